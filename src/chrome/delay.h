@@ -1,0 +1,13 @@
+#pragma once
+#include "chrome/clock.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace qc {
+
+// Runs processEvents until `ms` or more milliseconds have passed on the clock. The elapsed time is
+// taken modulo 2^32, so a counter passing its largest value neither ends nor lengthens the wait.
+void DelayWithEvents(const Clock& clock, std::uint32_t ms, const std::function<void()>& processEvents);
+
+} // namespace qc

@@ -1,0 +1,101 @@
+#include "chrome/ui/event_tip.h"
+
+#include "chrome/ui/click_label.h"
+#include "chrome/ui/look.h"
+#include "settings/gb18030.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+
+namespace qc {
+
+EventTip::EventTip(const ProgramFolder& folder, QWidget* parent) : SkinnedWindow(folder, 3600, 1635, parent) {
+    setObjectName(QStringLiteral("EventTip"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    setWindowTitle(QString::fromUtf8(kDefaultTitle));
+    applyMask("skin/shijianmask.bmp");
+    setSkin("skin/EventTip.png", Qt::white);
+
+    m_title = new QLabel(QString::fromUtf8(kDefaultTitle), this);
+    m_title->setObjectName(QStringLiteral("Title"));
+    m_title->setGeometry(twRect(300, 90, 2865, 180));
+    m_title->setAlignment(Qt::AlignCenter);
+    m_title->setFont(songFont(9, true));
+
+    m_message = new QLabel(this);
+    m_message->setObjectName(QStringLiteral("TipMsg"));
+    m_message->setGeometry(twRect(810, 720, 2595, 345));
+    m_message->setWordWrap(true);
+
+    auto* icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("Image1"));
+    icon->setGeometry(twRect(150, 600, 480, 480));
+    QPixmap picture(programFile(folder, "skin/tipicon.png"));
+    if (picture.isNull())
+        picture = style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(tw(480));
+    icon->setPixmap(picture.scaled(icon->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+
+    auto* close = new QPushButton(QStringLiteral("关  闭"), this);
+    close->setObjectName(QStringLiteral("Command1"));
+    close->setGeometry(twRect(1080, 1230, 1395, 315));
+    close->setFlat(true);
+    close->setAutoFillBackground(true);
+    close->setStyleSheet(QStringLiteral("QPushButton{background:#d4d0c8;border:1px solid #808080;}"
+                                        "QPushButton:pressed{background:#b8b4ac;}"));
+    close->setCursor(programCursor(folder));
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* mark = new ClickLabel(QString(), this);
+    mark->setObjectName(QStringLiteral("Label6"));
+    mark->setGeometry(twRect(3180, 60, 285, 255));
+    mark->setCursor(programCursor(folder));
+    connect(mark, &ClickLabel::clicked, this, [this](Qt::MouseButton) { accept(); });
+}
+
+void EventTip::setNotice(const QString& message, const QString& title) {
+    if (!title.isEmpty())
+        m_title->setText(title);
+    QString text = message.left(message.indexOf(QChar(u'\0')));
+    m_message->setText(text);
+    bool centred = gbByteLength(text.toStdString()) < 24;
+    m_message->setAlignment(centred ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
+}
+
+namespace {
+
+// Turns for the popup: a caller waits, handling events, until every notice asked before its own
+// has been closed.
+struct NoticeTurns {
+    unsigned long long next = 0;
+    unsigned long long serving = 0;
+};
+
+NoticeTurns& turns() {
+    static NoticeTurns instance;
+    return instance;
+}
+
+} // namespace
+
+void ShowNotice(const ProgramFolder& folder, const QString& message, const QString& title) {
+    NoticeTurns& t = turns();
+    const auto mine = t.next++;
+    while (t.serving != mine)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    auto* tip = new EventTip(folder);
+    tip->setNotice(message, title);
+    // The turn passes on as soon as this popup closes, even while an older caller is still
+    // waiting on the stack below.
+    QObject::connect(tip, &QDialog::finished, [&t] { ++t.serving; });
+    tip->exec();
+}
+
+void NoticePopup::showNotice(const std::string& message, const std::string& title) {
+    ShowNotice(m_folder, QString::fromStdString(message), QString::fromStdString(title));
+}
+
+} // namespace qc

@@ -1,0 +1,40 @@
+#pragma once
+// The notice popup and ShowNotice, the one modal notice of the program.
+#include "chrome/seams.h"
+#include "chrome/ui/skinned_window.h"
+
+class QLabel;
+class QPushButton;
+
+namespace qc {
+
+class ClickLabel;
+
+class EventTip : public SkinnedWindow {
+    Q_OBJECT
+public:
+    static constexpr const char* kDefaultTitle = "事 件 提 醒";
+
+    explicit EventTip(const ProgramFolder& folder, QWidget* parent = nullptr);
+    // An empty title keeps the one shown; the message is cut at its first NUL.
+    void setNotice(const QString& message, const QString& title);
+
+private:
+    QLabel* m_title;
+    QLabel* m_message;
+};
+
+// Shows the popup modally and returns once it is closed. A notice asked for while another is on
+// screen waits its turn: one popup at a time, in the order asked, none dropped.
+void ShowNotice(const ProgramFolder& folder, const QString& message, const QString& title);
+
+class NoticePopup final : public Notifier {
+public:
+    explicit NoticePopup(ProgramFolder folder) : m_folder(std::move(folder)) {}
+    void showNotice(const std::string& message, const std::string& title) override;
+
+private:
+    ProgramFolder m_folder;
+};
+
+} // namespace qc

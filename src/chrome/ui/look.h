@@ -1,0 +1,46 @@
+#pragma once
+// Places and sizes in twips, the Song face, the program's pointer: the shared look of every window.
+#include <QColor>
+#include <QCursor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+#include "chrome/program_folder.h"
+
+#include <string>
+#include <string_view>
+
+namespace qc {
+
+constexpr int tw(int twips) {
+    return (twips * 2 + 15) / 30;
+} // pixels, rounded
+
+inline QRect twRect(int left, int top, int width, int height) {
+    return QRect(tw(left), tw(top), tw(width), tw(height));
+}
+
+// "宋体" stands for the Song face; Noto Serif CJK SC is the one a Debian machine has.
+QFont songFont(double points = 9, bool bold = false);
+
+// The hand pointer of clickable labels, buttons and pictures (skin/hand.png when present).
+QCursor programCursor(const ProgramFolder& folder);
+
+// A file of the program folder as a QString path.
+QString programFile(const ProgramFolder& folder, std::string_view relative);
+
+// A colour given as the number of the original system (0x00BBGGRR).
+inline QColor bgrColor(unsigned value) {
+    return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
+                  static_cast<int>((value >> 16) & 0xFF));
+}
+
+inline QString qs(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+inline std::string str(const QString& text) {
+    return text.toStdString();
+}
+
+} // namespace qc

@@ -1,0 +1,80 @@
+#include "chrome/ui/qt_prompter.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+
+namespace qc {
+
+namespace {
+
+QMessageBox::Icon toQt(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::Information:
+        return QMessageBox::Information;
+    case MessageIcon::Question:
+        return QMessageBox::Question;
+    case MessageIcon::Warning:
+        return QMessageBox::Warning;
+    case MessageIcon::Critical:
+        return QMessageBox::Critical;
+    case MessageIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+Answer QtPrompter::ask(const std::string& message, const std::string& title, MessageIcon icon,
+                       MessageButtons buttons) {
+    QMessageBox box(toQt(icon), QString::fromStdString(title), QString::fromStdString(message),
+                    QMessageBox::NoButton, m_parent);
+    QPushButton* first = nullptr;
+    QPushButton* second = nullptr;
+    switch (buttons) {
+    case MessageButtons::Ok:
+        first = box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
+        break;
+    case MessageButtons::OkCancel:
+        first = box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole);
+        second = box.addButton(QStringLiteral("取消"), QMessageBox::RejectRole);
+        break;
+    case MessageButtons::YesNo:
+        first = box.addButton(QStringLiteral("是(&Y)"), QMessageBox::YesRole);
+        second = box.addButton(QStringLiteral("否(&N)"), QMessageBox::NoRole);
+        break;
+    }
+    box.setDefaultButton(first);
+    if (second)
+        box.setEscapeButton(second);
+    box.exec();
+    const bool yes = box.clickedButton() == first;
+    if (buttons == MessageButtons::YesNo)
+        return yes ? Answer::Yes : Answer::No;
+    return yes || !second ? Answer::Ok : Answer::Cancel;
+}
+
+std::optional<std::string> QtPrompter::openFile(const std::string& title, const std::string& filter,
+                                                const std::string& startFolder) {
+    QString folder = QString::fromStdString(startFolder);
+    if (!m_lastFile.isEmpty())
+        folder = QFileInfo(m_lastFile).absolutePath();
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    QString chosen = QFileDialog::getOpenFileName(m_parent, QString::fromStdString(title), folder,
+                                                  QString::fromStdString(filter));
+    if (chosen.isEmpty())
+        return std::nullopt;
+    m_lastFile = chosen;
+    return chosen.toStdString();
+}
+
+bool QtProgramStarter::start(const std::string& program) {
+    return QProcess::startDetached(QString::fromStdString(program), {});
+}
+
+} // namespace qc

@@ -1,0 +1,51 @@
+#pragma once
+// The shared behaviour of every window: borderless, painted from its own skin picture, shaped by
+// its mask bitmap, centred when built, dragged by its background and its title.
+#include "chrome/program_folder.h"
+
+#include <QDialog>
+#include <QPixmap>
+#include <QPoint>
+#include <QRegion>
+
+#include <optional>
+#include <string_view>
+
+namespace qc {
+
+// The region of the black pixels of a mask bitmap; empty when the file cannot be read.
+QRegion maskRegion(const QString& path);
+
+class SkinnedWindow : public QDialog {
+    Q_OBJECT
+public:
+    SkinnedWindow(const ProgramFolder& folder, int widthTwips, int heightTwips, QWidget* parent = nullptr);
+
+    const ProgramFolder& folder() const { return m_folder; }
+
+    // Shapes the window when the mask file exists in the program folder; returns whether it did.
+    bool applyMask(std::string_view maskFile);
+    // The face under the controls; the fallback colour fills it when the picture is missing.
+    void setSkin(std::string_view pictureFile, const QColor& fallback = Qt::white);
+    // A press of the left button on the widget drags the window.
+    void addDragSource(QWidget* widget);
+    void centreOnScreen();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool beginDrag(const QPointF& globalPos);
+    void dragTo(const QPointF& globalPos);
+
+    ProgramFolder m_folder;
+    QPixmap m_skin;
+    QColor m_fallback = Qt::white;
+    std::optional<QPoint> m_dragOffset; // set while moving by hand, where the system cannot
+};
+
+} // namespace qc

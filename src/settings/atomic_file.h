@@ -1,0 +1,29 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace qc {
+
+// The file's bytes, or nothing when it cannot be read.
+std::optional<std::string> readWholeFile(const std::filesystem::path& file);
+
+// Replaces the file by a temporary file in the same folder, flushed to disk and renamed over it,
+// so a crash leaves the old or the new file, never a mix. Returns false (the old file untouched)
+// when any step fails.
+bool replaceFile(const std::filesystem::path& file, const std::string& bytes);
+
+// An exclusive advisory lock on a folder, held for the object's life; the companion programs take
+// the same lock around their own read-modify-write of files in the program folder.
+class FolderLock {
+public:
+    explicit FolderLock(const std::filesystem::path& folder);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int m_fd = -1;
+};
+
+} // namespace qc

@@ -1,0 +1,20 @@
+#pragma once
+// ok.ini and Bell.ini: INI text in GB18030, read and written one key at a time with the rules of
+// the Windows profile functions, so files move between the two systems unchanged.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace qc {
+
+// The stored value (trimmed, outer quote pair removed, cut to 255 bytes on disk), or defaultText
+// when the file, the section or the key is missing. A present empty value reads as "".
+std::string ReadSetting(const std::filesystem::path& file, std::string_view section, std::string_view key,
+                        std::string_view defaultText);
+
+// Stores one value, keeping every other byte of the file. Failures are silent and never leave
+// a damaged file: the new text replaces the old by a rename, under an advisory lock.
+void WriteSetting(const std::filesystem::path& file, std::string_view section, std::string_view key,
+                  std::string_view value);
+
+} // namespace qc

@@ -1,0 +1,81 @@
+#pragma once
+// Recording and scripted stand-ins for the out-call seams.
+#include "chrome/seams.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace qc::test {
+
+struct Notice {
+    std::string message;
+    std::string title;
+    bool operator==(const Notice&) const = default;
+};
+
+class RecordingNotifier final : public Notifier {
+public:
+    void showNotice(const std::string& message, const std::string& title) override {
+        notices.push_back({message, title});
+    }
+    std::vector<Notice> notices;
+};
+
+class RecordingPlayer final : public SoundPlayer {
+public:
+    void play(const std::string& path) override { played.push_back(path); }
+    void stop() override { ++stops; }
+    std::vector<std::string> played;
+    int stops = 0;
+};
+
+struct Question {
+    std::string message;
+    std::string title;
+    MessageIcon icon;
+    MessageButtons buttons;
+};
+
+class ScriptedPrompter final : public Prompter {
+public:
+    void setNextAnswer(Answer a) { m_answers.push_back(a); }
+    void setNextFileName(std::optional<std::string> name) { m_files.push_back(std::move(name)); }
+
+    Answer ask(const std::string& message, const std::string& title, MessageIcon icon,
+               MessageButtons buttons) override {
+        questions.push_back({message, title, icon, buttons});
+        Answer a = m_answers.empty() ? (buttons == MessageButtons::YesNo ? Answer::Yes : Answer::Ok)
+                                     : m_answers.front();
+        if (!m_answers.empty())
+            m_answers.pop_front();
+        return a;
+    }
+    std::optional<std::string> openFile(const std::string& title, const std::string&,
+                                        const std::string&) override {
+        dialogTitles.push_back(title);
+        if (m_files.empty())
+            return std::nullopt;
+        auto f = m_files.front();
+        m_files.pop_front();
+        return f;
+    }
+
+    std::vector<Question> questions;
+    std::vector<std::string> dialogTitles;
+
+private:
+    std::deque<Answer> m_answers;
+    std::deque<std::optional<std::string>> m_files;
+};
+
+class RecordingStarter final : public ProgramStarter {
+public:
+    bool start(const std::string& program) override {
+        started.push_back(program);
+        return true;
+    }
+    std::vector<std::string> started;
+};
+
+} // namespace qc::test
