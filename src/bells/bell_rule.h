@@ -1,0 +1,57 @@
+#pragma once
+// The announcement step: what one bell does, given the engine's state at a phase change.
+#include "chrome/program_folder.h"
+#include "chrome/seams.h"
+
+#include <string>
+
+namespace qc {
+
+// Bell mode (FangShi) and bell kind (INFO) as stored.
+enum class BellMode { None = 0, Detailed = 1, Simple = 2 };
+enum class BellKind { Sound = 1, Text = 2 };
+
+// The engine's state when it rings: lesson number from 1, the break flag (lesson n is over) and
+// the day-over flag. The engine sets both flags before it announces the end of the day.
+struct BellMoment {
+    int lesson = 1;
+    bool breakFlag = false;
+    bool dayOver = false;
+};
+
+// Everything the step reads, read afresh at every bell.
+struct StoredBell {
+    std::string infoDetailed; // INFO with default "0"
+    std::string detailed;     // the Bell.ini value of this moment, default "0"
+    std::string infoSimple;   // INFO with default "无"
+    std::string shangke;
+    std::string xiake;
+    std::string fang;
+};
+
+enum class BellAction { Nothing, Play, Show };
+struct Bell {
+    BellAction action = BellAction::Nothing;
+    std::string value; // a sound file's path (Play) or a text for the notice (Show)
+    bool operator==(const Bell&) const = default;
+};
+
+inline constexpr const char* kNoticeTitle = "晴 窗 书 院";
+inline constexpr const char* kBellSoundError = "“铃声设定”中声音设定错误。";
+
+// FangShi as a number, read once when the program starts.
+int readBellMode(const ProgramFolder& folder);
+
+// The Bell.ini key of a moment: xiake(n + 8) in a break or at the end of the day, else shangke(n).
+StoredBell readStoredBell(const ProgramFolder& folder, const BellMoment& moment);
+
+// The pure decision.
+Bell chooseBell(int bellMode, const StoredBell& stored, const BellMoment& moment);
+
+// Reads, decides and acts: plays through `player`, or shows the text under "晴 窗 书 院". A sound
+// that cannot be played (no such file: "0", a deleted file, a lesson above 8 in detailed mode) shows
+// "“铃声设定”中声音设定错误。" instead; the caller's day goes on either way.
+void announceBell(const ProgramFolder& folder, int bellMode, const BellMoment& moment, SoundPlayer& player,
+                  Notifier& notifier);
+
+} // namespace qc

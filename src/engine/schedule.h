@@ -1,0 +1,38 @@
+#pragma once
+// The arithmetic of a day: whole numbers, division truncating toward zero, remainders taking the
+// sign of the dividend, so a clock set back before the start gives negative counters, not a crash.
+#include <optional>
+#include <string>
+
+namespace qc {
+
+struct DayLengths {
+    double lesson = 0;   // L, minutes, as parsed (fractions kept)
+    double brk = 0;      // B
+    long long count = 0; // K
+};
+
+struct Position {
+    long long elapsed = 0; // E, seconds
+    long long minutes = 0; // M
+    long long lesson = 1;  // n
+    long long inCycle = 0; // u, minutes
+    long long second = 0;  // s
+    bool inLesson = true;  // u < L
+    bool over = false;     // E > 60 × D
+};
+
+// Minutes of one lesson and its break, each rounded half to even.
+long long cycleMinutes(const DayLengths& d);
+// K × L + (K − 1) × B, fractions as they are.
+double dayMinutes(const DayLengths& d);
+// Nothing when the cycle is 0 minutes: no position can be computed.
+std::optional<Position> positionOf(const DayLengths& d, long long elapsedSeconds);
+
+// "您学习了 H 小时 m 分 t 秒", t running from 1 to 60.
+std::string studyStripText(long long elapsedSeconds);
+
+// A length in decimal as the boxes show it: "45", "-5", "45.5".
+std::string numberText(double value);
+
+} // namespace qc
