@@ -15,7 +15,7 @@ namespace qc {
 EventTip::EventTip(const ProgramFolder& folder, QWidget* parent) : SkinnedWindow(folder, 3600, 1635, parent) {
     setObjectName(QStringLiteral("EventTip"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlag(Qt::WindowStaysOnTopHint);
+    setWindowFlags(windowFlags() | Qt::Tool | Qt::WindowStaysOnTopHint);
     setWindowTitle(QString::fromUtf8(kDefaultTitle));
     applyMask("skin/shijianmask.bmp");
     setSkin("skin/EventTip.png", Qt::white);

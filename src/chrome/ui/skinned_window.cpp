@@ -17,7 +17,7 @@ QRegion maskRegion(const QString& path) {
     if (image.isNull())
         return {};
     QImage inside =
-        image.convertToFormat(QImage::Format_RGB32).createMaskFromColor(qRgb(0, 0, 0), Qt::MaskInColor);
+        image.convertToFormat(QImage::Format_RGB32).createMaskFromColor(qRgb(0, 0, 0), Qt::MaskOutColor);
     return QRegion(QBitmap::fromImage(inside));
 }
 

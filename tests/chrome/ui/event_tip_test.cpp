@@ -1,0 +1,121 @@
+#include "chrome/ui/event_tip.h"
+#include "support/qt_print.h"
+#include "support/temp_folder.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace qc {
+namespace {
+
+EventTip* openTip() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* tip = qobject_cast<EventTip*>(w); tip && tip->isVisible())
+            return tip;
+    return nullptr;
+}
+
+QString text(EventTip* tip, const char* name) {
+    return tip->findChild<QLabel*>(QString::fromLatin1(name))->text();
+}
+
+// Runs `check` on the popup once it is on screen, then closes it through `closer`.
+void whenShown(std::function<void(EventTip*)> check, const char* closer = "Command1") {
+    QTimer::singleShot(0, [check, closer] {
+        EventTip* tip = openTip();
+        ASSERT_NE(tip, nullptr);
+        check(tip);
+        QTest::mouseClick(tip->findChild<QWidget*>(QString::fromLatin1(closer)), Qt::LeftButton);
+    });
+}
+
+TEST(EventTip, AlignmentFollowsTheByteLength) {
+    test::TempFolder dir;
+    ProgramFolder folder(dir.path());
+    struct Case {
+        QString message;
+        bool centred;
+    } cases[] = {{QStringLiteral("提示语不能为空！"), true},
+                 {QStringLiteral("本次学习完毕,请重新设定！"), false},
+                 {QStringLiteral("“铃声设定”中声音设定错误。"), false},
+                 {QString(23, u'a'), true},
+                 {QString(24, u'a'), false}};
+    for (const Case& c : cases) {
+        whenShown([&](EventTip* tip) {
+            auto* label = tip->findChild<QLabel*>(QStringLiteral("TipMsg"));
+            EXPECT_EQ(label->text(), c.message);
+            EXPECT_EQ(bool(label->alignment() & Qt::AlignHCenter), c.centred) << c.message.toStdString();
+        });
+        ShowNotice(folder, c.message, QString());
+    }
+}
+
+TEST(EventTip, TitleRuleNulCutAndBothCloseControls) {
+    test::TempFolder dir;
+    ProgramFolder folder(dir.path());
+    whenShown([](EventTip* tip) {
+        EXPECT_EQ(text(tip, "Title"), QStringLiteral("晴 窗 书 院"));
+        EXPECT_EQ(text(tip, "TipMsg"), QStringLiteral("上课"));
+        EXPECT_EQ(tip->size(), QSize(240, 109));
+        EXPECT_TRUE(tip->windowFlags() & Qt::WindowStaysOnTopHint);
+        EXPECT_TRUE(tip->windowFlags() & Qt::FramelessWindowHint);
+    });
+    ShowNotice(folder, QString::fromUtf8("上课\0junk", 11), QStringLiteral("晴 窗 书 院"));
+
+    // Built afresh: an empty title shows the default again. The close mark closes too.
+    whenShown([](EventTip* tip) { EXPECT_EQ(text(tip, "Title"), QStringLiteral("事 件 提 醒")); }, "Label6");
+    ShowNotice(folder, QStringLiteral("提醒"), QString());
+    QApplication::processEvents();
+    EXPECT_EQ(openTip(), nullptr);
+}
+
+TEST(EventTip, MaskShapesThePopupWhenPresent) {
+    test::TempFolder dir;
+    QImage mask(240, 109, QImage::Format_RGB32);
+    mask.fill(Qt::white);
+    for (int y = 10; y < 100; ++y)
+        for (int x = 10; x < 230; ++x)
+            mask.setPixel(x, y, qRgb(0, 0, 0));
+    std::filesystem::create_directories(dir / "skin");
+    mask.save(QString::fromStdString((dir / "skin/shijianmask.bmp").string()));
+    EventTip shaped{ProgramFolder(dir.path())};
+    EXPECT_EQ(shaped.mask().boundingRect(), QRect(10, 10, 220, 90));
+    test::TempFolder empty;
+    EventTip plain{ProgramFolder(empty.path())};
+    EXPECT_TRUE(plain.mask().isEmpty());
+}
+
+TEST(EventTip, ASecondNoticeWaitsForTheFirstAndNoneIsDropped) {
+    test::TempFolder dir;
+    ProgramFolder folder(dir.path());
+    std::vector<QString> shown;
+    std::vector<QString> returned;
+    QTimer closer; // the user closes whatever popup is on screen
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (EventTip* tip = openTip()) {
+            shown.push_back(text(tip, "TipMsg"));
+            QTest::mouseClick(tip->findChild<QWidget*>(QStringLiteral("Command1")), Qt::LeftButton);
+        }
+    });
+    QTimer::singleShot(0, [&] {
+        // A reminder falls due while the bell notice is open: it must wait its turn.
+        EXPECT_EQ(text(openTip(), "TipMsg"), QStringLiteral("第一"));
+        closer.start(0);
+        ShowNotice(folder, QStringLiteral("第二"), QString());
+        returned.push_back(QStringLiteral("第二"));
+    });
+    ShowNotice(folder, QStringLiteral("第一"), QStringLiteral("晴 窗 书 院"));
+    returned.push_back(QStringLiteral("第一"));
+    EXPECT_EQ(shown, (std::vector<QString>{QStringLiteral("第一"), QStringLiteral("第二")}));
+    EXPECT_EQ(returned, (std::vector<QString>{QStringLiteral("第二"), QStringLiteral("第一")}));
+}
+
+} // namespace
+} // namespace qc
