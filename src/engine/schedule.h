@@ -26,11 +26,13 @@ struct Position {
 long long cycleMinutes(const DayLengths& d);
 // K × L + (K − 1) × B, fractions as they are.
 double dayMinutes(const DayLengths& d);
+// E: seconds since the start less the seconds paused.
+long long elapsedSeconds(long long sinceStart, long long paused);
 // Nothing when the cycle is 0 minutes: no position can be computed.
-std::optional<Position> positionOf(const DayLengths& d, long long elapsedSeconds);
+std::optional<Position> positionOf(const DayLengths& d, long long seconds);
 
 // "您学习了 H 小时 m 分 t 秒", t running from 1 to 60.
-std::string studyStripText(long long elapsedSeconds);
+std::string studyStripText(long long seconds);
 
 // A length in decimal as the boxes show it: "45", "-5", "45.5".
 std::string numberText(double value);

@@ -1,0 +1,87 @@
+#include "bells/bell_store.h"
+
+#include "settings/ini_file.h"
+#include "settings/number.h"
+
+namespace qc {
+
+namespace k = bellkeys;
+
+namespace {
+
+constexpr int kFirstEndRow = k::kDetailedLessons; // row 8: end of lesson 1
+constexpr int kDayEndRow = k::kDetailedRows - 1;  // row 15
+
+std::string rowNumber(int row) {
+    return std::to_string(row < kFirstEndRow ? row + 1 : row - 7);
+}
+
+} // namespace
+
+std::string_view bellRowSection(int row) {
+    return row < kFirstEndRow ? k::kShangKeSection : k::kXiaKeSection;
+}
+
+std::string bellRowKey(int row) {
+    return row < kFirstEndRow ? k::shangkeKey(row + 1) : k::xiakeKey(row + 1);
+}
+
+std::string defaultSoundPath(const ProgramFolder& folder, int row) {
+    const char* name = row < kFirstEndRow ? "shangke.wav" : row < kDayEndRow ? "xiake.wav" : "the end.wav";
+    return folder.file(name).string();
+}
+
+std::array<std::string, 3> simpleDefaults(const ProgramFolder& folder, BellKind kind) {
+    if (kind == BellKind::Text)
+        return {"现在开始上课 ！", "现在开始下课 ！", "今天的课程到此结束，明天见！"};
+    return {defaultSoundPath(folder, 0), defaultSoundPath(folder, kFirstEndRow),
+            defaultSoundPath(folder, kDayEndRow)};
+}
+
+std::string detailedBoxText(int row) {
+    if (row == kDayEndRow)
+        return "今天的课程到此结束,明天见！";
+    return (row < kFirstEndRow ? "现在上第 " : "现在下第 ") + rowNumber(row) + " 节课啦！";
+}
+
+std::string uncheckedRowText(int row) {
+    if (row == kDayEndRow)
+        return "今天的课程学习完毕，明天见！";
+    return (row < kFirstEndRow ? "现在上第" : "现在下第") + rowNumber(row) + "节课";
+}
+
+std::string uncheckedRowValue(const ProgramFolder& folder, BellKind kind, int row) {
+    return kind == BellKind::Sound ? defaultSoundPath(folder, row) : uncheckedRowText(row);
+}
+
+void saveBellSettings(const ProgramFolder& folder, const BellSettings& settings) {
+    if (settings.mode == BellMode::Detailed) {
+        for (int row = 0; row < k::kDetailedRows; ++row)
+            WriteSetting(folder.bellIni(), bellRowSection(row), bellRowKey(row), settings.rows[row]);
+    }
+    const auto ok = folder.okIni();
+    WriteSetting(ok, k::kLesson, k::kFangShi, settings.mode == BellMode::Simple ? "2" : "1");
+    WriteSetting(ok, k::kLesson, k::kShangke, settings.simple[0]);
+    WriteSetting(ok, k::kLesson, k::kXiake, settings.simple[1]);
+    WriteSetting(ok, k::kLesson, k::kFang, settings.simple[2]);
+    WriteSetting(ok, k::kLesson, k::kInfo, settings.kind == BellKind::Sound ? "1" : "2");
+}
+
+BellSettings readBellSettings(const ProgramFolder& folder) {
+    const auto ok = folder.okIni();
+    BellSettings s;
+    const bool detailed = wholeNumber(ReadSetting(ok, k::kLesson, k::kFangShi, k::kFangShiDefault)) == 1;
+    s.mode = detailed ? BellMode::Detailed : BellMode::Simple;
+    const bool text = wholeNumber(ReadSetting(ok, k::kLesson, k::kInfo, k::kInfoDetailedDefault)) == 2;
+    s.kind = text ? BellKind::Text : BellKind::Sound;
+    const auto simple = simpleDefaults(folder, s.kind);
+    const std::string_view simpleKeys[] = {k::kShangke, k::kXiake, k::kFang};
+    for (int i = 0; i < 3; ++i)
+        s.simple[i] = ReadSetting(ok, k::kLesson, simpleKeys[i], simple[i]);
+    for (int row = 0; row < k::kDetailedRows; ++row)
+        s.rows[row] = ReadSetting(folder.bellIni(), bellRowSection(row), bellRowKey(row),
+                                  uncheckedRowValue(folder, s.kind, row));
+    return s;
+}
+
+} // namespace qc

@@ -1,0 +1,139 @@
+#include "bells/bell_rule.h"
+#include "settings/ini_file.h"
+#include "support/doubles.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace qc {
+namespace {
+
+using Values = std::map<std::string, std::string>; // "Section/key" -> value, "@file" names a sound file
+
+struct BellCase {
+    const char* name;
+    Values lesson; // ok.ini [Lesson]
+    Values bell;   // Bell.ini, "ShangKe/shangke3" …
+    int mode;
+    BellMoment moment;
+    std::vector<std::string> played; // file names inside the folder
+    std::vector<std::string> shown;
+};
+
+const Values kSoundRows = {
+    {"ShangKe/shangke3", "@s3.wav"}, {"XiaKe/xiake11", "@x11.wav"}, {"XiaKe/xiake16", "@x16.wav"}};
+const Values kTextRows = {{"ShangKe/shangke1", "上一"}, {"XiaKe/xiake14", "下六"}, {"XiaKe/xiake16", "放学"}};
+const Values kSimpleText = {{"INFO", "2"}, {"shangke", "上"}, {"xiake", "下"}, {"fang", "放"}};
+const Values kSimpleSound = {
+    {"INFO", "1"}, {"shangke", "@s.wav"}, {"xiake", "@x.wav"}, {"fang", "@gone.wav"}};
+const char* kError = "“铃声设定”中声音设定错误。";
+
+TEST(BellRule, OneAnnouncementPerMoment) {
+    const BellCase cases[] = {
+        {"detailed sound: lesson 3 starts",
+         {{"INFO", "1"}},
+         kSoundRows,
+         1,
+         {3, false, false},
+         {"s3.wav"},
+         {}},
+        {"detailed sound: lesson 3 ends", {{"INFO", "1"}}, kSoundRows, 1, {3, true, false}, {"x11.wav"}, {}},
+        {"detailed sound: the day of 8 ends",
+         {{"INFO", "1"}},
+         kSoundRows,
+         1,
+         {8, true, true},
+         {"x16.wav"},
+         {}},
+        {"detailed text: lesson 1 starts", {{"INFO", "2"}}, kTextRows, 1, {1, false, false}, {}, {"上一"}},
+        {"detailed text: the day of 6 ends on xiake14",
+         {{"INFO", "2"}},
+         kTextRows,
+         1,
+         {6, true, true},
+         {},
+         {"下六"}},
+        {"detailed, INFO removed: shown as text", {}, kTextRows, 1, {1, false, false}, {}, {"上一"}},
+        {"detailed text: lesson 9 finds no key", {{"INFO", "2"}}, kTextRows, 1, {9, false, false}, {}, {"0"}},
+        {"detailed sound: lesson 9 cannot play",
+         {{"INFO", "1"}},
+         kSoundRows,
+         1,
+         {9, false, false},
+         {},
+         {kError}},
+        {"detailed sound: missing row", {{"INFO", "1"}}, kSoundRows, 1, {2, false, false}, {}, {kError}},
+        {"simple text: lesson start", kSimpleText, kTextRows, 2, {5, false, false}, {}, {"上"}},
+        {"simple text: lesson end", kSimpleText, kTextRows, 2, {5, true, false}, {}, {"下"}},
+        {"simple text: day end shows only fang", kSimpleText, kTextRows, 2, {8, true, true}, {}, {"放"}},
+        {"simple sound: lesson end", kSimpleSound, {}, 2, {2, true, false}, {"x.wav"}, {}},
+        {"simple sound: deleted file", kSimpleSound, {}, 2, {8, true, true}, {}, {kError}},
+        {"simple, INFO removed: nothing", {{"shangke", "上"}}, {}, 2, {1, false, false}, {}, {}},
+        {"simple, INFO 0: nothing", {{"INFO", "0"}, {"shangke", "上"}}, {}, 2, {1, false, false}, {}, {}},
+        {"simple, nothing stored: nothing", {}, {}, 2, {1, false, false}, {}, {}},
+        {"no bell mode: nothing", kSimpleText, kTextRows, 0, {1, false, false}, {}, {}},
+    };
+    for (const auto& c : cases) {
+        test::TempFolder dir;
+        ProgramFolder folder(dir.path());
+        auto valueOf = [&](const std::string& v) {
+            if (v.empty() || v[0] != '@')
+                return v;
+            const auto path = dir / v.substr(1);
+            if (v != "@gone.wav")
+                test::writeBytes(path, "RIFF");
+            return path.string();
+        };
+        for (const auto& [key, value] : c.lesson)
+            WriteSetting(folder.okIni(), "Lesson", key, valueOf(value));
+        for (const auto& [key, value] : c.bell) {
+            auto slash = key.find('/');
+            WriteSetting(folder.bellIni(), key.substr(0, slash), key.substr(slash + 1), valueOf(value));
+        }
+        test::RecordingPlayer player;
+        test::RecordingNotifier notifier;
+        announceBell(folder, c.mode, c.moment, player, notifier);
+
+        std::vector<std::string> played;
+        for (const auto& p : c.played)
+            played.push_back((dir / p).string());
+        EXPECT_EQ(player.played, played) << c.name;
+        std::vector<test::Notice> shown;
+        for (const auto& s : c.shown)
+            shown.push_back({s, "晴 窗 书 院"});
+        EXPECT_EQ(notifier.notices, shown) << c.name;
+    }
+}
+
+TEST(BellRule, ReadsEveryValueAfreshAtEachBell) {
+    test::TempFolder dir;
+    ProgramFolder folder(dir.path());
+    test::RecordingPlayer player;
+    test::RecordingNotifier notifier;
+    WriteSetting(folder.okIni(), "Lesson", "INFO", "2");
+    WriteSetting(folder.okIni(), "Lesson", "shangke", "一");
+    announceBell(folder, 2, {1, false, false}, player, notifier);
+    WriteSetting(folder.okIni(), "Lesson", "shangke", "二");
+    announceBell(folder, 2, {2, false, false}, player, notifier);
+    WriteSetting(folder.okIni(), "Lesson", "INFO", "1");
+    announceBell(folder, 2, {3, false, false}, player, notifier);
+    ASSERT_EQ(notifier.notices.size(), 3u);
+    EXPECT_EQ(notifier.notices[0].message, "一");
+    EXPECT_EQ(notifier.notices[1].message, "二");
+    EXPECT_EQ(notifier.notices[2].message, kError); // "二" is no sound file
+}
+
+TEST(BellRule, ModeIsFangShiAsANumber) {
+    test::TempFolder dir;
+    ProgramFolder folder(dir.path());
+    EXPECT_EQ(readBellMode(folder), 0);
+    WriteSetting(folder.okIni(), "Lesson", "FangShi", "1");
+    EXPECT_EQ(readBellMode(folder), 1);
+    WriteSetting(folder.okIni(), "Lesson", "FangShi", "无");
+    EXPECT_EQ(readBellMode(folder), 0);
+}
+
+} // namespace
+} // namespace qc
