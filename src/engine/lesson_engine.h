@@ -10,7 +10,8 @@
 // reads INFO and the stored values afresh and either gives a sound path to `med` (SoundPlayer::play)
 // or shows a text with Notifier::showNotice under "晴 窗 书 院". The notifier is modal and may run
 // further ticks while it is open: the engine sets its state before every out-call, so a nested tick
-// finds nothing new to announce.
+// finds nothing new to announce. A tick that arrives while the view says its timer is off (the window
+// may sync its timers only after the call returns) is ignored.
 #include "chrome/clock.h"
 #include "chrome/program_folder.h"
 #include "chrome/seams.h"
@@ -83,6 +84,7 @@ public:
 private:
     enum class RefreshResult { Running, DayOver, NoDay };
     RefreshResult TimeRefresh();
+    void endDay(); // the announcement, then the end-of-day reset
     void SetInfo();
     void SaveTime(const std::string& keshi, const std::string& text1, const std::string& text2);
     void PauseTime();
@@ -91,10 +93,13 @@ private:
     void SSet();
     void DimClear();
     void toIdle(const char* status);
+    void noDay();
     void announce();
-    void showPosition(const Position& p);
+    void showPosition(const Position& p, const DayLengths& lengths);
+    bool running() const;
+    bool paused() const;
 
-    const ProgramFolder& m_folder;
+    ProgramFolder m_folder;
     const Clock& m_clock;
     SoundPlayer& m_med;
     Notifier& m_notifier;
@@ -105,6 +110,7 @@ private:
     bool m_dayOver = false;
     bool m_breakFlag = false;
     int m_lesson = 1;
+    long long m_lessonCount = 0; // K of the last refresh
     int m_phase = 0;
     int m_announcedPhase = 0;
     bool m_resumeMark = false;

@@ -1,0 +1,101 @@
+#pragma once
+// A lesson engine on a fake clock, with every announcement logged with the time it happened.
+#include "engine/lesson_engine.h"
+#include "settings/ini_file.h"
+#include "support/doubles.h"
+#include "support/fake_clock.h"
+#include "support/temp_folder.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qc::test {
+
+// Logs "8:45:01 xiake9.wav" for a sound and "8:45:01 下" for a notice. `during` runs inside a notice,
+// as the window's timers do while the modal popup is open.
+class Announcements final : public SoundPlayer, public Notifier {
+public:
+    explicit Announcements(const Clock& clock) : m_clock(clock) {}
+    void play(const std::string& path) override {
+        log.push_back(formatTime(m_clock.now()) + " " + std::filesystem::path(path).filename().string());
+    }
+    void stop() override {}
+    void showNotice(const std::string& message, const std::string& title) override {
+        log.push_back(formatTime(m_clock.now()) + " " + message);
+        titles.push_back(title);
+        if (during)
+            during();
+    }
+    std::vector<std::string> log;
+    std::vector<std::string> titles;
+    std::function<void()> during;
+
+private:
+    const Clock& m_clock;
+};
+
+class EngineFixture {
+public:
+    TempFolder dir;
+    ProgramFolder folder{dir.path()};
+    FakeClock clock{DateTime{2003, 5, 6, 8, 0, 0}};
+    Announcements said{clock};
+    ScriptedPrompter prompter;
+    std::unique_ptr<LessonEngine> engine;
+    // The main window's three boxes, rewritten whenever the engine writes them back.
+    std::string keshi = "8", text1 = "45", text2 = "10";
+
+    // Bell mode 2 with texts: "上" at a lesson start, "下" at its end, "放" at the end of the day.
+    void simpleTextBells() {
+        for (auto [key, value] : {std::pair{"INFO", "2"}, {"shangke", "上"}, {"xiake", "下"}, {"fang", "放"}})
+            WriteSetting(folder.okIni(), "Lesson", key, value);
+        make(2);
+    }
+    void make(int bellMode) {
+        engine = std::make_unique<LessonEngine>(folder, clock, said, said, prompter, bellMode);
+    }
+    const EngineView& view() const { return engine->view(); }
+    std::string stored(std::string_view key) const {
+        return ReadSetting(folder.okIni(), "Time", key, "<none>");
+    }
+    void store(std::string_view key, std::string_view value) {
+        WriteSetting(folder.okIni(), "Time", key, value);
+    }
+
+    // Seconds pass one by one; each timer that the view says runs fires `perSecond` times.
+    void runUntil(const DateTime& end, int perSecond = 1) {
+        while (clock.now() < end) {
+            clock.advanceSeconds(1);
+            for (int i = 0; i < perSecond; ++i)
+                fireTimers();
+        }
+    }
+    void fireTimers() {
+        if (view().timer5)
+            engine->tick();
+        if (view().timer6)
+            engine->pauseTick();
+        engine->progressTick(text1, text2);
+        syncBoxes();
+    }
+    void syncBoxes() {
+        if (view().boxesRevision == m_revision)
+            return;
+        m_revision = view().boxesRevision;
+        keshi = view().keshi;
+        text1 = view().text1;
+        text2 = view().text2;
+    }
+    bool start() { return engine->start(keshi, text1, text2); }
+
+private:
+    unsigned m_revision = 0;
+};
+
+inline DateTime at(int h, int m, int s, int day = 6) {
+    return DateTime{2003, 5, day, h, m, s};
+}
+
+} // namespace qc::test
