@@ -8,6 +8,12 @@
 #include <algorithm>
 #include <limits>
 
+// GCC 12 at -O3 reports a false -Wrestrict inside std::string when a short literal is assigned (GCC
+// bug 105329); the assignments here are ordinary.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
+
 namespace qc {
 
 namespace k = timekeys;
