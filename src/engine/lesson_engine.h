@@ -61,7 +61,7 @@ public:
     // Command2 "暂停" / "继续".
     void pause();
     void continueDay();
-    // Status-line click, tray restore, Part of the resume window: takes up the stored day. A paused
+    // Status-line click, tray restore, continue and load of StudyPlan: takes up the stored day. A paused
     // day is first continued. Afterwards view().timer5 says whether the day runs; callers that lock
     // the settings then call HSet().
     void resume();
