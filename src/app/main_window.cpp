@@ -1,0 +1,286 @@
+#include "app/main_window.h"
+
+#include "engine/lesson_engine.h"
+
+#include "app/media_panel.h"
+#include "app/study_plan.h"
+#include "app/tray_icon.h"
+#include "bells/bell_rule.h"
+#include "chrome/ui/click_label.h"
+#include "chrome/ui/look.h"
+#include "chrome/ui/media_player.h"
+#include "settings/ini_file.h"
+#include "settings/number.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace qc {
+
+namespace {
+
+void setShown(QLabel* label, const std::string& text) {
+    if (label->text() != qs(text))
+        label->setText(qs(text));
+}
+
+void setShown(QLineEdit* box, const std::string& text) {
+    if (box->text() != qs(text))
+        box->setText(qs(text));
+}
+
+void runWhile(QTimer* timer, bool on) {
+    if (on && !timer->isActive())
+        timer->start();
+    else if (!on && timer->isActive())
+        timer->stop();
+}
+
+} // namespace
+
+MainWindow::MainWindow(const ProgramFolder& folder, MainWindowParts parts, QWidget* parent)
+    : SkinnedWindow(folder, kWidth, kHeight, parent), m_parts(parts), m_click(folder, parts.media) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("晴窗书院"));
+    setSkin("skin/Form1.png", QColor(0xf4, 0xec, 0xd8));
+    applyMask("mainmask1.bmp");
+    m_engine = std::make_unique<LessonEngine>(this->folder(), parts.clock, parts.med, parts.notifier,
+                                              parts.dialg, readBellMode(this->folder()));
+    buildButtonRow();
+    buildStrips();
+    buildDay();
+    buildSettings();
+    buildCorner();
+    buildFocusParking();
+    buildTimers();
+    setOpener(3, [this] {
+        if (!m_studyPlan) {
+            m_studyPlan = new StudyPlan(this->folder(), m_parts.clock, *m_engine, m_parts.dialg, this);
+            connect(m_studyPlan, &StudyPlan::dayChanged, this, &MainWindow::render);
+        }
+        m_studyPlan->exec();
+    });
+    render();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::startUp() {
+    m_tray = new TrayIcon(folder(), this);
+    connect(m_tray, &TrayIcon::pressed, this, &MainWindow::TrayIconPressed);
+    if (wholeNumber(ReadSetting(folder().okIni(), "Option", "OptSave", "1")) == 0)
+        m_Timer4->start();
+    m_Timer7->start();
+    m_Timer10->start();
+    emit countdownTick();
+    if (!m_Text6->text().isEmpty())
+        m_Text6->show();
+    render();
+}
+
+void MainWindow::setOpener(int index, std::function<void()> open) {
+    m_openers[index] = std::move(open);
+}
+
+void MainWindow::render() {
+    const EngineView& v = m_engine->view();
+    setShown(m_Label8, v.status);
+    setShown(m_Text3, v.text3);
+    setShown(m_Text4, v.text4);
+    setShown(m_Text5, v.text5);
+    setShown(m_Text7, v.text7);
+    m_Text7->setVisible(v.text7Visible);
+    setShown(m_Command1, v.command1);
+    setShown(m_Command2, v.command2);
+    if (v.boxesRevision != m_boxesRevision) {
+        m_boxesRevision = v.boxesRevision;
+        m_KESHI->setEditText(qs(v.keshi));
+        m_Text1->setEditText(qs(v.text1));
+        m_Text2->setEditText(qs(v.text2));
+    }
+    // HSet / SSet
+    const bool open = !v.settingsLocked;
+    for (QWidget* w : {static_cast<QWidget*>(m_Frame2), static_cast<QWidget*>(m_KESHI),
+                       static_cast<QWidget*>(m_Text1), static_cast<QWidget*>(m_Text2)})
+        w->setEnabled(open);
+    for (std::size_t i = 1; i <= 6; ++i)
+        m_Label99[i]->setEnabled(open);
+    m_Frame1->setEnabled(v.frame1Enabled);
+    const int fill = static_cast<int>(v.progress * m_PicProgress->width() + 0.5);
+    m_PicFill->resize(std::clamp(fill, 0, m_PicProgress->width()), m_PicProgress->height());
+    runWhile(m_Timer5, v.timer5);
+    runWhile(m_Timer6, v.timer6);
+    runWhile(m_Timer8, v.timer8);
+    if (m_tray)
+        m_tray->setMinutes(v.minutesStudied);
+}
+
+void MainWindow::onCommand1(Qt::MouseButton button) {
+    if (button != Qt::LeftButton)
+        return;
+    if (m_engine->view().command1 == "开始") {
+        if (m_engine->start(str(m_KESHI->currentText()), str(m_Text1->currentText()),
+                            str(m_Text2->currentText())))
+            m_Timer4->start();
+    } else {
+        m_engine->stop();
+    }
+    render();
+}
+
+void MainWindow::onCommand2(Qt::MouseButton button) {
+    if (button != Qt::LeftButton)
+        return;
+    const std::string& caption = m_engine->view().command2;
+    if (caption == "退出")
+        confirmClose();
+    else if (caption == "暂停")
+        m_engine->pause();
+    else
+        m_engine->continueDay();
+    render();
+}
+
+void MainWindow::onStatusLine() {
+    if (m_engine->view().command2 == "继续")
+        return;
+    resumeAndLock();
+}
+
+void MainWindow::resumeAndLock() {
+    m_engine->resume();
+    if (m_engine->view().timer5)
+        m_engine->HSet();
+    render();
+}
+
+void MainWindow::openWindow(int index) {
+    auto found = m_openers.find(index);
+    if (found != m_openers.end() && found->second)
+        found->second();
+    ParkFocus();
+}
+
+void MainWindow::ParkFocus() {
+    m_HScroll1->setFocus();
+}
+
+void MainWindow::TimerOFF() {
+    m_engine->timerOff();
+    m_Timer4->stop();
+    render();
+}
+
+// Where the desktop has no notification area the window is minimised instead, so the user can
+// always get it back from the task bar.
+void MainWindow::goToTray() {
+    if (m_tray && m_tray->available()) {
+        m_inTray = true;
+        TimerOFF();
+        m_tray->show();
+        hide();
+    } else {
+        showMinimized();
+    }
+}
+
+void MainWindow::restoreFromTray() {
+    m_inTray = false;
+    setWindowState(Qt::WindowNoState);
+    show();
+    raise();
+    activateWindow();
+    centreOnScreen();
+    takeUpDay();
+}
+
+// A running day comes back where the clock says it is; a paused one and no day stay as they are.
+void MainWindow::takeUpDay() {
+    const EngineView& v = m_engine->view();
+    if (v.command2 == "继续" || v.command1 == "开始")
+        return;
+    resumeAndLock();
+}
+
+void MainWindow::TrayIconPressed() {
+    if (isVisible() && !isMinimized())
+        goToTray();
+    else
+        restoreFromTray();
+}
+
+void MainWindow::bringToFront() {
+    if (m_inTray || !isVisible() || isMinimized()) {
+        restoreFromTray();
+        return;
+    }
+    raise();
+    activateWindow();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    SkinnedWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    if (isMinimized() && !m_inTray) {
+        m_inTray = true;
+        TimerOFF();
+    } else if (!isMinimized() && m_inTray && isVisible()) {
+        m_inTray = false; // restored from the task bar
+        takeUpDay();
+    }
+}
+
+void MainWindow::confirmClose() {
+    const std::string title = "您共学习了： " + std::to_string(m_engine->view().minutesStudied) + " 分钟";
+    if (m_parts.dialg.ask("您真的要退出吗？", title, MessageIcon::Question, MessageButtons::YesNo) ==
+        Answer::Yes)
+        endProgram();
+}
+
+void MainWindow::endProgram() {
+    m_engine->saveAtExit();
+    hide();
+    emit programEnds();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    confirmClose();
+}
+
+// Escape does not close the main window.
+void MainWindow::reject() {}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && watched != m_HScroll1) {
+        ParkFocus();
+        return false;
+    }
+    auto* mouse = dynamic_cast<QMouseEvent*>(event);
+    if (mouse && event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
+        if (watched == m_Text6)
+            m_Text6->hide();
+        else if (watched == m_Text7)
+            m_engine->hideStudyStrip();
+        render();
+    }
+    return SkinnedWindow::eventFilter(watched, event);
+}
+
+void MainWindow::onTimer4() {
+    if (m_Text8->isHidden() && !m_Text8->text().isEmpty())
+        m_Text8->show();
+}
+
+void MainWindow::onTimer7() {
+    if (!m_Text6->isHidden() && !m_Text6->text().isEmpty())
+        emit countdownTick();
+    emit reminderCheck();
+}
+
+} // namespace qc

@@ -1,0 +1,150 @@
+#pragma once
+// Form1, the program's main window: the day of lessons, the media panel, three information strips,
+// the row of buttons that opens every other window, and the icon in the notification area. It shows
+// the engine's view and forwards the clicks and the timer ticks to it.
+#include "chrome/seams.h"
+#include "chrome/ui/click_sound.h"
+#include "chrome/ui/skinned_window.h"
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QScrollBar;
+class QTimer;
+
+namespace qc {
+
+// Not included: moc cannot read the C++20 library headers the time types pull in.
+class Clock;
+class LessonEngine;
+class ClickLabel;
+class EventPlayer;
+class MediaPanel;
+class StudyPlan;
+class TrayIcon;
+
+// The seams the main window works through; `dialg`, `med` and `Media` are lent to other windows.
+struct MainWindowParts {
+    const Clock& clock;
+    Prompter& dialg;
+    Notifier& notifier;
+    EventPlayer& med;
+    EventPlayer& media;
+};
+
+class MainWindow : public SkinnedWindow {
+    Q_OBJECT
+public:
+    static constexpr int kWidth = 5295;
+    static constexpr int kHeight = 4560;
+
+    MainWindow(const ProgramFolder& folder, MainWindowParts parts, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Start-up after the window shows and this instance is the only one: the tray icon, the bell
+    // mode and the other settings read once, the strips' timers.
+    void startUp();
+    // What a button of the row opens, by its index 1 … 7; an index without one does nothing.
+    // Index 3 opens the resume and load window unless replaced.
+    void setOpener(int index, std::function<void()> open);
+
+    LessonEngine& engine() { return *m_engine; }
+    Prompter& dialg() { return m_parts.dialg; }
+    EventPlayer& med() { return m_parts.med; }
+    EventPlayer& Media() { return m_parts.media; }
+    ClickSound& clickSound() { return m_click; }
+
+    // A mouse button on the tray icon: hides a visible window, brings a hidden one back.
+    void TrayIconPressed();
+    // Another start of the program asked for this window.
+    void bringToFront();
+
+signals:
+    // Timer7, while the countdown strip shows text.
+    void countdownTick();
+    // Timer7 every second, and Timer10 once, five seconds after start.
+    void reminderCheck();
+    // The confirmed close or "X": the pause count is stored and the program is to end now.
+    void programEnds();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // main_window_layout.cpp
+    void buildButtonRow();
+    void buildStrips();
+    void buildDay();
+    void buildSettings();
+    void buildCorner();
+    void buildFocusParking();
+    void buildTimers();
+    QComboBox* makeBox(QWidget* frame, const QString& name, int items, int left, int top);
+    QLabel* makeCaption(QWidget* frame, int index, const QString& text, int left, int top, int width);
+    void onLeftClick(ClickLabel* label, std::function<void()> action);
+
+    // main_window.cpp
+    void render();
+    void onCommand1(Qt::MouseButton button);
+    void onCommand2(Qt::MouseButton button);
+    void onStatusLine();
+    void openWindow(int index);
+    void resumeAndLock();
+    void ParkFocus();
+    void TimerOFF();
+    void goToTray();
+    void restoreFromTray();
+    void takeUpDay();
+    void confirmClose();
+    void endProgram();
+    void onTimer4();
+    void onTimer7();
+
+    MainWindowParts m_parts;
+    ClickSound m_click;
+    std::unique_ptr<LessonEngine> m_engine;
+    MediaPanel* m_panel = nullptr;
+    StudyPlan* m_studyPlan = nullptr;
+    TrayIcon* m_tray = nullptr;
+    std::map<int, std::function<void()>> m_openers;
+
+    ClickLabel* m_Label8 = nullptr;
+    ClickLabel* m_Command1 = nullptr;
+    ClickLabel* m_Command2 = nullptr;
+    QLineEdit* m_Text3 = nullptr;
+    QLineEdit* m_Text4 = nullptr;
+    QLineEdit* m_Text5 = nullptr;
+    QLineEdit* m_Text6 = nullptr;
+    QLineEdit* m_Text7 = nullptr;
+    QLineEdit* m_Text8 = nullptr;
+    QComboBox* m_KESHI = nullptr;
+    QComboBox* m_Text1 = nullptr;
+    QComboBox* m_Text2 = nullptr;
+    std::array<QLabel*, 7> m_Label99{}; // 1 … 6 used
+    QGroupBox* m_Frame1 = nullptr;
+    QGroupBox* m_Frame2 = nullptr;
+    QFrame* m_PicProgress = nullptr;
+    QFrame* m_PicFill = nullptr;
+    QScrollBar* m_HScroll1 = nullptr;
+    QScrollBar* m_HScroll2 = nullptr;
+    QTimer* m_Timer4 = nullptr;
+    QTimer* m_Timer5 = nullptr;
+    QTimer* m_Timer6 = nullptr;
+    QTimer* m_Timer7 = nullptr;
+    QTimer* m_Timer8 = nullptr;
+    QTimer* m_Timer10 = nullptr;
+    unsigned m_boxesRevision = 0;
+    bool m_inTray = false; // hidden in the tray, or minimised where there is no tray
+};
+
+} // namespace qc

@@ -1,0 +1,310 @@
+// The main window's controls at their places (twips from the window's top left corner).
+#include "app/main_window.h"
+
+#include "engine/lesson_engine.h"
+
+#include "app/media_panel.h"
+#include "chrome/ui/click_label.h"
+#include "chrome/ui/look.h"
+#include "chrome/ui/pressed_look.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace qc {
+
+namespace {
+
+struct RowButton {
+    int index;
+    const char* caption;
+    int left;
+    int top;
+};
+
+// Indexes 1 and 5 have no place in the original layout: "计时功能" goes beside the strips it
+// switches on, "事件提醒" completes the right column.
+constexpr RowButton kRow[] = {
+    {1, "计时功能", 30, 1710},   {2, "语音报时", 30, 2340},   {3, "学习设定", 30, 2970},
+    {4, "学习计划", 30, 3600},   {5, "事件提醒", 4680, 3600}, {6, "铃声设定", 4680, 2340},
+    {7, "使用帮助", 4680, 2970},
+};
+
+// A caption of four characters in two lines set as close as the Song face sets them; the CJK
+// face's own line height would not fit two lines into the button.
+class RowLabel final : public ClickLabel {
+public:
+    using ClickLabel::ClickLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        drawFrame(&painter);
+        painter.setPen(palette().color(QPalette::WindowText));
+        const QString caption = text();
+        const auto half = (caption.size() + 1) / 2;
+        const int step = fontInfo().pixelSize() + 1;
+        const QRect area = contentsRect();
+        QRect line(area.left(), area.top() + (area.height() - 2 * step) / 2, area.width(), step);
+        painter.drawText(line, Qt::AlignCenter, caption.left(half));
+        painter.drawText(line.translated(0, step), Qt::AlignCenter, caption.mid(half));
+    }
+};
+
+const QColor kStripRed{0x80, 0x10, 0x10};
+
+QLineEdit* lockedBox(QWidget* parent, const QString& name, const QRect& place) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setGeometry(place);
+    box->setReadOnly(true);
+    box->setFrame(false);
+    box->setTextMargins(0, 0, 0, 0);
+    return box;
+}
+
+ClickLabel* textButton(QWidget* parent, const QString& name, const QString& text, const QRect& place) {
+    auto* label = new ClickLabel(text, parent);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+} // namespace
+
+void MainWindow::buildButtonRow() {
+    for (const RowButton& b : kRow) {
+        auto* label = new RowLabel(QString::fromUtf8(b.caption), this);
+        label->setObjectName(QStringLiteral("Buttons_%1").arg(b.index));
+        label->setGeometry(twRect(b.left, b.top, 465, 435));
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setFont(songFont(9, true));
+        label->setCursor(programCursor(folder()));
+        giveColourLook(label, kDarkRed);
+        connect(label, &ClickLabel::released, this, [this, index = b.index] { openWindow(index); });
+    }
+}
+
+void MainWindow::buildStrips() {
+    struct Strip {
+        QLineEdit** box;
+        const char* name;
+        const char* label;
+        int top;
+        int height;
+        int labelTop;
+        const char* tip;
+    };
+    static const char* const kShowTip = "单击鼠标左键显示此项信息，要用此项功能请选“计时功能”";
+    const Strip strips[] = {
+        {&m_Text8, "Text8", "Label10", 1260, 270, 1260, kShowTip},
+        {&m_Text6, "Text6", "Label11", 1560, 270, 1590, kShowTip},
+        {&m_Text7, "Text7", "Label9", 1890, 240, 1890,
+         "单击鼠标左键显示此项信息，要用此项功能请点“开始”按钮"},
+    };
+    std::array<ClickLabel*, 3> under{};
+    for (std::size_t i = 0; i < under.size(); ++i) {
+        const Strip& s = strips[i];
+        under[i] =
+            textButton(this, QString::fromUtf8(s.label), QString(), twRect(630, s.labelTop, 3975, 255));
+        under[i]->setFrameStyle(QFrame::Box | QFrame::Plain);
+        under[i]->setToolTip(QString::fromUtf8(s.tip));
+        under[i]->setCursor(programCursor(folder()));
+
+        auto* box = lockedBox(this, QString::fromUtf8(s.name), twRect(630, s.top, 3975, s.height));
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Base, kStripRed);
+        palette.setColor(QPalette::Text, Qt::white);
+        box->setPalette(palette);
+        box->setToolTip(QStringLiteral("单击鼠标左键隐藏此项信息"));
+        box->installEventFilter(this);
+        box->hide();
+        *s.box = box;
+    }
+    onLeftClick(under[0], [this] {
+        if (!m_Text8->text().isEmpty())
+            m_Timer4->start();
+    });
+    onLeftClick(under[1], [this] {
+        if (m_Text6->text().size() > 1)
+            m_Text6->show();
+    });
+    onLeftClick(under[2], [this] {
+        m_engine->showStudyStrip();
+        render();
+    });
+}
+
+void MainWindow::onLeftClick(ClickLabel* label, std::function<void()> action) {
+    connect(label, &ClickLabel::clicked, this, [action = std::move(action)](Qt::MouseButton b) {
+        if (b == Qt::LeftButton)
+            action();
+    });
+}
+
+void MainWindow::buildDay() {
+    m_Label8 = textButton(this, QStringLiteral("Label8"), QString(), twRect(1320, 2190, 2325, 180));
+    m_Label8->setFont(songFont(9, true));
+    m_Label8->setToolTip(QStringLiteral("单击我载入课堂进度"));
+    m_Label8->setCursor(programCursor(folder()));
+    connect(m_Label8, &ClickLabel::released, this, &MainWindow::onStatusLine);
+
+    m_Command1 = makePictureButton(this, folder(), m_click, QStringLiteral("Picture1"),
+                                   QStringLiteral("Command1"), twRect(2700, 2610, 885, 435));
+    m_Command2 = makePictureButton(this, folder(), m_click, QStringLiteral("Picture2"),
+                                   QStringLiteral("Command2"), twRect(3660, 2610, 885, 435));
+    connect(m_Command1, &ClickLabel::clicked, this, &MainWindow::onCommand1);
+    connect(m_Command2, &ClickLabel::clicked, this, &MainWindow::onCommand2);
+
+    auto* frame3 = new QGroupBox(QStringLiteral("现在用时"), this);
+    frame3->setObjectName(QStringLiteral("Frame3"));
+    frame3->setGeometry(twRect(2700, 3060, 1905, 885));
+    m_Text3 = lockedBox(frame3, QStringLiteral("Text3"), twRect(900, 255, 480, 255));
+    m_Text5 = lockedBox(frame3, QStringLiteral("Text5"), twRect(900, 555, 480, 255));
+    const std::pair<const char*, int> captions[] = {{"上课用时", 270}, {"下课用时", 570}};
+    for (const auto& [text, top] : captions) {
+        (new QLabel(QString::fromUtf8(text), frame3))->setGeometry(twRect(105, top, 780, 240));
+        (new QLabel(QStringLiteral("分钟"), frame3))->setGeometry(twRect(1440, top, 420, 240));
+    }
+    for (QLineEdit* box : {m_Text3, m_Text5})
+        box->setAlignment(Qt::AlignCenter);
+
+    m_Text4 = lockedBox(this, QStringLiteral("Text4"), twRect(3690, 3030, 285, 255));
+    m_Text4->setAlignment(Qt::AlignCenter);
+    m_Text4->installEventFilter(this);
+
+    m_PicProgress = new QFrame(this);
+    m_PicProgress->setObjectName(QStringLiteral("PicProgress"));
+    m_PicProgress->setGeometry(twRect(660, 3900, 3945, 375));
+    m_PicProgress->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_PicFill = new QFrame(m_PicProgress);
+    m_PicFill->setObjectName(QStringLiteral("PicFill"));
+    m_PicFill->setGeometry(0, 0, 0, m_PicProgress->height());
+    m_PicFill->setStyleSheet(QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
+                                            " stop:0 #e8734a, stop:1 #b3261e);"));
+
+    m_panel = new MediaPanel(this, folder(), {m_parts.med, m_parts.dialg, m_parts.notifier, m_click},
+                             m_Command1->parentWidget(), m_Command2->parentWidget());
+    findChild<QScrollBar*>(QStringLiteral("HScroll4"))->installEventFilter(this);
+}
+
+QComboBox* MainWindow::makeBox(QWidget* frame, const QString& name, int items, int left, int top) {
+    auto* box = new QComboBox(frame);
+    box->setObjectName(name);
+    box->setGeometry(twRect(left, top, 675, 300));
+    box->setEditable(true);
+    box->setInsertPolicy(QComboBox::NoInsert);
+    // InitKESHI
+    for (int i = 1; i <= items; ++i)
+        box->addItem(QString::number(i));
+    connect(box, &QComboBox::activated, this, &MainWindow::ParkFocus);
+    return box;
+}
+
+QLabel* MainWindow::makeCaption(QWidget* frame, int index, const QString& text, int left, int top,
+                                int width) {
+    auto* label = new QLabel(text, frame);
+    label->setObjectName(QStringLiteral("Label99_%1").arg(index));
+    label->setGeometry(twRect(left, top, width, 240));
+    m_Label99[static_cast<std::size_t>(index)] = label;
+    return label;
+}
+
+void MainWindow::buildSettings() {
+    m_Frame1 = new QGroupBox(QStringLiteral("课程选择"), this);
+    m_Frame1->setObjectName(QStringLiteral("Frame1"));
+    m_Frame1->setGeometry(twRect(660, 2370, 2025, 645));
+    makeCaption(m_Frame1, 1, QStringLiteral("课时选择"), 105, 300, 780);
+    m_KESHI = makeBox(m_Frame1, QStringLiteral("KESHI"), 8, 900, 255);
+    makeCaption(m_Frame1, 2, QStringLiteral("课时"), 1635, 300, 360);
+    m_KESHI->setEditText(QStringLiteral("8"));
+
+    m_Frame2 = new QGroupBox(QStringLiteral("课程时间设定"), this);
+    m_Frame2->setObjectName(QStringLiteral("Frame2"));
+    m_Frame2->setGeometry(twRect(660, 3060, 2025, 885));
+    makeCaption(m_Frame2, 3, QStringLiteral("上课时间"), 105, 270, 780);
+    m_Text1 = makeBox(m_Frame2, QStringLiteral("Text1"), 99, 900, 225);
+    makeCaption(m_Frame2, 4, QStringLiteral("分钟"), 1635, 270, 360);
+    makeCaption(m_Frame2, 5, QStringLiteral("下课时间"), 105, 570, 780);
+    m_Text2 = makeBox(m_Frame2, QStringLiteral("Text2"), 99, 900, 525);
+    makeCaption(m_Frame2, 6, QStringLiteral("分钟"), 1635, 570, 360);
+    m_Text1->setEditText(QStringLiteral("45"));
+    m_Text2->setEditText(QStringLiteral("10"));
+}
+
+void MainWindow::buildCorner() {
+    auto* minWin =
+        textButton(this, QStringLiteral("MinWin"), QStringLiteral("一"), twRect(4620, 4230, 225, 255));
+    auto* closeWin =
+        textButton(this, QStringLiteral("CloseWin"), QStringLiteral("X"), twRect(4920, 4230, 225, 255));
+    for (ClickLabel* label : {minWin, closeWin}) {
+        label->setFrameStyle(QFrame::Box | QFrame::Plain);
+        label->setFont(songFont(10.5, true));
+        label->setCursor(programCursor(folder()));
+    }
+    giveColourLook(minWin, Qt::black);
+    giveColourLook(closeWin, Qt::black, Qt::LeftButton);
+    connect(minWin, &ClickLabel::released, this, &MainWindow::goToTray);
+    connect(closeWin, &ClickLabel::released, this, [this](Qt::MouseButton b) {
+        if (b == Qt::LeftButton)
+            endProgram();
+    });
+}
+
+// Two scrollers below the window's lower edge: the focus rests there, and the arrow keys then
+// change the length boxes.
+void MainWindow::buildFocusParking() {
+    m_HScroll1 = new QScrollBar(Qt::Horizontal, this);
+    m_HScroll2 = new QScrollBar(Qt::Horizontal, this);
+    m_HScroll1->setObjectName(QStringLiteral("HScroll1"));
+    m_HScroll2->setObjectName(QStringLiteral("HScroll2"));
+    int top = height() + tw(300);
+    for (QScrollBar* bar : {m_HScroll1, m_HScroll2}) {
+        bar->setRange(0, 60);
+        bar->setGeometry(0, top, tw(1200), tw(255));
+        top += tw(300);
+    }
+    connect(m_HScroll1, &QScrollBar::valueChanged, this,
+            [this](int value) { m_Text1->setEditText(QString::number(value)); });
+    connect(m_HScroll2, &QScrollBar::valueChanged, this,
+            [this](int value) { m_Text2->setEditText(QString::number(value)); });
+}
+
+void MainWindow::buildTimers() {
+    struct Timer {
+        QTimer** timer;
+        const char* name;
+        int interval;
+    };
+    const Timer timers[] = {{&m_Timer4, "Timer4", 150},  {&m_Timer5, "Timer5", 1000},
+                            {&m_Timer6, "Timer6", 1000}, {&m_Timer7, "Timer7", 1000},
+                            {&m_Timer8, "Timer8", 1000}, {&m_Timer10, "Timer10", 5000}};
+    for (const Timer& t : timers) {
+        *t.timer = new QTimer(this);
+        (*t.timer)->setObjectName(QString::fromUtf8(t.name));
+        (*t.timer)->setInterval(t.interval);
+    }
+    m_Timer10->setSingleShot(true);
+    connect(m_Timer4, &QTimer::timeout, this, &MainWindow::onTimer4);
+    connect(m_Timer5, &QTimer::timeout, this, [this] {
+        m_engine->tick();
+        render();
+    });
+    connect(m_Timer6, &QTimer::timeout, this, [this] {
+        m_engine->pauseTick();
+        render();
+    });
+    connect(m_Timer8, &QTimer::timeout, this, [this] {
+        m_engine->progressTick(str(m_Text1->currentText()), str(m_Text2->currentText()));
+        render();
+    });
+    connect(m_Timer7, &QTimer::timeout, this, &MainWindow::onTimer7);
+    connect(m_Timer10, &QTimer::timeout, this, &MainWindow::reminderCheck);
+}
+
+} // namespace qc

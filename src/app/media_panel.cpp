@@ -1,0 +1,168 @@
+#include "app/media_panel.h"
+
+#include "bells/bell_rule.h"
+#include "chrome/ui/click_label.h"
+#include "chrome/ui/click_sound.h"
+#include "chrome/ui/look.h"
+#include "chrome/ui/media_player.h"
+#include "chrome/ui/pressed_look.h"
+
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStandardPaths>
+
+namespace qc {
+
+namespace {
+
+const QString kHide = QStringLiteral("隐藏");
+const QString kShow = QStringLiteral("显示");
+
+// The picture of Command3 (skin/Command3.png); a drawn note where it is missing.
+QPixmap mediaPicture(const ProgramFolder& folder, QSize size) {
+    QPixmap picture(programFile(folder, "skin/Command3.png"));
+    if (!picture.isNull())
+        return picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPixmap face(size);
+    face.fill(Qt::transparent);
+    QPainter painter(&face);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QColor(0x5a, 0x12, 0x10));
+    painter.setBrush(QColor(0xfb, 0xe3, 0xb0));
+    painter.drawEllipse(QRectF(face.rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+    QFont note = painter.font();
+    note.setPixelSize(size.height() * 2 / 3);
+    painter.setFont(note);
+    painter.setPen(QColor(0x9b, 0x1c, 0x1c));
+    painter.drawText(face.rect(), Qt::AlignCenter, QStringLiteral("♫"));
+    return face;
+}
+
+QString startFolder() {
+    const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+    return QDir(music).exists() ? music : QDir::homePath();
+}
+
+} // namespace
+
+MediaPanel::MediaPanel(QWidget* window, const ProgramFolder& folder, Parts parts, QWidget* picture1,
+                       QWidget* picture2)
+    : QObject(window), m_parts(parts), m_picture1(picture1), m_picture2(picture2) {
+    m_Command3 = new ClickLabel(QString(), window);
+    m_Command3->setObjectName(QStringLiteral("Command3"));
+    m_Command3->setGeometry(twRect(4020, 2190, 465, 405));
+    m_Command3->setAlignment(Qt::AlignCenter);
+    m_Command3->setPixmap(mediaPicture(folder, m_Command3->size() - QSize(2, 2)));
+    m_Command3->setToolTip(QStringLiteral("播放音乐和电影"));
+    m_Command3->setCursor(programCursor(folder));
+    m_Command3->setAcceptDrops(true);
+    m_Command3->installEventFilter(this);
+    giveBorderLook(m_Command3, Qt::AllButtons, Qt::AllButtons);
+    connect(m_Command3, &ClickLabel::released, this, &MediaPanel::openFile);
+
+    const QString captions[] = {QStringLiteral("停止"), kHide};
+    const int lefts[] = {2790, 3360};
+    for (int i = 0; i < 2; ++i) {
+        auto* label = new ClickLabel(captions[i], window);
+        label->setObjectName(QStringLiteral("Label2_%1").arg(i));
+        label->setGeometry(twRect(lefts[i], 2430, 495, 195));
+        QFont font = songFont(9, true);
+        font.setUnderline(true);
+        label->setFont(font);
+        setTextColour(label, Qt::red);
+        label->setCursor(programCursor(folder));
+        label->hide();
+        (i == 0 ? m_stop : m_hide) = label;
+    }
+    connect(m_stop, &ClickLabel::clicked, this, &MediaPanel::onStop);
+    connect(m_hide, &ClickLabel::clicked, this, &MediaPanel::onHideShow);
+
+    m_HScroll4 = new QScrollBar(Qt::Horizontal, window);
+    m_HScroll4->setObjectName(QStringLiteral("HScroll4"));
+    m_HScroll4->setGeometry(twRect(2760, 2940, 1785, 255));
+    m_HScroll4->setRange(0, 3000);
+    m_HScroll4->setSingleStep(30);
+    m_HScroll4->setPageStep(300);
+    m_HScroll4->setToolTip(QStringLiteral("音量"));
+    m_HScroll4->hide();
+    connect(m_HScroll4, &QScrollBar::valueChanged, this, &MediaPanel::onVolume);
+
+    connect(&m_parts.med, &EventPlayer::streamOpened, this, [this] { showPlaying(true); });
+    connect(&m_parts.med, &EventPlayer::streamEnded, this, [this] {
+        m_hide->setText(kHide);
+        showPlaying(false);
+    });
+    // Queued: the notice is modal and must not run inside the player's own call.
+    connect(
+        &m_parts.med, &EventPlayer::failed, this,
+        [this] { m_parts.notifier.showNotice(kBellSoundError, kNoticeTitle); }, Qt::QueuedConnection);
+}
+
+void MediaPanel::openFile() {
+    const auto chosen = m_parts.dialg.openFile("播放音乐和电影", "音乐文件 (*)", str(startFolder()));
+    if (!chosen || chosen->empty())
+        return;
+    m_parts.med.play(*chosen);
+}
+
+void MediaPanel::showPlaying(bool playing) {
+    m_HScroll4->setVisible(playing);
+    m_stop->setVisible(playing);
+    m_hide->setVisible(playing);
+    m_picture1->setVisible(!playing);
+    m_picture2->setVisible(!playing);
+}
+
+void MediaPanel::onStop(Qt::MouseButton button) {
+    if (button != Qt::LeftButton)
+        return;
+    m_parts.med.stop();
+    showPlaying(false);
+}
+
+void MediaPanel::onHideShow(Qt::MouseButton button) {
+    if (button != Qt::LeftButton)
+        return;
+    const bool hiding = m_hide->text() == kHide;
+    m_hide->setText(hiding ? kShow : kHide);
+    m_HScroll4->setVisible(!hiding);
+    m_picture1->setVisible(hiding);
+    m_picture2->setVisible(hiding);
+}
+
+void MediaPanel::onVolume(int value) {
+    m_parts.click.BPP();
+    m_parts.med.setAttenuation(value);
+}
+
+bool MediaPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_Command3)
+        return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (drag->mimeData()->hasUrls()) {
+            drag->setDropAction(Qt::CopyAction);
+            drag->accept();
+        } else {
+            drag->ignore();
+        }
+        return true;
+    }
+    if (event->type() == QEvent::Drop) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QList<QUrl> urls = drop->mimeData()->urls();
+        if (!urls.isEmpty() && urls.first().isLocalFile()) {
+            drop->setDropAction(Qt::CopyAction);
+            drop->accept();
+            m_parts.med.play(str(urls.first().toLocalFile()));
+        }
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace qc

@@ -1,0 +1,60 @@
+#pragma once
+// The players of the main window: `med` plays bells and films, `Media` the click. Windows follow a
+// player through its events: a new stream opened, the end of the stream, an error.
+#include "chrome/seams.h"
+
+#include <QObject>
+
+#include <memory>
+
+class QAudioOutput;
+class QMediaPlayer;
+class QVideoWidget;
+class QWidget;
+
+namespace qc {
+
+class EventPlayer : public QObject, public SoundPlayer {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    // Hundredths of a decibel below full volume: 0 is the loudest, 3000 is 30 dB quieter.
+    virtual void setAttenuation(int hundredthsOfDb) = 0;
+
+signals:
+    void streamOpened();
+    void streamEnded();
+    void failed();
+};
+
+class QtMediaPlayer final : public EventPlayer {
+    Q_OBJECT
+public:
+    explicit QtMediaPlayer(QObject* parent = nullptr);
+    ~QtMediaPlayer() override;
+
+    void play(const std::string& path) override;
+    void stop() override;
+    void setAttenuation(int hundredthsOfDb) override;
+    // Films show in a small frameless window, 2555 × 2055 twips, beside `anchor`. Without an
+    // anchor the player plays sound only.
+    void setVideoAnchor(QWidget* anchor);
+
+private:
+    // The multimedia backend is loaded at the first sound, not at start-up.
+    QMediaPlayer& player();
+    void onStatus(int status);
+    void showFilm(bool film);
+
+    std::unique_ptr<QAudioOutput> m_audio;
+    std::unique_ptr<QMediaPlayer> m_player;
+    std::unique_ptr<QVideoWidget> m_video;
+    QWidget* m_anchor = nullptr;
+    float m_volume = 1.0F;
+    bool m_opened = false;
+};
+
+// The linear volume Qt's audio output takes for an attenuation in hundredths of a decibel.
+float linearVolume(int hundredthsOfDb);
+
+} // namespace qc
