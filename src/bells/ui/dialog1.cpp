@@ -1,0 +1,248 @@
+// Dialog1: building the window and its groups. What the controls do is in dialog1_actions.cpp.
+#include "bells/ui/dialog1.h"
+
+#include "chrome/ui/click_label.h"
+#include "chrome/ui/line_frame.h"
+#include "chrome/ui/look.h"
+#include "chrome/ui/pressed_look.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace qc {
+
+namespace {
+
+constexpr const char* kSkin = "skin/Dialog1.png";
+const QColor kFace{224, 224, 224};
+const QColor kBoxGrey{238, 238, 238};
+
+template <class Widget> Widget* put(QWidget* parent, const char* name, const QRect& place) {
+    auto* widget = new Widget(parent);
+    widget->setObjectName(QString::fromUtf8(name));
+    widget->setGeometry(place);
+    return widget;
+}
+
+// A caption placed by its top left corner, as wide and high as its text needs.
+template <class Widget>
+Widget* caption(QWidget* parent, const char* name, const char* text, int left, int top) {
+    auto* widget = put<Widget>(parent, name, QRect());
+    widget->setText(QString::fromUtf8(text));
+    widget->move(tw(left), tw(top));
+    widget->adjustSize();
+    return widget;
+}
+
+// An empty strip or group; the window's face shows through it.
+QWidget* group(QWidget* parent, const char* name, const QRect& place, const char* title = nullptr) {
+    if (!title)
+        return put<QWidget>(parent, name, place);
+    auto* box = put<QGroupBox>(parent, name, place);
+    box->setTitle(QString::fromUtf8(title));
+    return box;
+}
+
+// The line-frame text buttons "确定" and "取消": the caption, its shadow a pixel away, the frame.
+struct TextButton {
+    const char* name;
+    const char* shadowName;
+    const char* text;
+    QPoint at;       // the caption, in twips
+    QPoint shadowAt; // its shadow
+    int frameLeft;   // the frame runs from here 1140 twips to the right
+};
+constexpr int kFrameTop = 3210;
+constexpr int kFrameBottom = 3540;
+constexpr int kFrameWidth = 1140;
+
+const TextButton kConfirm{"Label5", "Label6", "确定", {1620, 3300}, {1635, 3285}, 1170};
+const TextButton kCancel{"Label7", "Label8", "取消", {3810, 3300}, {3825, 3300}, 3360};
+
+QRect frameEdges(const TextButton& button) {
+    return QRect(QPoint(tw(button.frameLeft), tw(kFrameTop)),
+                 QPoint(tw(button.frameLeft + kFrameWidth), tw(kFrameBottom)));
+}
+
+struct BuiltButton {
+    ClickLabel* label;
+    LineFrame* frame;
+};
+
+BuiltButton buildTextButton(QWidget* window, const TextButton& button, const QCursor& cursor,
+                            ClickSound& click) {
+    auto* shadow =
+        caption<QLabel>(window, button.shadowName, button.text, button.shadowAt.x(), button.shadowAt.y());
+    QPalette light = shadow->palette();
+    light.setColor(QPalette::WindowText, light.color(QPalette::HighlightedText));
+    shadow->setPalette(light);
+    shadow->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    // The caption answers the mouse anywhere inside its frame; its text stays at its own place.
+    const QRect inside = frameEdges(button).adjusted(1, 1, -1, -1);
+    auto* label = new ClickLabel(QString::fromUtf8(button.text), window);
+    label->setObjectName(QString::fromUtf8(button.name));
+    label->setGeometry(inside);
+    label->setContentsMargins(tw(button.at.x()) - inside.left(), tw(button.at.y()) - inside.top(), 0, 0);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setCursor(cursor);
+    return {label, new LineFrame(label, frameEdges(button), click)};
+}
+
+} // namespace
+
+Dialog1::Dialog1(const ProgramFolder& folder, Prompter& dialg, SoundPlayer& clickPlayer, QWidget* parent)
+    : SkinnedWindow(folder, 5970, 3855, parent), m_dialg(dialg), m_click(folder, clickPlayer) {
+    setObjectName(QStringLiteral("Dialog1"));
+    setWindowTitle(QStringLiteral("声音设定"));
+    setSkin(kSkin, kFace);
+    applyMask("skin/dialog1mask.bmp");
+    setMouseTracking(true);
+
+    buildChrome();
+    buildModeStrip();
+    buildKindFrame();
+    buildSimpleFrame();
+    buildDetailedFrame();
+    buildSimpleStrip();
+    buildDetailedStrip();
+
+    InitSet(BellKind::Sound);
+    initList(m_soundList);
+    initList(m_textList);
+    chooseMode(BellMode::Simple);
+    chooseKind();
+}
+
+void Dialog1::buildChrome() {
+    auto* title = put<QLabel>(this, "Label9", twRect(510, 90, 4995, 165));
+    title->setText(QStringLiteral("铃 声 设 定"));
+    title->setFont(songFont(9, true));
+    title->setAlignment(Qt::AlignCenter);
+    title->setFixedHeight(std::max(title->height(), title->sizeHint().height()));
+    addDragSource(title);
+
+    // Without the face picture the close mark it carries is drawn as text.
+    auto* close = new ClickLabel(FileExists(folder().file(kSkin)) ? QString() : QStringLiteral("×"), this);
+    close->setObjectName(QStringLiteral("Label4"));
+    close->setGeometry(twRect(5730, 90, 225, 225));
+    close->setAlignment(Qt::AlignCenter);
+    close->setToolTip(QStringLiteral("关闭"));
+    close->setCursor(programCursor(folder()));
+    giveBorderLook(close, Qt::AllButtons, Qt::AllButtons);
+    connect(close, &ClickLabel::clicked, this, &QDialog::reject);
+
+    const BuiltButton confirm = buildTextButton(this, kConfirm, programCursor(folder()), m_click);
+    const BuiltButton cancel = buildTextButton(this, kCancel, programCursor(folder()), m_click);
+    m_frames = {confirm.frame, cancel.frame};
+    connect(confirm.label, &ClickLabel::clicked, this, &Dialog1::confirm);
+    connect(cancel.label, &ClickLabel::clicked, this, &QDialog::reject);
+}
+
+void Dialog1::buildModeStrip() {
+    QWidget* strip = group(this, "Picture2", twRect(180, 390, 5535, 585));
+    m_simpleMode = caption<QRadioButton>(strip, "Options(0)", "简单方式", 570, 90);
+    auto* detailed = caption<QRadioButton>(strip, "Options(1)", "详细方式", 3690, 90);
+    m_simpleMode->setChecked(true);
+    connect(m_simpleMode, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            chooseMode(BellMode::Simple);
+    });
+    connect(detailed, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            chooseMode(BellMode::Detailed);
+    });
+}
+
+void Dialog1::buildKindFrame() {
+    QWidget* frame = group(this, "Frame2", twRect(270, 1050, 1845, 1575), "提示方式");
+    m_soundKind = caption<QRadioButton>(frame, "Option1(1)", "声音提示", 150, 390);
+    auto* text = caption<QRadioButton>(frame, "Option1(2)", "文字提示", 150, 900);
+    m_soundKind->setChecked(true);
+    for (QRadioButton* option : {m_soundKind, text})
+        connect(option, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                chooseKind();
+        });
+}
+
+void Dialog1::buildSimpleFrame() {
+    m_simpleFrame = group(this, "Frame1(0)", twRect(2160, 1050, 3615, 1575), "上下课通知信息");
+    const char* names[][2] = {
+        {"Label1(1)", "Text1(1)"}, {"Label1(2)", "Text1(2)"}, {"Label1(3)", "Text1(3)"}};
+    const char* captions[] = {"上课信息：", "下课信息：", "放学信息："};
+    for (int i = 0; i < 3; ++i) {
+        const int top = 330 + 420 * i;
+        auto* label = put<QLabel>(m_simpleFrame, names[i][0], twRect(150, top, 960, 270));
+        label->setText(QString::fromUtf8(captions[i]));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        QLineEdit* box = m_simpleBoxes[i] =
+            put<QLineEdit>(m_simpleFrame, names[i][1], twRect(1110, top, 2355, 270));
+        box->setFrame(false);
+        QPalette grey = box->palette();
+        grey.setColor(QPalette::Base, kBoxGrey);
+        box->setPalette(grey);
+        box->installEventFilter(this);
+    }
+}
+
+void Dialog1::buildDetailedFrame() {
+    m_detailedFrame = group(this, "Frame1(1)", twRect(2160, 1050, 3615, 1545), "上下课详细提示");
+    // The lists start below the frame's caption and stay inside the frame.
+    const QRect frame = m_detailedFrame->rect();
+    const int top = std::max(tw(180), m_detailedFrame->fontMetrics().height());
+    const QRect place(tw(30), top, frame.width() - 2 * tw(30), std::min(tw(1320), frame.height() - top - 1));
+    m_soundList = put<QListWidget>(m_detailedFrame, "List1", place);
+    m_textList = put<QListWidget>(m_detailedFrame, "List2", place);
+    connect(m_soundList, &QListWidget::itemClicked, this, &Dialog1::soundRowClicked);
+    connect(m_textList, &QListWidget::itemClicked, this, &Dialog1::textRowClicked);
+}
+
+void Dialog1::buildSimpleStrip() {
+    m_simpleStrip = group(this, "Picture1", twRect(240, 2640, 5475, 495));
+    m_hint = put<QLabel>(m_simpleStrip, "Label2", twRect(120, 150, 4500, 195));
+    m_simpleSound = caption<QCheckBox>(m_simpleStrip, "Check3(0)", "默认", 4650, 90);
+    m_simpleText = caption<QCheckBox>(m_simpleStrip, "Check3(1)", "默认", 4650, 90);
+    for (BellKind kind : {BellKind::Sound, BellKind::Text}) {
+        simpleBox(kind)->setChecked(true);
+        connect(simpleBox(kind), &QCheckBox::toggled, this,
+                [this, kind](bool on) { simpleDefault(kind, on); });
+    }
+}
+
+void Dialog1::buildDetailedStrip() {
+    m_detailedStrip = group(this, "Picture3", twRect(240, 2640, 5475, 495));
+    caption<QLabel>(m_detailedStrip, "Label3", "请输入提示：", 90, 150);
+    m_soundEntry = put<QLineEdit>(m_detailedStrip, "Text2", twRect(1200, 90, 2445, 285));
+    // Wider to the left than the original's button, whose caption would not fit in the Song face here.
+    m_browse = put<QPushButton>(m_detailedStrip, "LiuLan", twRect(3720, 60, 975, 345));
+    m_browse->setText(QStringLiteral("浏览……"));
+    // Enter in an entry box must not press the browse button.
+    m_browse->setAutoDefault(false);
+    m_browse->setCursor(programCursor(folder()));
+    m_soundDefault = caption<QCheckBox>(m_detailedStrip, "Check1", "默认", 4710, 120);
+    m_textEntry = put<QLineEdit>(m_detailedStrip, "Text3", twRect(1200, 90, 3405, 285));
+    m_textDefault = caption<QCheckBox>(m_detailedStrip, "Check2", "默认", 4710, 120);
+
+    connect(m_soundEntry, &QLineEdit::textEdited, this, [this](const QString& t) { typed(m_soundList, t); });
+    connect(m_textEntry, &QLineEdit::textEdited, this, [this](const QString& t) { typed(m_textList, t); });
+    connect(m_browse, &QPushButton::clicked, this, &Dialog1::browse);
+    connect(m_soundDefault, &QCheckBox::toggled, this, &Dialog1::soundDefaults);
+    connect(m_textDefault, &QCheckBox::toggled, this, &Dialog1::textDefaults);
+}
+
+void Dialog1::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (!frameEdges(kConfirm).contains(at) && !frameEdges(kCancel).contains(at))
+        for (LineFrame* frame : m_frames)
+            frame->hide();
+    SkinnedWindow::mouseMoveEvent(event);
+}
+
+} // namespace qc

@@ -1,0 +1,102 @@
+#pragma once
+// Dialog1, the bell settings window: bell mode, bell kind and the values, for all lessons at once
+// (simple) or lesson by lesson (detailed). Created at the first opening and afterwards only hidden,
+// so it shows the state the user left it in; confirming stores through saveBellSettings.
+#include "bells/bell_store.h"
+#include "bells/ui/row_labels.h"
+#include "chrome/seams.h"
+#include "chrome/ui/click_sound.h"
+#include "chrome/ui/skinned_window.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+namespace qc {
+
+class ClickLabel;
+class LineFrame;
+
+class Dialog1 : public SkinnedWindow {
+    Q_OBJECT
+public:
+    // `dialg`: the main window's shared file dialog; `clickPlayer`: its second player `Media`.
+    Dialog1(const ProgramFolder& folder, Prompter& dialg, SoundPlayer& clickPlayer,
+            QWidget* parent = nullptr);
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Building, one group at a time.
+    void buildChrome();
+    void buildModeStrip();
+    void buildKindFrame();
+    void buildSimpleFrame();
+    void buildDetailedFrame();
+    void buildSimpleStrip();
+    void buildDetailedStrip();
+
+    // The window's named operations.
+    void InitSet(BellKind kind);
+    void initList(QListWidget* list);
+    void IsPanControl(BellMode mode);
+    void ListMethod();
+    std::string ISList(int row, bool checked) const;
+    std::array<std::string, bellkeys::kDetailedRows> BellKeTang() const;
+
+    // What the user does.
+    void chooseMode(BellMode mode);
+    void chooseKind();
+    void simpleDefault(BellKind kind, bool checked);
+    void browseSimple(QLineEdit* box);
+    void soundRowClicked(QListWidgetItem* item);
+    void textRowClicked(QListWidgetItem* item);
+    void typed(QListWidget* list, const QString& text);
+    void browse();
+    void soundDefaults(bool checked);
+    void textDefaults(bool checked);
+    void confirm();
+
+    BellKind kind() const;
+    BellMode mode() const;
+    QCheckBox* simpleBox(BellKind kind) const;
+    std::optional<std::string> chooseSoundFile();
+    void fillRows(QListWidget* list, Qt::CheckState state, std::string (*label)(int),
+                  const std::function<std::string(int)>& value);
+
+    Prompter& m_dialg;
+    ClickSound m_click;
+
+    QRadioButton* m_simpleMode = nullptr;    // Options(0)
+    QRadioButton* m_soundKind = nullptr;     // Option1(1)
+    QWidget* m_simpleFrame = nullptr;        // Frame1(0)
+    QWidget* m_detailedFrame = nullptr;      // Frame1(1)
+    std::array<QLineEdit*, 3> m_simpleBoxes; // Text1(1) … Text1(3)
+    QListWidget* m_soundList = nullptr;      // List1
+    QListWidget* m_textList = nullptr;       // List2
+    QWidget* m_simpleStrip = nullptr;        // Picture1
+    QLabel* m_hint = nullptr;                // Label2
+    QCheckBox* m_simpleSound = nullptr;      // Check3(0)
+    QCheckBox* m_simpleText = nullptr;       // Check3(1)
+    QWidget* m_detailedStrip = nullptr;      // Picture3
+    QLineEdit* m_soundEntry = nullptr;       // Text2
+    QPushButton* m_browse = nullptr;         // LiuLan
+    QCheckBox* m_soundDefault = nullptr;     // Check1
+    QLineEdit* m_textEntry = nullptr;        // Text3
+    QCheckBox* m_textDefault = nullptr;      // Check2
+    std::array<LineFrame*, 2> m_frames{};    // Line1, Line2
+};
+
+} // namespace qc
