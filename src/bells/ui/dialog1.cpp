@@ -148,28 +148,19 @@ void Dialog1::buildChrome() {
 void Dialog1::buildModeStrip() {
     QWidget* strip = group(this, "Picture2", twRect(180, 390, 5535, 585));
     m_simpleMode = caption<QRadioButton>(strip, "Options(0)", "简单方式", 570, 90);
-    auto* detailed = caption<QRadioButton>(strip, "Options(1)", "详细方式", 3690, 90);
+    caption<QRadioButton>(strip, "Options(1)", "详细方式", 3690, 90);
     m_simpleMode->setChecked(true);
-    connect(m_simpleMode, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            chooseMode(BellMode::Simple);
-    });
-    connect(detailed, &QRadioButton::toggled, this, [this](bool on) {
-        if (on)
-            chooseMode(BellMode::Detailed);
-    });
+    // The pair is exclusive: the first option turns on or off with every choice.
+    connect(m_simpleMode, &QRadioButton::toggled, this,
+            [this](bool simple) { chooseMode(simple ? BellMode::Simple : BellMode::Detailed); });
 }
 
 void Dialog1::buildKindFrame() {
     QWidget* frame = group(this, "Frame2", twRect(270, 1050, 1845, 1575), "提示方式");
     m_soundKind = caption<QRadioButton>(frame, "Option1(1)", "声音提示", 150, 390);
-    auto* text = caption<QRadioButton>(frame, "Option1(2)", "文字提示", 150, 900);
+    caption<QRadioButton>(frame, "Option1(2)", "文字提示", 150, 900);
     m_soundKind->setChecked(true);
-    for (QRadioButton* option : {m_soundKind, text})
-        connect(option, &QRadioButton::toggled, this, [this](bool on) {
-            if (on)
-                chooseKind();
-        });
+    connect(m_soundKind, &QRadioButton::toggled, this, &Dialog1::chooseKind);
 }
 
 void Dialog1::buildSimpleFrame() {
@@ -206,7 +197,7 @@ void Dialog1::buildDetailedFrame() {
 
 void Dialog1::buildSimpleStrip() {
     m_simpleStrip = group(this, "Picture1", twRect(240, 2640, 5475, 495));
-    m_hint = put<QLabel>(m_simpleStrip, "Label2", twRect(120, 150, 4500, 195));
+    m_hint = put<QLabel>(m_simpleStrip, "Label2", QRect(tw(120), tw(150), tw(4500), fontMetrics().height()));
     m_simpleSound = caption<QCheckBox>(m_simpleStrip, "Check3(0)", "默认", 4650, 90);
     m_simpleText = caption<QCheckBox>(m_simpleStrip, "Check3(1)", "默认", 4650, 90);
     for (BellKind kind : {BellKind::Sound, BellKind::Text}) {
