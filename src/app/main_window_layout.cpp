@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
@@ -74,6 +75,35 @@ ClickLabel* textButton(QWidget* parent, const QString& name, const QString& text
     label->setAlignment(Qt::AlignCenter);
     return label;
 }
+
+// A scroller that the arrow keys move while it holds the focus, as the parking place needs; Qt's
+// scroll bars leave the keys to their scroll area.
+class ArrowScrollBar final : public QScrollBar {
+public:
+    ArrowScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        switch (event->key()) {
+        case Qt::Key_Right:
+        case Qt::Key_Down:
+            triggerAction(SliderSingleStepAdd);
+            break;
+        case Qt::Key_Left:
+        case Qt::Key_Up:
+            triggerAction(SliderSingleStepSub);
+            break;
+        case Qt::Key_PageDown:
+            triggerAction(SliderPageStepAdd);
+            break;
+        case Qt::Key_PageUp:
+            triggerAction(SliderPageStepSub);
+            break;
+        default:
+            QScrollBar::keyPressEvent(event);
+        }
+    }
+};
 
 } // namespace
 
@@ -259,8 +289,8 @@ void MainWindow::buildCorner() {
 // Two scrollers below the window's lower edge: the focus rests there, and the arrow keys then
 // change the length boxes.
 void MainWindow::buildFocusParking() {
-    m_HScroll1 = new QScrollBar(Qt::Horizontal, this);
-    m_HScroll2 = new QScrollBar(Qt::Horizontal, this);
+    m_HScroll1 = new ArrowScrollBar(this);
+    m_HScroll2 = new ArrowScrollBar(this);
     m_HScroll1->setObjectName(QStringLiteral("HScroll1"));
     m_HScroll2->setObjectName(QStringLiteral("HScroll2"));
     int top = height() + tw(300);

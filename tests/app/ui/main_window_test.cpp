@@ -1,0 +1,383 @@
+#include "app/main_window.h"
+#include "app/ui/fake_player.h"
+#include "chrome/ui/look.h"
+#include "engine/lesson_engine.h"
+#include "settings/ini_file.h"
+#include "support/doubles.h"
+#include "support/fake_clock.h"
+#include "support/qt_print.h"
+#include "support/temp_folder.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace qc {
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    MainWindowTest() {
+        // Simple bells of the sound kind, so every bell is a play on `med`.
+        for (const char* bell : {"shangke.wav", "xiake.wav", "fang.wav"})
+            test::writeBytes(dir / bell, "RIFF");
+        const auto ok = folder.okIni();
+        WriteSetting(ok, "Lesson", "FangShi", "2");
+        WriteSetting(ok, "Lesson", "INFO", "1");
+        WriteSetting(ok, "Lesson", "shangke", (dir / "shangke.wav").string());
+        WriteSetting(ok, "Lesson", "xiake", (dir / "xiake.wav").string());
+        WriteSetting(ok, "Lesson", "fang", (dir / "fang.wav").string());
+        window = std::make_unique<MainWindow>(folder, MainWindowParts{clock, prompter, notifier, med, media});
+        window->show();
+        window->startUp();
+        QApplication::setActiveWindow(window.get());
+    }
+
+    template <typename T = QWidget> T* find(const char* name) const {
+        auto* found = window->findChild<T*>(QString::fromUtf8(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QString text(const char* name) const {
+        if (auto* box = window->findChild<QLineEdit*>(QString::fromUtf8(name)))
+            return box->text();
+        if (auto* box = window->findChild<QComboBox*>(QString::fromUtf8(name)))
+            return box->currentText();
+        return find<QLabel>(name)->text();
+    }
+    QTimer* timer(const char* name) const { return find<QTimer>(name); }
+    void click(const char* name, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mouseClick(find(name), button);
+    }
+    // One second of the wall clock: every running 1000 ms tick of the window fires once.
+    void second() {
+        clock.advanceSeconds(1);
+        for (const char* name : {"Timer5", "Timer6", "Timer8"})
+            if (timer(name)->isActive())
+                QMetaObject::invokeMethod(timer(name), "timeout");
+    }
+    void seconds(int n) {
+        for (int i = 0; i < n; ++i)
+            second();
+    }
+    bool settingsLocked() const {
+        return !find("KESHI")->isEnabled() && !find("Text1")->isEnabled() && !find("Text2")->isEnabled() &&
+               !find("Frame2")->isEnabled() && !find("Label99_3")->isEnabled();
+    }
+    std::string stored(const char* key) const { return ReadSetting(folder.okIni(), "Time", key, "?"); }
+
+    test::TempFolder dir;
+    ProgramFolder folder{dir.path()};
+    test::FakeClock clock{DateTime{2003, 5, 6, 8, 0, 0}};
+    test::ScriptedPrompter prompter;
+    test::RecordingNotifier notifier;
+    test::FakePlayer med;
+    test::FakePlayer media;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(MainWindowTest, EveryControlAtItsPlace) {
+    struct Place {
+        const char* name;
+        const char* caption;
+        QRect twips;
+    } places[] = {
+        {"Buttons_1", "计时功能", {30, 1710, 465, 435}},
+        {"Buttons_2", "语音报时", {30, 2340, 465, 435}},
+        {"Buttons_3", "学习设定", {30, 2970, 465, 435}},
+        {"Buttons_4", "学习计划", {30, 3600, 465, 435}},
+        {"Buttons_5", "事件提醒", {4680, 3600, 465, 435}},
+        {"Buttons_6", "铃声设定", {4680, 2340, 465, 435}},
+        {"Buttons_7", "使用帮助", {4680, 2970, 465, 435}},
+        {"Text8", "", {630, 1260, 3975, 270}},
+        {"Text6", "", {630, 1560, 3975, 270}},
+        {"Text7", "", {630, 1890, 3975, 240}},
+        {"Label10", "", {630, 1260, 3975, 255}},
+        {"Label11", "", {630, 1590, 3975, 255}},
+        {"Label9", "", {630, 1890, 3975, 255}},
+        {"Label8", "欢 迎 使 用 晴 窗 书 院", {1320, 2190, 2325, 180}},
+        {"Command3", "", {4020, 2190, 465, 405}},
+        {"Label2_0", "停止", {2790, 2430, 495, 195}},
+        {"Label2_1", "隐藏", {3360, 2430, 495, 195}},
+        {"Picture1", "", {2700, 2610, 885, 435}},
+        {"Picture2", "", {3660, 2610, 885, 435}},
+        {"HScroll4", "", {2760, 2940, 1785, 255}},
+        {"Frame1", "", {660, 2370, 2025, 645}},
+        {"Frame2", "", {660, 3060, 2025, 885}},
+        {"Frame3", "", {2700, 3060, 1905, 885}},
+        {"Text4", "0", {3690, 3030, 285, 255}},
+        {"PicProgress", "", {660, 3900, 3945, 375}},
+        {"MinWin", "一", {4620, 4230, 225, 255}},
+        {"CloseWin", "X", {4920, 4230, 225, 255}},
+    };
+    EXPECT_EQ(window->size(), QSize(tw(5295), tw(4560)));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("晴窗书院"));
+    EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
+    for (const Place& p : places) {
+        QWidget* w = find(p.name);
+        EXPECT_EQ(w->geometry(), twRect(p.twips.x(), p.twips.y(), p.twips.width(), p.twips.height()))
+            << p.name;
+        if (auto* label = qobject_cast<QLabel*>(w); label && *p.caption)
+            EXPECT_EQ(label->text(), QString::fromUtf8(p.caption)) << p.name;
+    }
+    EXPECT_EQ(find<QGroupBox>("Frame1")->title(), QStringLiteral("课程选择"));
+    EXPECT_EQ(find<QGroupBox>("Frame2")->title(), QStringLiteral("课程时间设定"));
+    EXPECT_EQ(find<QGroupBox>("Frame3")->title(), QStringLiteral("现在用时"));
+    EXPECT_EQ(find("Label8")->toolTip(), QStringLiteral("单击我载入课堂进度"));
+    EXPECT_EQ(find("Text6")->toolTip(), QStringLiteral("单击鼠标左键隐藏此项信息"));
+    EXPECT_EQ(find("Label9")->toolTip(),
+              QStringLiteral("单击鼠标左键显示此项信息，要用此项功能请点“开始”按钮"));
+    EXPECT_EQ(find("Label10")->toolTip(),
+              QStringLiteral("单击鼠标左键显示此项信息，要用此项功能请选“计时功能”"));
+    // The focus parking scrollers lie below the window's lower edge.
+    EXPECT_GE(find("HScroll1")->y(), window->height());
+    EXPECT_GE(find("HScroll2")->y(), window->height());
+}
+
+TEST_F(MainWindowTest, StartUpState) {
+    EXPECT_EQ(text("Command1"), QStringLiteral("开始"));
+    EXPECT_EQ(text("Command2"), QStringLiteral("退出"));
+    EXPECT_EQ(text("KESHI"), QStringLiteral("8"));
+    EXPECT_EQ(text("Text1"), QStringLiteral("45"));
+    EXPECT_EQ(text("Text2"), QStringLiteral("10"));
+    EXPECT_EQ(find<QComboBox>("KESHI")->count(), 8);
+    EXPECT_EQ(find<QComboBox>("Text1")->count(), 99);
+    EXPECT_EQ(find<QComboBox>("Text2")->itemText(98), QStringLiteral("99"));
+    for (const char* hidden : {"Text6", "Text7", "Text8", "HScroll4", "Label2_0", "Label2_1"})
+        EXPECT_TRUE(find(hidden)->isHidden()) << hidden;
+    EXPECT_TRUE(find("Picture1")->isVisible());
+    EXPECT_FALSE(settingsLocked());
+    EXPECT_FALSE(timer("Timer5")->isActive());
+    EXPECT_FALSE(timer("Timer6")->isActive());
+    EXPECT_FALSE(timer("Timer4")->isActive());
+    for (const char* running : {"Timer7", "Timer8", "Timer10"})
+        EXPECT_TRUE(timer(running)->isActive()) << running;
+    EXPECT_EQ(timer("Timer4")->interval(), 150);
+    EXPECT_EQ(timer("Timer10")->interval(), 5000);
+    EXPECT_TRUE(timer("Timer10")->isSingleShot());
+}
+
+TEST_F(MainWindowTest, StartPauseContinueStopThroughTheTwoLabels) {
+    click("Command1");
+    EXPECT_EQ(text("Command1"), QStringLiteral("停止"));
+    EXPECT_EQ(text("Command2"), QStringLiteral("暂停"));
+    EXPECT_TRUE(settingsLocked());
+    EXPECT_FALSE(find("Frame1")->isEnabled());
+    EXPECT_TRUE(timer("Timer5")->isActive());
+    EXPECT_TRUE(timer("Timer4")->isActive());
+    EXPECT_EQ(stored("Old Time"), "2003-5-6 8:00:00");
+
+    second();
+    EXPECT_EQ(text("Label8"), QStringLiteral("现在上第 1 节课！"));
+    second();
+    EXPECT_EQ(med.played, std::vector<std::string>{(dir / "shangke.wav").string()});
+    EXPECT_TRUE(find("Text7")->isVisible());
+
+    click("Command2");
+    EXPECT_EQ(text("Command2"), QStringLiteral("继续"));
+    EXPECT_FALSE(timer("Timer5")->isActive());
+    EXPECT_TRUE(timer("Timer6")->isActive());
+    seconds(300);
+    EXPECT_EQ(text("Label8"), QStringLiteral("现在上第 1 节课！"));
+    click("Command2");
+    EXPECT_EQ(text("Command2"), QStringLiteral("暂停"));
+    EXPECT_EQ(stored("Pause_Time"), "300");
+    second();
+    EXPECT_EQ(text("Text4"), QStringLiteral("3")); // 8:05:03 less five minutes paused
+
+    click("Command1");
+    EXPECT_EQ(text("Command1"), QStringLiteral("开始"));
+    EXPECT_EQ(text("Command2"), QStringLiteral("退出"));
+    EXPECT_EQ(text("Label8"), QStringLiteral("欢 迎 使 用 晴 窗 书 院"));
+    EXPECT_FALSE(settingsLocked());
+    EXPECT_TRUE(find("Frame1")->isEnabled());
+    EXPECT_TRUE(find("Text7")->isHidden());
+}
+
+TEST_F(MainWindowTest, ALengthOfZeroIsRefused) {
+    find<QComboBox>("Text1")->setEditText(QStringLiteral("0"));
+    click("Command1");
+    ASSERT_EQ(prompter.questions.size(), 1U);
+    EXPECT_EQ(prompter.questions[0].message, "您输入的数不能为零！");
+    EXPECT_EQ(prompter.questions[0].icon, MessageIcon::Critical);
+    EXPECT_EQ(text("Command1"), QStringLiteral("开始"));
+    EXPECT_EQ(stored("Old Time"), "?");
+}
+
+TEST_F(MainWindowTest, TheTrayAcrossALessonEndRingsOnceAtTheNextTick) {
+    click("Command1");
+    seconds(2);
+    ASSERT_EQ(med.played.size(), 1U);
+    click("MinWin");
+    EXPECT_FALSE(timer("Timer5")->isActive());
+    EXPECT_FALSE(timer("Timer4")->isActive());
+    clock.advanceSeconds(45 * 60);
+    seconds(10); // hidden: the progress tick goes on, no bell rings
+    EXPECT_EQ(med.played.size(), 1U);
+
+    window->TrayIconPressed();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isMinimized());
+    EXPECT_EQ(text("Label8"), QStringLiteral("现在下第 1 节课！"));
+    EXPECT_TRUE(settingsLocked());
+    EXPECT_EQ(med.played.size(), 1U);
+    second();
+    ASSERT_EQ(med.played.size(), 2U);
+    EXPECT_EQ(med.played[1], (dir / "xiake.wav").string());
+    seconds(5);
+    EXPECT_EQ(med.played.size(), 2U);
+}
+
+TEST_F(MainWindowTest, RestoredWhilePausedNothingIsRefreshed) {
+    click("Command1");
+    seconds(2);
+    click("Command2");
+    const QString status = text("Label8");
+    click("MinWin");
+    clock.advanceSeconds(3600);
+    window->TrayIconPressed();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(text("Command2"), QStringLiteral("继续"));
+    EXPECT_EQ(text("Label8"), status);
+    EXPECT_FALSE(timer("Timer5")->isActive());
+    EXPECT_TRUE(timer("Timer6")->isActive());
+}
+
+TEST_F(MainWindowTest, TheStatusLineTakesUpAStoppedDay) {
+    click("Command1");
+    seconds(2);
+    click("Command1");
+    clock.advanceSeconds(50 * 60);
+    QTest::mouseClick(find("Label8"), Qt::RightButton);
+    EXPECT_EQ(text("Label8"), QStringLiteral("现在下第 1 节课！"));
+    EXPECT_EQ(text("Text5"), QStringLiteral("5"));
+    EXPECT_TRUE(settingsLocked());
+    second();
+    EXPECT_EQ(med.played.back(), (dir / "xiake.wav").string());
+}
+
+TEST_F(MainWindowTest, CloseAnsweredNoThenYes) {
+    click("Command1");
+    seconds(600);
+    click("Command2");
+    seconds(5);
+    const std::string before = test::readBytes(folder.okIni());
+    QSignalSpy ends(window.get(), &MainWindow::programEnds);
+
+    prompter.setNextAnswer(Answer::No);
+    window->close();
+    ASSERT_EQ(prompter.questions.size(), 1U);
+    EXPECT_EQ(prompter.questions[0].message, "您真的要退出吗？");
+    EXPECT_EQ(prompter.questions[0].title, "您共学习了： 10 分钟");
+    EXPECT_EQ(prompter.questions[0].icon, MessageIcon::Question);
+    EXPECT_EQ(prompter.questions[0].buttons, MessageButtons::YesNo);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(ends.count(), 0);
+    EXPECT_EQ(test::readBytes(folder.okIni()), before);
+    EXPECT_TRUE(timer("Timer6")->isActive());
+
+    prompter.setNextAnswer(Answer::Yes);
+    window->close();
+    EXPECT_EQ(ends.count(), 1);
+    // Only the pause count is written.
+    test::writeBytes(dir / "expected.ini", before);
+    WriteSetting(dir / "expected.ini", "Time", "Pause_Time", "5");
+    EXPECT_EQ(test::readBytes(folder.okIni()), test::readBytes(dir / "expected.ini"));
+}
+
+TEST_F(MainWindowTest, ExitAsksAndCloseWinEndsAtOnce) {
+    QSignalSpy ends(window.get(), &MainWindow::programEnds);
+    prompter.setNextAnswer(Answer::No);
+    click("Command2");
+    EXPECT_EQ(prompter.questions.size(), 1U);
+    EXPECT_EQ(prompter.questions[0].title, "您共学习了： 0 分钟");
+    EXPECT_EQ(ends.count(), 0);
+
+    click("CloseWin", Qt::RightButton);
+    EXPECT_EQ(ends.count(), 0);
+    click("CloseWin");
+    EXPECT_EQ(ends.count(), 1);
+    EXPECT_EQ(prompter.questions.size(), 1U);
+    // No day in this run: the stored pause count is left alone.
+    EXPECT_EQ(stored("Pause_Time"), "?");
+}
+
+TEST_F(MainWindowTest, TheRowTurnsRedWhilePressedAndOpensItsWindow) {
+    std::vector<int> opened;
+    for (int index = 1; index <= 7; ++index)
+        window->setOpener(index, [&opened, index] { opened.push_back(index); });
+    auto* label = find<QLabel>("Buttons_4");
+    QTest::mousePress(label, Qt::LeftButton);
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::red));
+    QTest::mouseRelease(label, Qt::LeftButton);
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(0x40, 0, 0));
+    EXPECT_EQ(opened, std::vector<int>{4});
+    EXPECT_EQ(QApplication::focusWidget(), find("HScroll1"));
+    for (const char* name : {"Buttons_1", "Buttons_5"})
+        click(name);
+    EXPECT_EQ(opened, (std::vector<int>{4, 1, 5}));
+}
+
+TEST_F(MainWindowTest, FocusParksOnTheHiddenScrollerThatWritesTheLessonBox) {
+    auto* keshi = find<QComboBox>("KESHI");
+    keshi->setFocus();
+    find<QComboBox>("Text1")->setEditText(QStringLiteral("40"));
+    emit keshi->activated(3);
+    EXPECT_EQ(QApplication::focusWidget(), find("HScroll1"));
+    QTest::keyClick(find("HScroll1"), Qt::Key_Right);
+    EXPECT_EQ(text("Text1"), QStringLiteral("1"));
+    find("Text4")->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), find("HScroll1"));
+}
+
+TEST_F(MainWindowTest, StripsHideOnClickAndTheirLabelsShowThemAgain) {
+    click("Command1");
+    seconds(2);
+    auto* strip = find<QLineEdit>("Text7");
+    ASSERT_TRUE(strip->isVisible());
+    second();
+    EXPECT_EQ(strip->text(), QStringLiteral("您学习了 0 小时 0 分 3 秒"));
+    click("Text7");
+    EXPECT_TRUE(strip->isHidden());
+    click("Label9", Qt::RightButton);
+    EXPECT_TRUE(strip->isHidden());
+    click("Label9");
+    EXPECT_TRUE(strip->isVisible());
+
+    auto* countdown = find<QLineEdit>("Text6");
+    countdown->setText(QStringLiteral("x"));
+    click("Label11");
+    EXPECT_TRUE(countdown->isHidden()); // one character is not enough
+    countdown->setText(QStringLiteral("距离考试还有 3 天"));
+    click("Label11");
+    EXPECT_TRUE(countdown->isVisible());
+    click("Text6");
+    EXPECT_TRUE(countdown->isHidden());
+
+    find<QLineEdit>("Text8")->setText(QStringLiteral("电脑运行了 1 小时"));
+    timer("Timer4")->stop();
+    click("Label10");
+    EXPECT_TRUE(timer("Timer4")->isActive());
+    QMetaObject::invokeMethod(timer("Timer4"), "timeout");
+    EXPECT_TRUE(find("Text8")->isVisible());
+    click("Text8");
+    EXPECT_TRUE(find("Text8")->isVisible());
+}
+
+TEST_F(MainWindowTest, TheProgressBarFillsWithTheLesson) {
+    click("Command1");
+    seconds(9 * 60);
+    const int whole = find("PicProgress")->width();
+    EXPECT_EQ(find("PicFill")->width(), qRound(whole * 9 / 45.0));
+    EXPECT_EQ(find("PicFill")->height(), find("PicProgress")->height());
+}
+
+} // namespace
+} // namespace qc

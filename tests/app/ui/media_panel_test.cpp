@@ -1,0 +1,152 @@
+#include "app/media_panel.h"
+#include "app/ui/fake_player.h"
+#include "chrome/ui/click_sound.h"
+#include "support/doubles.h"
+#include "support/qt_print.h"
+#include "support/temp_folder.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QTest>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+namespace qc {
+namespace {
+
+class MediaPanelTest : public ::testing::Test {
+protected:
+    MediaPanelTest() {
+        window.resize(400, 300);
+        picture1->setObjectName(QStringLiteral("Picture1"));
+        picture2->setObjectName(QStringLiteral("Picture2"));
+        new MediaPanel(&window, folder, {med, prompter, notifier, click}, picture1, picture2);
+        window.show();
+    }
+
+    template <typename T = QWidget> T* find(const char* name) {
+        auto* found = window.findChild<T*>(QString::fromUtf8(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    bool playingLook() {
+        const bool panel =
+            find("HScroll4")->isVisible() && find("Label2_0")->isVisible() && find("Label2_1")->isVisible();
+        const bool buttons = picture1->isVisible() && picture2->isVisible();
+        EXPECT_NE(panel, buttons) << "the panel and the day's buttons take turns";
+        return panel;
+    }
+    void drop(const QList<QUrl>& urls) {
+        QMimeData data;
+        data.setUrls(urls);
+        QWidget* target = find("Command3");
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        entered = enter.isAccepted() && enter.dropAction() == Qt::CopyAction;
+        QDropEvent dropped(QPointF(5, 5), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                           Qt::NoModifier);
+        QApplication::sendEvent(target, &dropped);
+    }
+
+    test::TempFolder dir;
+    ProgramFolder folder{dir.path()};
+    test::FakePlayer med;
+    test::FakePlayer media;
+    test::ScriptedPrompter prompter;
+    test::RecordingNotifier notifier;
+    ClickSound click{folder, media};
+    QWidget window;
+    QWidget* picture1 = new QWidget(&window);
+    QWidget* picture2 = new QWidget(&window);
+    bool entered = false;
+};
+
+TEST_F(MediaPanelTest, TheDialogChoosesWhatPlaysAndCancelChangesNothing) {
+    auto* button = find<QLabel>("Command3");
+    QTest::mousePress(button, Qt::LeftButton);
+    EXPECT_EQ(button->frameShape(), QFrame::Box);
+    QTest::mouseRelease(button, Qt::LeftButton);
+    EXPECT_EQ(button->frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(prompter.dialogTitles, std::vector<std::string>{"播放音乐和电影"});
+    EXPECT_TRUE(med.played.empty());
+    EXPECT_FALSE(playingLook());
+
+    prompter.setNextFileName("/music/春江花月夜.mp3");
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(med.played, std::vector<std::string>{"/music/春江花月夜.mp3"});
+}
+
+TEST_F(MediaPanelTest, TheTwoLooksFollowThePlayersEvents) {
+    EXPECT_FALSE(playingLook());
+    med.open();
+    EXPECT_TRUE(playingLook());
+
+    auto* hide = find<QLabel>("Label2_1");
+    QTest::mouseClick(hide, Qt::LeftButton);
+    EXPECT_EQ(hide->text(), QStringLiteral("显示"));
+    EXPECT_TRUE(find("HScroll4")->isHidden());
+    EXPECT_TRUE(hide->isVisible());
+    EXPECT_TRUE(picture1->isVisible());
+    QTest::mouseClick(hide, Qt::LeftButton);
+    EXPECT_EQ(hide->text(), QStringLiteral("隐藏"));
+    EXPECT_TRUE(playingLook());
+
+    QTest::mouseClick(hide, Qt::LeftButton);
+    med.end();
+    EXPECT_FALSE(playingLook());
+    EXPECT_TRUE(find("Label2_0")->isHidden());
+    EXPECT_EQ(hide->text(), QStringLiteral("隐藏"));
+    EXPECT_EQ(med.stops, 0);
+
+    med.open();
+    QTest::mouseClick(find("Label2_0"), Qt::RightButton);
+    EXPECT_EQ(med.stops, 0);
+    QTest::mouseClick(find("Label2_0"), Qt::LeftButton);
+    EXPECT_EQ(med.stops, 1);
+    EXPECT_FALSE(playingLook());
+}
+
+TEST_F(MediaPanelTest, TheScrollerClicksAndSetsTheVolume) {
+    test::writeBytes(dir / "bpp.wav", "RIFF");
+    med.open();
+    auto* volume = find<QScrollBar>("HScroll4");
+    EXPECT_EQ(volume->minimum(), 0);
+    EXPECT_EQ(volume->maximum(), 3000);
+    EXPECT_EQ(volume->singleStep(), 30);
+    volume->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(med.attenuation, 30);
+    volume->setValue(3000);
+    EXPECT_EQ(med.attenuation, 3000);
+    EXPECT_EQ(media.played, std::vector<std::string>(2, (dir / "bpp.wav").string()));
+    EXPECT_EQ(media.stops, 2);
+    EXPECT_TRUE(med.played.empty()); // the click never uses `med`
+}
+
+TEST_F(MediaPanelTest, AnErrorShowsTheNoticeAndKeepsTheLook) {
+    med.open();
+    med.fail();
+    QApplication::processEvents();
+    ASSERT_EQ(notifier.notices.size(), 1U);
+    EXPECT_EQ(notifier.notices[0].message, "“铃声设定”中声音设定错误。");
+    EXPECT_EQ(notifier.notices[0].title, "晴 窗 书 院");
+    EXPECT_TRUE(playingLook());
+}
+
+TEST_F(MediaPanelTest, TheFirstDroppedFilePlays) {
+    drop({QUrl::fromLocalFile(QStringLiteral("/films/a.mp4")),
+          QUrl::fromLocalFile(QStringLiteral("/films/b.mp4"))});
+    EXPECT_TRUE(entered);
+    EXPECT_EQ(med.played, std::vector<std::string>{"/films/a.mp4"});
+
+    QMimeData text;
+    text.setText(QStringLiteral("not a file"));
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(find("Command3"), &enter);
+    EXPECT_FALSE(enter.isAccepted());
+}
+
+} // namespace
+} // namespace qc

@@ -1,0 +1,71 @@
+#include "app/single_instance.h"
+#include "support/temp_folder.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace qc {
+namespace {
+
+// Generous bounds for another process to react; they end the wait early, they time nothing.
+constexpr int kPatienceMs = 20000;
+
+QString runtimeFolder(const test::TempFolder& dir) {
+    const auto run = dir.path() / "run";
+    std::filesystem::create_directories(run);
+    std::filesystem::permissions(run, std::filesystem::perms::owner_all);
+    return QString::fromStdString(run.string());
+}
+
+TEST(SingleInstance, OnlyTheFirstClaimsAndALaterStartWakesIt) {
+    test::TempFolder dir;
+    const QString run = runtimeFolder(dir);
+    SingleInstance first(run);
+    ASSERT_TRUE(first.claim());
+    QSignalSpy woken(&first, &SingleInstance::anotherStarted);
+
+    SingleInstance second(run);
+    EXPECT_FALSE(second.claim());
+    second.wakeFirst();
+    EXPECT_TRUE(woken.count() > 0 || woken.wait(kPatienceMs));
+}
+
+TEST(SingleInstance, ASecondProgramShowsTheMessageAndEnds) {
+    test::TempFolder dir;
+    const QString run = runtimeFolder(dir);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), run);
+    env.insert(QStringLiteral("TMPDIR"), QString::fromStdString(dir.path().string()));
+    env.insert(QStringLiteral("QC_AUTOCLOSE_MESSAGES"), QStringLiteral("1"));
+    const QString program = qEnvironmentVariable("QC_DIST_DIR") + QStringLiteral("/qingchuang");
+    ASSERT_TRUE(QFileInfo(program).isExecutable()) << program.toStdString();
+
+    QProcess first;
+    first.setProcessEnvironment(env);
+    first.start(program, {});
+    ASSERT_TRUE(first.waitForStarted(kPatienceMs));
+    const QString socket = SingleInstance(run).socketPath();
+    for (int round = 0; round < kPatienceMs / 50 && !QFileInfo::exists(socket); ++round)
+        ASSERT_FALSE(first.waitForFinished(50)) << first.readAllStandardError().toStdString();
+    ASSERT_TRUE(QFileInfo::exists(socket));
+
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.start(program, {});
+    ASSERT_TRUE(second.waitForFinished(kPatienceMs));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(QString::fromUtf8(second.readAllStandardError()).contains(kAlreadyRunning));
+
+    EXPECT_EQ(first.state(), QProcess::Running);
+    first.kill();
+    first.waitForFinished(kPatienceMs);
+}
+
+} // namespace
+} // namespace qc
