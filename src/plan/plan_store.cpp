@@ -1,0 +1,127 @@
+#include "plan/plan_store.h"
+
+#include "plan/plan_keys.h"
+#include "settings/ini_file.h"
+#include "settings/number.h"
+
+#include <algorithm>
+#include <string>
+
+namespace qc {
+
+namespace {
+
+std::string readKey(const std::filesystem::path& okIni, const PlanKey& key) {
+    return ReadSetting(okIni, kPlanSection, key.name, key.fallback);
+}
+
+long long readWhole(const std::filesystem::path& okIni, const PlanKey& key) {
+    return wholeNumber(readKey(okIni, key));
+}
+
+void writeKey(const std::filesystem::path& okIni, const PlanKey& key, const std::string& value) {
+    WriteSetting(okIni, kPlanSection, key.name, value);
+}
+
+void writeNumber(const std::filesystem::path& okIni, const PlanKey& key, long long value) {
+    writeKey(okIni, key, std::to_string(value));
+}
+
+std::optional<DateTime> readDate(const std::filesystem::path& okIni, const PlanKey& key) {
+    auto date = parseDateTime(readKey(okIni, key));
+    if (date)
+        *date = dateOnly(*date);
+    return date;
+}
+
+// The first `count` entries of "6,7," that name a weekday.
+std::vector<int> readRestWeekdays(const std::filesystem::path& okIni) {
+    std::string text = readKey(okIni, kPlanRestWeekdays);
+    long long count = std::clamp(readWhole(okIni, kPlanWeekCount), 0LL, 7LL);
+    std::vector<int> weekdays;
+    std::size_t start = 0;
+    for (long long i = 0; i < count && start <= text.size(); ++i) {
+        std::size_t comma = std::min(text.find(',', start), text.size());
+        long long day = wholeNumber(std::string_view(text).substr(start, comma - start));
+        if (day >= 1 && day <= 7 && std::find(weekdays.begin(), weekdays.end(), day) == weekdays.end())
+            weekdays.push_back(static_cast<int>(day));
+        start = comma + 1;
+    }
+    return weekdays;
+}
+
+std::optional<std::vector<SubjectRecord>> readRecords(const std::filesystem::path& okIni) {
+    long long count = readWhole(okIni, kPlanCount);
+    if (count < 1 || count > kMaxPlanSubjects)
+        return std::nullopt;
+    std::vector<SubjectRecord> records;
+    for (long long i = 1; i <= count; ++i) {
+        auto record = parseRecord(ReadSetting(okIni, kPlanSection, std::to_string(i), kPlanRecordFallback));
+        if (!record)
+            return std::nullopt;
+        records.push_back(*record);
+    }
+    return records;
+}
+
+} // namespace
+
+std::string restWeekdaysText(const std::vector<int>& weekdays) {
+    std::string text;
+    for (int day : weekdays)
+        text += std::to_string(day) + ",";
+    return text;
+}
+
+void savePlan(const std::filesystem::path& okIni, const NewPlan& plan) {
+    for (std::size_t i = 0; i < plan.records.size(); ++i)
+        WriteSetting(okIni, kPlanSection, std::to_string(i + 1), formatRecord(plan.records[i]));
+    writeNumber(okIni, kPlanRestDays, plan.restDays);
+    writeKey(okIni, kPlanDate, formatDate(plan.start));
+    writeKey(okIni, kPlanStartDate, formatDate(plan.start));
+    writeNumber(okIni, kPlanResidual, plan.spareDays);
+    writeNumber(okIni, kPlanShiftBudget, plan.spareDays);
+    writeKey(okIni, kPlanEndDate, formatDate(plan.end));
+    writeNumber(okIni, kPlanReviewDays, plan.reviewDays);
+    writeNumber(okIni, kPlanUsedDays, plan.usedDays);
+    writeNumber(okIni, kPlanTop, 1);
+    writeNumber(okIni, kPlanCount, static_cast<long long>(plan.records.size()));
+    writeKey(okIni, kPlanRestWeekdays, restWeekdaysText(plan.restWeekdays));
+    writeNumber(okIni, kPlanWeekCount, static_cast<long long>(plan.restWeekdays.size()));
+}
+
+std::optional<StoredPlan> readStoredPlan(const std::filesystem::path& okIni) {
+    StoredPlan plan;
+    plan.restWeekdays = readRestWeekdays(okIni);
+    auto records = readRecords(okIni);
+    if (!records)
+        return std::nullopt;
+    plan.records = std::move(*records);
+    plan.shiftBudget = std::max(0LL, readWhole(okIni, kPlanShiftBudget));
+    auto date = readDate(okIni, kPlanDate);
+    if (!date)
+        return std::nullopt;
+    plan.planDate = *date;
+    plan.endDate = readDate(okIni, kPlanEndDate).value_or(*parseDateTime(kPlanEndDate.fallback));
+    plan.residual = std::max(0LL, readWhole(okIni, kPlanResidual));
+    long long top = readWhole(okIni, kPlanTop);
+    plan.top = top >= 1 && top <= static_cast<long long>(plan.records.size()) ? static_cast<int>(top) : 1;
+    plan.restDays = readWhole(okIni, kPlanRestDays);
+    return plan;
+}
+
+void shiftPlan(const std::filesystem::path& okIni, const StoredPlan& plan, long long days) {
+    writeNumber(okIni, kPlanShiftBudget, plan.shiftBudget - days);
+    writeKey(okIni, kPlanDate, formatDate(addDays(plan.planDate, days)));
+}
+
+bool restorePlan(const std::filesystem::path& okIni, const StoredPlan& plan) {
+    auto start = readDate(okIni, kPlanStartDate);
+    if (!start || *start == plan.planDate)
+        return false;
+    writeKey(okIni, kPlanDate, formatDate(*start));
+    writeNumber(okIni, kPlanShiftBudget, plan.residual);
+    return true;
+}
+
+} // namespace qc

@@ -1,0 +1,26 @@
+#include "plan/row_window.h"
+
+namespace qc {
+
+bool RowWindow::stepDown() {
+    if (!canStepDown())
+        return false;
+    ++m_first;
+    ++m_last;
+    return true;
+}
+
+bool RowWindow::stepUp() {
+    if (!canStepUp())
+        return false;
+    --m_first;
+    --m_last;
+    return true;
+}
+
+std::string RowWindow::title() const {
+    return "Min= " + std::to_string(m_first) + "  Max= " + std::to_string(m_last) + "KEMU " +
+           std::to_string(m_rows);
+}
+
+} // namespace qc

@@ -1,0 +1,32 @@
+#pragma once
+// The four subject rows of the wizard that are in view, stepped one row at a time.
+#include <string>
+
+namespace qc {
+
+class RowWindow {
+public:
+    static constexpr int kRowsInView = 4;
+
+    explicit RowWindow(int rows) : m_rows(rows) {}
+
+    int first() const { return m_first; }
+    int last() const { return m_last; }
+    bool contains(int row) const { return row >= m_first && row <= m_last; }
+    bool canStepDown() const { return m_last < m_rows; }
+    bool canStepUp() const { return m_first > 1; }
+
+    // Each returns false, changing nothing, at its end of the rows.
+    bool stepDown();
+    bool stepUp();
+
+    // "Min= 2  Max= 5KEMU 6": the title text while the rows are stepped.
+    std::string title() const;
+
+private:
+    int m_rows;
+    int m_first = 1;
+    int m_last = kRowsInView;
+};
+
+} // namespace qc

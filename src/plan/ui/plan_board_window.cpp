@@ -1,0 +1,274 @@
+#include "plan/ui/plan_board_window.h"
+
+#include "chrome/ui/click_label.h"
+#include "chrome/ui/look.h"
+#include "chrome/ui/pressed_look.h"
+#include "plan/plan_board.h"
+#include "plan/ui/blackboard.h"
+#include "plan/ui/board_layout.h"
+
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+namespace qc {
+
+namespace {
+
+QString indexed(const char* name, int index) {
+    return QStringLiteral("%1(%2)").arg(QString::fromUtf8(name)).arg(index);
+}
+
+QLabel* addCellLine(QWidget* parent, const char* name, int cell, int top) {
+    auto* line = new QLabel(parent);
+    line->setObjectName(indexed(name, cell));
+    line->setGeometry(twRect(board::kColumnLefts[static_cast<std::size_t>((cell - 1) % 7)], top,
+                             board::kCellWidth, board::kLineHeight));
+    line->setAlignment(Qt::AlignCenter);
+    line->setAttribute(Qt::WA_TransparentForMouseEvents); // presses on a cell move the board
+    return line;
+}
+
+void whiteOnBlack(QWidget* widget) {
+    widget->setStyleSheet(QStringLiteral("background:black;color:white;border:none;"));
+}
+
+} // namespace
+
+PlanBoardWindow::PlanBoardWindow(const ProgramFolder& folder, Prompter& prompter,
+                                 std::unique_ptr<PlanBoard> board, QWidget* parent)
+    : SkinnedWindow(folder, board::kWidth, board::kHeight, parent), m_prompter(prompter),
+      m_board(std::move(board)), m_face(size()) {
+    QPixmap picture(programFile(folder, "skin/Dialog3.png"));
+    m_pictureFace = !picture.isNull();
+    QPainter painter(&m_face);
+    if (m_pictureFace)
+        painter.drawPixmap(m_face.rect(), picture);
+    else
+        paintBoardFace(painter, m_face.size());
+    painter.end();
+
+    setObjectName(QStringLiteral("Dialog3"));
+    setWindowTitle(QStringLiteral("学习计划"));
+    setWindowFlag(Qt::Tool); // no taskbar button
+    buildCells();
+    buildTitle();
+    buildSummary();
+    buildShiftControls();
+    showPage();
+    setAvailable(m_previous, false);
+    setAvailable(m_next, m_board->nextAvailable());
+    centreOnScreen();
+}
+
+PlanBoardWindow::~PlanBoardWindow() = default;
+
+void PlanBoardWindow::buildCells() {
+    for (int c = 1; c <= kCalendarCells; ++c) {
+        const auto row = static_cast<std::size_t>((c - 1) / 7);
+        Cell& cell = m_cells[static_cast<std::size_t>(c - 1)];
+        cell.day = addCellLine(this, "Label", c, board::kDayTops[row]);
+        cell.subject = addCellLine(this, "LabelName", c, board::kSubjectTops[row]);
+        cell.chapter = addCellLine(this, "LabelNum", c, board::kChapterTops[row]);
+    }
+    m_cells.back().subject->hide();
+    m_cells.back().chapter->hide();
+}
+
+ClickLabel* PlanBoardWindow::addChalkLabel(const QString& name, const QString& text, const QRect& place) {
+    auto* label = new ClickLabel(text, this);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    setTextColour(label, board::kChalk);
+    return label;
+}
+
+void PlanBoardWindow::buildTitle() {
+    m_year = addChalkLabel(indexed("Label2", 0), QString(), twRect(540, 510, 600, board::kLineHeight));
+    m_year->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_month = addChalkLabel(indexed("Label2", 1), QString(), twRect(1350, 510, 300, board::kLineHeight));
+    m_month->setAlignment(Qt::AlignCenter);
+    for (QLabel* label : {m_year, m_month}) {
+        label->setFont(songFont(9, true));
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    m_previous = addChalkLabel(indexed("Command1", 0), QString(), twRect(5400, 420, 915, 405));
+    m_next = addChalkLabel(indexed("Command1", 1), QString(), twRect(6360, 390, 915, 405));
+    for (ClickLabel* area : {m_previous, m_next}) {
+        area->setCursor(programCursor(folder()));
+        giveBorderLook(area);
+    }
+    connect(m_previous, &ClickLabel::clicked, this, &PlanBoardWindow::pageBack);
+    connect(m_next, &ClickLabel::clicked, this, &PlanBoardWindow::pageForward);
+}
+
+void PlanBoardWindow::buildSummary() {
+    auto* box = new QWidget(this);
+    box->setObjectName(QStringLiteral("Picture1"));
+    box->setGeometry(twRect(2190, 4710, 4275, 945));
+    box->setAttribute(Qt::WA_StyledBackground);
+    whiteOnBlack(box);
+    const std::string counters[] = {m_board->totalDaysText(), m_board->restDaysText(), m_board->budgetText()};
+    const int lefts[] = {30, 1830, 3000};
+    const int widths[] = {1800, 1170, 1245};
+    for (int i = 0; i < 3; ++i) {
+        auto* counter = new QLabel(qs(counters[i]), box);
+        counter->setObjectName(indexed("PlanOF", i));
+        counter->setGeometry(twRect(lefts[i], 45, widths[i], board::kLineHeight));
+        whiteOnBlack(counter);
+    }
+    auto* list = new QListWidget(box);
+    list->setObjectName(QStringLiteral("List1"));
+    list->setGeometry(twRect(30, 300, 4215, 570));
+    list->setStyleSheet(
+        QStringLiteral("QListWidget{background:black;color:white;border:none;}"
+                       "QScrollBar:vertical{background:#202020;width:9px;margin:0;}"
+                       "QScrollBar::handle:vertical{background:#8a8a80;min-height:12px;border-radius:3px;}"
+                       "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{height:0;}"));
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (const std::string& line : m_board->subjectLines())
+        list->addItem(qs(line));
+
+    auto* end = addChalkLabel(QStringLiteral("Label3"), QStringLiteral("结束"), twRect(6540, 4890, 720, 360));
+    end->setFont(songFont(12, true));
+    end->setAlignment(Qt::AlignCenter);
+    end->setCursor(programCursor(folder()));
+    giveBorderLook(end);
+    connect(end, &ClickLabel::clicked, this, [this](Qt::MouseButton) { accept(); });
+}
+
+// A light caption over a dark copy of itself, a little lower and to the right, as its shadow.
+ClickLabel* PlanBoardWindow::addShadowPair(const char* name, int light, QPoint lightAt, QPoint darkAt,
+                                           const QString& text) {
+    auto* shadow = addChalkLabel(indexed(name, 1 - light), text,
+                                 QRect(twRect(darkAt.x(), darkAt.y(), 0, 0).topLeft(), QSize()));
+    setTextColour(shadow, board::kShadow);
+    shadow->adjustSize();
+    shadow->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* caption = addChalkLabel(indexed(name, light), text, QRect());
+    caption->move(tw(lightAt.x()), tw(lightAt.y()));
+    caption->adjustSize();
+    return caption;
+}
+
+void PlanBoardWindow::buildShiftControls() {
+    addShadowPair("Label4", 1, {2175, 5745}, {2190, 5760}, QStringLiteral("剩余天数："));
+    m_scroll = new QScrollBar(Qt::Horizontal, this);
+    m_scroll->setObjectName(QStringLiteral("Scroll"));
+    m_scroll->setGeometry(twRect(3090, 5700, 1755, 255));
+    m_scroll->setRange(0, static_cast<int>(std::min<long long>(m_board->shiftBudget(), INT_MAX)));
+    m_scroll->setValue(0);
+    m_scroll->setEnabled(m_board->shiftBudget() > 0);
+    m_scrollDays =
+        addChalkLabel(QStringLiteral("Label5"), QStringLiteral("0 天"), twRect(4890, 5730, 600, 225));
+    setTextColour(m_scrollDays, board::kChalk);
+    connect(m_scroll, &QScrollBar::valueChanged, this,
+            [this](int days) { m_scrollDays->setText(QStringLiteral("%1 天").arg(days)); });
+
+    ClickLabel* shift = addShadowPair("Label6", 0, {5530, 5730}, {5565, 5745}, QStringLiteral("确定"));
+    ClickLabel* restore = addShadowPair("Label7", 1, {6030, 5730}, {6060, 5750}, QStringLiteral("还原"));
+    for (ClickLabel* action : {shift, restore})
+        action->setCursor(programCursor(folder()));
+    connect(shift, &ClickLabel::clicked, this, &PlanBoardWindow::shiftPlan);
+    connect(restore, &ClickLabel::clicked, this, &PlanBoardWindow::restorePlan);
+}
+
+void PlanBoardWindow::showPage() {
+    const CalendarPage& page = m_board->page();
+    for (std::size_t i = 0; i < m_cells.size(); ++i) {
+        const CalendarCell& cell = page.cells[i];
+        const QColor colour = cell.red ? board::kRedChalk : board::kChalk;
+        m_cells[i].day->setText(qs(cell.day));
+        m_cells[i].subject->setText(qs(cell.subject));
+        m_cells[i].chapter->setText(qs(cell.chapter));
+        for (QLabel* line : {m_cells[i].day, m_cells[i].subject, m_cells[i].chapter})
+            setTextColour(line, colour);
+    }
+    m_year->setText(QString::number(page.year));
+    m_month->setText(QString::number(page.month));
+}
+
+// An unavailable area covers its arrow with the colour of the board around it and takes no clicks.
+void PlanBoardWindow::setAvailable(ClickLabel* area, bool available) {
+    area->setEnabled(available);
+    area->setAutoFillBackground(!available);
+    // The board just above the area has no chalk of the face picture on it.
+    const QRect above(area->x(), area->y() - 8, area->width(), 6);
+    const QImage under = m_face.copy(above).toImage();
+    QPalette palette = area->palette();
+    palette.setColor(QPalette::Window,
+                     under.scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixelColor(0, 0));
+    area->setPalette(palette);
+}
+
+void PlanBoardWindow::pageForward() {
+    setAvailable(m_previous, true);
+    m_board->next();
+    showPage();
+    setAvailable(m_next, m_board->nextAvailable());
+}
+
+void PlanBoardWindow::pageBack() {
+    setAvailable(m_next, true);
+    m_board->previous();
+    showPage();
+    setAvailable(m_previous, m_board->previousAvailable());
+}
+
+void PlanBoardWindow::shiftPlan() {
+    if (!m_board->shift(m_scroll->value())) {
+        m_prompter.ask(std::string(kShiftNeedsDaysMessage), std::string(kPlanTitle), MessageIcon::Warning,
+                       MessageButtons::Ok);
+        return;
+    }
+    accept();
+}
+
+void PlanBoardWindow::restorePlan() {
+    if (!m_board->restore()) {
+        m_prompter.ask(std::string(kNothingToRestoreMessage), std::string(kPlanTitle), MessageIcon::Warning,
+                       MessageButtons::Ok);
+        return;
+    }
+    m_prompter.ask(std::string(kRestoredMessage), std::string(kPlanTitle), MessageIcon::Information,
+                   MessageButtons::Ok);
+    accept();
+}
+
+void PlanBoardWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, m_face);
+    paintChalkWork(painter, {m_board->plan().restWeekdays, !m_pictureFace});
+}
+
+// The board moves itself: the window follows the pointer's displacement from the press point.
+void PlanBoardWindow::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        m_pressPoint = event->position();
+    QDialog::mousePressEvent(event);
+}
+
+void PlanBoardWindow::mouseMoveEvent(QMouseEvent* event) {
+    if (m_pressPoint)
+        move(pos() + (event->position() - *m_pressPoint).toPoint());
+    QDialog::mouseMoveEvent(event);
+}
+
+void PlanBoardWindow::mouseReleaseEvent(QMouseEvent* event) {
+    m_pressPoint.reset();
+    QDialog::mouseReleaseEvent(event);
+}
+
+void runPlanBoard(const ProgramFolder& folder, Prompter& prompter, QWidget* parent) {
+    auto board = PlanBoard::open(folder.okIni());
+    if (!board) {
+        prompter.ask(std::string(kNoPlanMessage), std::string(kPlanTitle), MessageIcon::Information,
+                     MessageButtons::Ok);
+        return;
+    }
+    PlanBoardWindow window(folder, prompter, std::make_unique<PlanBoard>(std::move(*board)), parent);
+    window.exec();
+}
+
+} // namespace qc

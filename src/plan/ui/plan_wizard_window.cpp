@@ -1,0 +1,318 @@
+#include "plan/ui/plan_wizard_window.h"
+
+#include "chrome/clock.h"
+#include "chrome/ui/click_label.h"
+#include "chrome/ui/look.h"
+#include "chrome/ui/pressed_look.h"
+#include "chrome/ui/wait.h"
+#include "plan/plan_board.h"
+#include "plan/plan_wizard.h"
+#include "plan/ui/wizard_rows.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPushButton>
+
+namespace qc {
+
+namespace {
+
+constexpr int kTitleWidth = 9600;
+constexpr int kNarrowTitleWidth = 3960;
+constexpr int kCloseWidth = 225;
+constexpr int kBandHeight = 405;
+constexpr int kButtonTop = 4170;
+constexpr int kNextLeft = 330;
+const QColor kPaper(0xFB, 0xF8, 0xEF);
+const QColor kBand(0xB9, 0xD6, 0xC6);
+const QColor kBandLight(0xDC, 0xEC, 0xE2);
+const QColor kInk(0x2E, 0x3A, 0x36);
+const QColor kEdge(0x6F, 0x9E, 0x8A);
+
+QDate toQDate(const DateTime& t) {
+    return QDate(t.year, t.month, t.day);
+}
+
+DateTime fromQDate(const QDate& d) {
+    return DateTime{d.year(), d.month(), d.day()};
+}
+
+QLabel* addLabel(QWidget* parent, const char* name, const QString& text, const QRect& place) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromUtf8(name));
+    label->setGeometry(place);
+    return label;
+}
+
+} // namespace
+
+PlanWizardWindow::PlanWizardWindow(const ProgramFolder& folder, const Clock& clock, Prompter& prompter,
+                                   QWidget* parent)
+    : SkinnedWindow(folder, kFullWidth, kHeight, parent), m_clock(clock), m_prompter(prompter),
+      m_face(programFile(folder, "skin/Dialog5.png")) {
+    setObjectName(QStringLiteral("Dialog5"));
+    setWindowTitle(QStringLiteral("创建计划"));
+
+    m_title = addLabel(this, "Label5", QStringLiteral("创 建 计 划"), QRect());
+    m_title->setAlignment(Qt::AlignCenter);
+    m_title->setFont(songFont(12, true));
+    setTextColour(m_title, kInk);
+    addDragSource(m_title);
+
+    m_close = new ClickLabel(QStringLiteral("关\n闭"), this);
+    m_close->setObjectName(QStringLiteral("Label4"));
+    m_close->setAlignment(Qt::AlignCenter);
+    m_close->setToolTip(QStringLiteral("关闭"));
+    m_close->setAutoFillBackground(true);
+    QPalette strip = m_close->palette();
+    strip.setColor(QPalette::Window, kBand);
+    strip.setColor(QPalette::WindowText, kInk);
+    m_close->setPalette(strip);
+    m_close->setCursor(programCursor(folder));
+    giveBorderLook(m_close);
+    connect(m_close, &ClickLabel::clicked, this, [this](Qt::MouseButton button) {
+        if (button == Qt::LeftButton)
+            reject();
+    });
+
+    buildDates();
+    buildWeekdays();
+    buildSubjectArea();
+    buildFooter();
+    buildButtons();
+    setWidths(kFullWidth, kTitleWidth);
+}
+
+PlanWizardWindow::~PlanWizardWindow() = default;
+
+void PlanWizardWindow::buildDates() {
+    static const char* const captions[] = {"开始日期", "结束日期"};
+    const QDate today = toQDate(m_clock.now());
+    for (int i = 0; i < 2; ++i) {
+        m_dateFrames[i] = new QGroupBox(QString::fromUtf8(captions[i]), this);
+        m_dateFrames[i]->setObjectName(QStringLiteral("Frame1(%1)").arg(i));
+        m_dateFrames[i]->setGeometry(twRect(150 + 2100 * i, 585, 1980, 690));
+        m_pickers[i] = new QDateEdit(today, m_dateFrames[i]);
+        m_pickers[i]->setObjectName(QStringLiteral("DTPicker1(%1)").arg(i));
+        m_pickers[i]->setGeometry(twRect(120, 270, 1740, 330));
+        m_pickers[i]->setDisplayFormat(QStringLiteral("yyyy-M-d"));
+        m_pickers[i]->setDateRange(QDate(1900, 1, 1), QDate(2999, 12, 31));
+        m_pickers[i]->setCalendarPopup(true);
+    }
+}
+
+void PlanWizardWindow::buildWeekdays() {
+    static const char* const names[] = {"星期一", "星期二", "星期三", "星期四", "星期五", "星期六", "星期天"};
+    auto* frame = new QGroupBox(QStringLiteral("休息日："), this);
+    frame->setObjectName(QStringLiteral("Frame2"));
+    frame->setGeometry(twRect(150, 1470, 4080, 1020));
+    for (int i = 0; i < 7; ++i) {
+        m_checks[i] = new QCheckBox(QString::fromUtf8(names[i]), frame);
+        m_checks[i]->setObjectName(QStringLiteral("Check(%1)").arg(i + 1));
+        m_checks[i]->setProperty("tag", QString::number(i + 1));
+        m_checks[i]->setGeometry(twRect(150 + 990 * (i % 4), 300 + 360 * (i / 4), 960, 300));
+    }
+    addLabel(this, "Label1", QStringLiteral("科目数量："), twRect(180, 2790, 1020, 300));
+    m_count = new QComboBox(this);
+    m_count->setObjectName(QStringLiteral("Text1"));
+    m_count->setGeometry(twRect(1200, 2760, 900, 330));
+    fillNumbers(m_count, kMaxWizardRows);
+    m_count->setCurrentIndex(3);
+}
+
+void PlanWizardWindow::buildSubjectArea() {
+    auto* area = new QGroupBox(QStringLiteral("学习科目："), this);
+    area->setObjectName(QStringLiteral("Frame3"));
+    area->setGeometry(twRect(4590, 585, 5340, 2070));
+    m_rows = new WizardRows(area);
+    connect(m_rows, &WizardRows::nameEdited, this, [this](int row, const QString& name) {
+        if (m_wizard)
+            m_wizard->setName(row, str(name));
+    });
+    connect(m_rows, &WizardRows::chaptersChosen, this, &PlanWizardWindow::chooseChapters);
+    connect(m_rows, &WizardRows::passesChosen, this, &PlanWizardWindow::choosePasses);
+    m_down = addButton("Command2(0)", QStringLiteral("向下  >>"), 8835, 2790);
+    m_up = addButton("Command2(1)", QStringLiteral("<<  向上"), 7635, 2790);
+    m_down->setEnabled(false);
+    m_up->setEnabled(false);
+    connect(m_down, &QPushButton::clicked, this, [this] { stepRows(true); });
+    connect(m_up, &QPushButton::clicked, this, [this] { stepRows(false); });
+}
+
+void PlanWizardWindow::buildFooter() {
+    addLabel(this, "Label7(0)", QStringLiteral("使用工作日："), twRect(4650, 2850, 1080, 270));
+    m_used = addLabel(this, "Label8(0)", QString(), twRect(5730, 2850, 480, 270));
+    addLabel(this, "Label7(1)", QStringLiteral("剩余工作日："), twRect(6210, 2850, 1080, 270));
+    m_left = addLabel(this, "Label8(1)", QString(), twRect(7290, 2850, 330, 270));
+    m_warning = addLabel(this, "Label10", qs(kWarningText), twRect(4650, 3360, 5250, 540));
+    m_warning->setWordWrap(true);
+    setTextColour(m_warning, Qt::red);
+    m_warning->hide();
+}
+
+QPushButton* PlanWizardWindow::addButton(const char* name, const QString& text, int left, int top) {
+    auto* button = new QPushButton(text, this);
+    button->setObjectName(QString::fromUtf8(name));
+    button->setGeometry(twRect(left, top, 1095, 375));
+    button->setCursor(programCursor(folder()));
+    return button;
+}
+
+void PlanWizardWindow::buildButtons() {
+    m_next = addButton("Command1(0)", QStringLiteral("下一步 >>"), kNextLeft, kButtonTop);
+    m_done = addButton("Command1(2)", QStringLiteral(" 好啦！"), kNextLeft, kButtonTop);
+    m_back = addButton("Command1(3)", QStringLiteral("<< 上一步"), kNextLeft + 1200, kButtonTop);
+    m_cancel = addButton("Command1(1)", QStringLiteral("取消"), kNextLeft + 2400, kButtonTop);
+    m_done->hide();
+    m_back->hide();
+    connect(m_next, &QPushButton::clicked, this, &PlanWizardWindow::nextPage);
+    connect(m_done, &QPushButton::clicked, this, &PlanWizardWindow::save);
+    connect(m_back, &QPushButton::clicked, this, [this] {
+        backToPageOne();
+        setPageOneLocked(false);
+    });
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void PlanWizardWindow::setWidths(int windowTwips, int titleTwips) {
+    setFixedWidth(tw(windowTwips));
+    m_title->setGeometry(twRect(150, 45, titleTwips, 315));
+    m_close->setGeometry(twRect(windowTwips - kCloseWidth, kBandHeight, kCloseWidth, kHeight - kBandHeight));
+}
+
+void PlanWizardWindow::setPageOneLocked(bool locked) {
+    m_dateFrames[0]->setEnabled(!locked);
+    m_dateFrames[1]->setEnabled(!locked);
+    m_count->setEnabled(!locked);
+    for (QCheckBox* check : m_checks)
+        check->setEnabled(!locked);
+}
+
+std::vector<int> PlanWizardWindow::restWeekdays() const {
+    std::vector<int> days;
+    for (QCheckBox* check : m_checks) {
+        if (check->isChecked())
+            days.push_back(check->property("tag").toString().toInt());
+    }
+    return days;
+}
+
+void PlanWizardWindow::nextPage() {
+    m_cancel->setEnabled(true);
+    setWidths(kPageTwoWidth, kTitleWidth);
+    const int rows = m_count->currentText().toInt();
+    m_rows->build(rows);
+    m_title->setText(QStringLiteral("创 建 计 划"));
+    m_up->setEnabled(false);
+    m_down->setEnabled(m_rows->window().canStepDown());
+    m_done->show();
+    m_back->show();
+    m_next->hide();
+    m_done->setFocus();
+    m_wizard = std::make_unique<PlanWizard>(fromQDate(m_pickers[0]->date()), fromQDate(m_pickers[1]->date()),
+                                            restWeekdays(), rows);
+    if (m_wizard->tooShort()) {
+        m_prompter.ask(std::string(kTooShortMessage), std::string(kPlanTitle), MessageIcon::None,
+                       MessageButtons::Ok);
+        backToPageOne();
+        return;
+    }
+    setPageOneLocked(true);
+    showFooter();
+}
+
+void PlanWizardWindow::backToPageOne() {
+    m_warning->hide();
+    setWidths(kNarrowWidth, kNarrowTitleWidth);
+    m_rows->clear();
+    m_next->show();
+    m_back->hide();
+    m_done->hide();
+    m_cancel->setEnabled(true);
+    m_up->setEnabled(false);
+    m_down->setEnabled(false);
+    m_wizard.reset();
+}
+
+void PlanWizardWindow::chooseChapters(int row, int chapters) {
+    if (!m_wizard)
+        return;
+    WarningChange warning = m_wizard->chooseChapters(row, chapters);
+    m_rows->showPasses(row, m_wizard->row(row));
+    showFooter();
+    if (warning == WarningChange::Flash)
+        flashWarning();
+}
+
+void PlanWizardWindow::choosePasses(int row, int position) {
+    if (!m_wizard)
+        return;
+    WarningChange warning = m_wizard->choosePasses(row, position);
+    m_rows->showPasses(row, m_wizard->row(row));
+    if (warning == WarningChange::Show)
+        m_warning->show();
+    else if (warning == WarningChange::Hide)
+        m_warning->hide();
+    showFooter();
+}
+
+void PlanWizardWindow::flashWarning() {
+    m_warning->show();
+    DelayWithEvents(m_clock, 3000);
+    m_warning->hide();
+}
+
+void PlanWizardWindow::showFooter() {
+    const WizardFooter& footer = m_wizard->footer();
+    m_used->setText(QString::number(footer.usedDays));
+    m_left->setText(QString::number(footer.leftDays));
+    m_done->setEnabled(footer.saveEnabled);
+}
+
+void PlanWizardWindow::stepRows(bool down) {
+    if (down ? !m_rows->stepDown() : !m_rows->stepUp())
+        return;
+    m_title->setText(qs(m_rows->window().title()));
+    m_down->setEnabled(m_rows->window().canStepDown());
+    m_up->setEnabled(m_rows->window().canStepUp());
+}
+
+void PlanWizardWindow::save() {
+    if (!m_wizard)
+        return;
+    auto plan = m_wizard->plan();
+    if (auto* refused = std::get_if<SaveRefused>(&plan)) {
+        m_prompter.ask(refusalMessage(*refused), std::string(kPlanTitle), MessageIcon::Warning,
+                       MessageButtons::Ok);
+        return;
+    }
+    const NewPlan& newPlan = std::get<NewPlan>(plan);
+    m_prompter.ask(m_wizard->saveMessage(newPlan), std::string(kPlanTitle), MessageIcon::None,
+                   MessageButtons::Ok);
+    savePlan(folder().okIni(), newPlan);
+    accept();
+}
+
+// Without its picture the wizard draws a plain face: paper, a celadon title band, and the line
+// where page 1 ends.
+void PlanWizardWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), kPaper);
+    if (!m_face.isNull()) {
+        painter.drawPixmap(0, 0, m_face);
+        return;
+    }
+    QLinearGradient wash(0, 0, 0, tw(kBandHeight));
+    wash.setColorAt(0, kBandLight);
+    wash.setColorAt(1, kBand);
+    painter.fillRect(QRect(0, 0, width(), tw(kBandHeight)), wash);
+    painter.setPen(kEdge);
+    painter.drawLine(tw(kNarrowWidth) - 2, tw(kBandHeight), tw(kNarrowWidth) - 2, height());
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+} // namespace qc
