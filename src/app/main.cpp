@@ -1,14 +1,31 @@
 // The program: builds the main window from the concrete parts and wires the windows of the row.
 #include "app/main_window.h"
 #include "app/single_instance.h"
+#include "bells/ui/dialog1.h"
 #include "chrome/clock.h"
 #include "chrome/ui/event_tip.h"
 #include "chrome/ui/look.h"
 #include "chrome/ui/media_player.h"
 #include "chrome/ui/qt_prompter.h"
+#include "plan/ui/plan_entry.h"
 
 #include <QApplication>
 #include <QIcon>
+
+namespace {
+
+// The windows of the row that other parts of the program provide.
+void wireRow(qc::MainWindow& window, const qc::ProgramFolder& folder, const qc::Clock& clock) {
+    window.setOpener(4, [&] { qc::openStudyPlan(folder, clock, window.dialg(), &window); });
+    // Built at the first opening, afterwards only hidden: it keeps the user's last choices.
+    window.setOpener(6, [&window, &folder, bells = static_cast<qc::Dialog1*>(nullptr)]() mutable {
+        if (!bells)
+            bells = new qc::Dialog1(folder, window.dialg(), window.Media(), &window);
+        bells->exec();
+    });
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -25,6 +42,7 @@ int main(int argc, char** argv) {
     qc::QtMediaPlayer media;
     qc::MainWindow window(folder, {clock, dialg, notifier, med, media});
     med.setVideoAnchor(&window);
+    wireRow(window, folder, clock);
     window.show();
 
     qc::SingleInstance instance;
