@@ -39,6 +39,7 @@ PlanWizard::PlanWizard(const DateTime& start, const DateTime& end, std::vector<i
     m_totalDays = qc::totalDays(m_start, m_end);
     m_restDays = qc::restDays(m_start, m_end, m_restWeekdays);
     m_workDays = m_totalDays - m_restDays - rowCount();
+    updateFooter();
 }
 
 bool PlanWizard::tooShort() const {

@@ -1,0 +1,211 @@
+#include "chrome/ui/look.h"
+#include "plan/plan_board.h"
+#include "plan/plan_store.h"
+#include "plan/ui/plan_board_window.h"
+#include "settings/ini_file.h"
+#include "support/doubles.h"
+#include "support/qt_print.h"
+#include "support/temp_folder.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace qc {
+namespace {
+
+class BoardTest : public ::testing::Test {
+protected:
+    // 语文 of 10 chapters twice and 数学 of 4 once from Monday 5 May 2003, weekends free: 24 study
+    // days and 2 days of final review, ending on Monday 9 June.
+    void savePlan(long long budget = 5) {
+        NewPlan plan;
+        plan.records = {{"语文", 10, 10, 1}, {"数学", 4, 4, 0}};
+        plan.start = DateTime{2003, 5, 5};
+        plan.end = DateTime{2003, 6, 30};
+        plan.restWeekdays = {6, 7};
+        plan.restDays = 16;
+        plan.spareDays = budget;
+        qc::savePlan(folder.okIni(), plan);
+    }
+    void open() {
+        window = std::make_unique<PlanBoardWindow>(
+            folder, prompter, std::make_unique<PlanBoard>(*PlanBoard::open(folder.okIni())));
+        finished = std::make_unique<QSignalSpy>(window.get(), &QDialog::finished);
+    }
+    template <typename T = QWidget> T* find(const QString& name) {
+        auto* found = window->findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+    template <typename T = QWidget> T* find(const char* name) { return find<T>(QString::fromUtf8(name)); }
+    QLabel* cell(const char* line, int number) {
+        return find<QLabel>(QStringLiteral("%1(%2)").arg(QString::fromUtf8(line)).arg(number));
+    }
+    QString text(const char* name) { return find<QLabel>(name)->text(); }
+    void click(const char* name) { QTest::mouseClick(find(name), Qt::LeftButton); }
+    std::string stored(const char* key) { return ReadSetting(folder.okIni(), "Plan", key, "missing"); }
+    std::string lastMessage() const {
+        return prompter.questions.empty() ? "" : prompter.questions.back().message;
+    }
+    void mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent event(type, QPointF(at), window->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &event);
+    }
+
+    test::TempFolder dir;
+    ProgramFolder folder{dir.path()};
+    test::ScriptedPrompter prompter;
+    std::unique_ptr<PlanBoardWindow> window;
+    std::unique_ptr<QSignalSpy> finished;
+};
+
+TEST_F(BoardTest, OpensOnThePlanDatesMonth) {
+    savePlan();
+    open();
+    EXPECT_EQ(window->objectName(), QStringLiteral("Dialog3"));
+    EXPECT_EQ(window->size(), QSize(tw(7500), tw(5985)));
+    EXPECT_EQ(text("Label2(0)"), QStringLiteral("2003"));
+    EXPECT_EQ(text("Label2(1)"), QStringLiteral("5"));
+    // May 2003 begins on a Thursday: day d is cell 3 + d.
+    EXPECT_EQ(cell("Label", 7)->text(), QString());
+    EXPECT_EQ(cell("Label", 8)->text(), QStringLiteral("5"));
+    EXPECT_EQ(cell("LabelName", 8)->text(), QStringLiteral("语文"));
+    EXPECT_EQ(cell("LabelNum", 9)->text(), QStringLiteral("第 1 章"));
+    EXPECT_EQ(cell("LabelName", 13)->text(), QStringLiteral("休息日"));
+    EXPECT_EQ(cell("LabelName", 13)->palette().color(QPalette::WindowText), QColor(0xFF, 0x5C, 0x5C));
+    EXPECT_NE(cell("LabelName", 12)->palette().color(QPalette::WindowText), QColor(0xFF, 0x5C, 0x5C));
+    EXPECT_EQ(cell("Label", 15)->pos(), QPoint(tw(240), tw(2580)));
+    EXPECT_EQ(cell("LabelNum", 21)->pos(), QPoint(tw(6510), tw(3030)));
+    EXPECT_FALSE(cell("LabelName", 42)->isVisibleTo(window.get()));
+    EXPECT_FALSE(find("Command1(0)")->isEnabled());
+    EXPECT_TRUE(find("Command1(1)")->isEnabled());
+}
+
+TEST_F(BoardTest, ShowsTheSummary) {
+    savePlan();
+    open();
+    EXPECT_EQ(text("PlanOF(0)"), QStringLiteral("计划总天数：57 天"));
+    EXPECT_EQ(text("PlanOF(1)"), QStringLiteral("休息：16 天"));
+    EXPECT_EQ(text("PlanOF(2)"), QStringLiteral("剩余：5 天"));
+    auto* list = find<QListWidget>("List1");
+    ASSERT_EQ(list->count(), 2);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("语文：需要复习 20 天  共 10 章 学 2 遍"));
+    EXPECT_EQ(text("Label3"), QStringLiteral("结束"));
+    EXPECT_EQ(text("Label4(1)"), QStringLiteral("剩余天数："));
+    EXPECT_EQ(find<QScrollBar>("Scroll")->maximum(), 5);
+    EXPECT_EQ(text("Label5"), QStringLiteral("0 天"));
+}
+
+TEST_F(BoardTest, PagesForwardToTheEndAndBack) {
+    savePlan();
+    open();
+    QTest::mousePress(find("Command1(1)"), Qt::LeftButton);
+    EXPECT_EQ(find<QLabel>("Command1(1)")->frameShape(), QFrame::Box);
+    QTest::mouseRelease(find("Command1(1)"), Qt::LeftButton);
+    EXPECT_EQ(find<QLabel>("Command1(1)")->frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(text("Label2(1)"), QStringLiteral("6"));
+    // June 2003 begins on a Sunday: day d is cell 6 + d.
+    EXPECT_EQ(cell("LabelName", 12)->text(), QStringLiteral("总复习"));
+    EXPECT_EQ(cell("LabelName", 14)->text(), QStringLiteral("休息日"));
+    EXPECT_EQ(cell("LabelName", 15)->text(), QStringLiteral("总复习"));
+    EXPECT_EQ(cell("Label", 16)->text(), QString());
+    EXPECT_FALSE(find("Command1(1)")->isEnabled());
+    EXPECT_TRUE(find("Command1(0)")->isEnabled());
+    click("Command1(1)"); // unavailable: nothing happens
+    EXPECT_EQ(text("Label2(1)"), QStringLiteral("6"));
+    click("Command1(0)");
+    EXPECT_EQ(text("Label2(1)"), QStringLiteral("5"));
+    EXPECT_EQ(cell("Label", 8)->text(), QStringLiteral("5"));
+    EXPECT_FALSE(find("Command1(0)")->isEnabled());
+    EXPECT_TRUE(find("Command1(1)")->isEnabled());
+}
+
+TEST_F(BoardTest, ShiftingNeedsSomeDays) {
+    savePlan();
+    open();
+    click("Label6(0)");
+    EXPECT_EQ(lastMessage(), "请先设定剩余天数值！");
+    EXPECT_EQ(prompter.questions.back().icon, MessageIcon::Warning);
+    EXPECT_EQ(finished->count(), 0);
+}
+
+TEST_F(BoardTest, WithoutABudgetTheScrollBarIsOff) {
+    savePlan(0);
+    open();
+    EXPECT_FALSE(find("Scroll")->isEnabled());
+    click("Label6(0)");
+    EXPECT_EQ(lastMessage(), "请先设定剩余天数值！");
+}
+
+TEST_F(BoardTest, ShiftingStoresTheLaterDateAndCloses) {
+    savePlan();
+    open();
+    find<QScrollBar>("Scroll")->setValue(3);
+    EXPECT_EQ(text("Label5"), QStringLiteral("3 天"));
+    click("Label6(0)");
+    EXPECT_EQ(stored("Date"), "2003-5-8");
+    EXPECT_EQ(stored("SResidual"), "2");
+    EXPECT_EQ(finished->count(), 1);
+    EXPECT_TRUE(prompter.questions.empty());
+}
+
+TEST_F(BoardTest, RestoringAnUnshiftedPlanKeepsTheBoardOpen) {
+    savePlan();
+    open();
+    click("Label7(1)");
+    EXPECT_EQ(lastMessage(), "您的计划无误不用还原！^-^");
+    EXPECT_EQ(finished->count(), 0);
+}
+
+TEST_F(BoardTest, RestoringAShiftedPlanPutsItBack) {
+    savePlan();
+    open();
+    find<QScrollBar>("Scroll")->setValue(2);
+    click("Label6(0)");
+    open();
+    EXPECT_EQ(text("PlanOF(2)"), QStringLiteral("剩余：3 天"));
+    click("Label7(1)");
+    EXPECT_EQ(lastMessage(), "您的计划已成功恢复！^-^");
+    EXPECT_EQ(prompter.questions.back().icon, MessageIcon::Information);
+    EXPECT_EQ(stored("Date"), "2003-5-5");
+    EXPECT_EQ(stored("SResidual"), "5");
+    EXPECT_EQ(finished->count(), 1);
+}
+
+TEST_F(BoardTest, EndClosesWithoutWriting) {
+    savePlan();
+    const std::string before = test::readBytes(folder.okIni());
+    open();
+    click("Command1(1)");
+    QTest::mousePress(find("Label3"), Qt::LeftButton);
+    EXPECT_EQ(find<QLabel>("Label3")->frameShape(), QFrame::Box);
+    QTest::mouseRelease(find("Label3"), Qt::LeftButton);
+    EXPECT_EQ(finished->count(), 1);
+    EXPECT_EQ(test::readBytes(folder.okIni()), before);
+}
+
+TEST_F(BoardTest, MovesItselfWhileTheLeftButtonIsHeld) {
+    savePlan();
+    open();
+    const QPoint start = window->pos();
+    mouse(QEvent::MouseButtonPress, {100, 100}, Qt::LeftButton, Qt::LeftButton);
+    mouse(QEvent::MouseMove, {130, 120}, Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(window->pos(), start + QPoint(30, 20));
+    mouse(QEvent::MouseButtonRelease, {130, 120}, Qt::LeftButton, Qt::NoButton);
+    mouse(QEvent::MouseMove, {150, 150}, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(window->pos(), start + QPoint(30, 20));
+}
+
+TEST_F(BoardTest, WithoutAPlanNoBoardOpens) {
+    runPlanBoard(folder, prompter, nullptr);
+    EXPECT_EQ(lastMessage(), "您还没有创建学习计划，请先创建计划！");
+}
+
+} // namespace
+} // namespace qc
