@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSystemTrayIcon>
 #include <QTimer>
 
 namespace qc {
@@ -48,6 +49,9 @@ MainWindow::MainWindow(const ProgramFolder& folder, MainWindowParts parts, QWidg
     setWindowTitle(QStringLiteral("晴窗书院"));
     setSkin("skin/Form1.png", QColor(0xf4, 0xec, 0xd8));
     applyMask("mainmask1.bmp");
+    // No task bar button where the tray holds the program; elsewhere the task bar is the way back.
+    if (QSystemTrayIcon::isSystemTrayAvailable())
+        setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     m_engine = std::make_unique<LessonEngine>(this->folder(), parts.clock, parts.med, parts.notifier,
                                               parts.dialg, readBellMode(this->folder()));
     buildButtonRow();
@@ -227,8 +231,13 @@ void MainWindow::changeEvent(QEvent* event) {
     if (event->type() != QEvent::WindowStateChange)
         return;
     if (isMinimized() && !m_inTray) {
-        m_inTray = true;
-        TimerOFF();
+        if (m_tray && m_tray->available()) {
+            goToTray();
+            setWindowState(Qt::WindowNoState);
+        } else {
+            m_inTray = true;
+            TimerOFF();
+        }
     } else if (!isMinimized() && m_inTray && isVisible()) {
         m_inTray = false; // restored from the task bar
         takeUpDay();

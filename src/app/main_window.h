@@ -67,7 +67,7 @@ public:
     void bringToFront();
 
 signals:
-    // Timer7, while the countdown strip shows text.
+    // RefreshCountdown: once at start-up, then every Timer7 tick while the countdown strip shows text.
     void countdownTick();
     // Timer7 every second, and Timer10 once, five seconds after start.
     void reminderCheck();
