@@ -89,8 +89,6 @@ private:
     void buildCorner();
     void buildFocusParking();
     void buildTimers();
-    QComboBox* makeBox(QWidget* frame, const QString& name, int items, int left, int top);
-    QLabel* makeCaption(QWidget* frame, int index, const QString& text, int left, int top, int width);
     void onLeftClick(ClickLabel* label, std::function<void()> action);
 
     // main_window.cpp

@@ -223,48 +223,51 @@ void MainWindow::buildDay() {
     findChild<QScrollBar*>(QStringLiteral("HScroll4"))->installEventFilter(this);
 }
 
-QComboBox* MainWindow::makeBox(QWidget* frame, const QString& name, int items, int left, int top) {
-    auto* box = new QComboBox(frame);
-    box->setObjectName(name);
-    box->setGeometry(twRect(left, top, 675, 300));
-    box->setEditable(true);
-    box->setInsertPolicy(QComboBox::NoInsert);
-    // InitKESHI
-    for (int i = 1; i <= items; ++i)
-        box->addItem(QString::number(i));
-    connect(box, &QComboBox::activated, this, &MainWindow::ParkFocus);
-    return box;
-}
-
-QLabel* MainWindow::makeCaption(QWidget* frame, int index, const QString& text, int left, int top,
-                                int width) {
-    auto* label = new QLabel(text, frame);
-    label->setObjectName(QStringLiteral("Label99_%1").arg(index));
-    label->setGeometry(twRect(left, top, width, 240));
-    m_Label99[static_cast<std::size_t>(index)] = label;
-    return label;
-}
-
 void MainWindow::buildSettings() {
     m_Frame1 = new QGroupBox(QStringLiteral("课程选择"), this);
     m_Frame1->setObjectName(QStringLiteral("Frame1"));
     m_Frame1->setGeometry(twRect(660, 2370, 2025, 645));
-    makeCaption(m_Frame1, 1, QStringLiteral("课时选择"), 105, 300, 780);
-    m_KESHI = makeBox(m_Frame1, QStringLiteral("KESHI"), 8, 900, 255);
-    makeCaption(m_Frame1, 2, QStringLiteral("课时"), 1635, 300, 360);
-    m_KESHI->setEditText(QStringLiteral("8"));
-
     m_Frame2 = new QGroupBox(QStringLiteral("课程时间设定"), this);
     m_Frame2->setObjectName(QStringLiteral("Frame2"));
     m_Frame2->setGeometry(twRect(660, 3060, 2025, 885));
-    makeCaption(m_Frame2, 3, QStringLiteral("上课时间"), 105, 270, 780);
-    m_Text1 = makeBox(m_Frame2, QStringLiteral("Text1"), 99, 900, 225);
-    makeCaption(m_Frame2, 4, QStringLiteral("分钟"), 1635, 270, 360);
-    makeCaption(m_Frame2, 5, QStringLiteral("下课时间"), 105, 570, 780);
-    m_Text2 = makeBox(m_Frame2, QStringLiteral("Text2"), 99, 900, 525);
-    makeCaption(m_Frame2, 6, QStringLiteral("分钟"), 1635, 570, 360);
-    m_Text1->setEditText(QStringLiteral("45"));
-    m_Text2->setEditText(QStringLiteral("10"));
+
+    struct Row {
+        QGroupBox* frame;
+        QComboBox** box;
+        const char* name;
+        int items;
+        const char* text;
+        int top;
+        const char* before; // Label99(caption)
+        const char* after;  // Label99(caption + 1)
+        std::size_t caption;
+    };
+    const Row rows[] = {
+        {m_Frame1, &m_KESHI, "KESHI", 8, "8", 255, "课时选择", "课时", 1},
+        {m_Frame2, &m_Text1, "Text1", 99, "45", 225, "上课时间", "分钟", 3},
+        {m_Frame2, &m_Text2, "Text2", 99, "10", 525, "下课时间", "分钟", 5},
+    };
+    for (const Row& r : rows) {
+        auto* box = new QComboBox(r.frame);
+        box->setObjectName(QString::fromUtf8(r.name));
+        box->setGeometry(twRect(900, r.top, 675, 300));
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
+        // InitKESHI
+        for (int i = 1; i <= r.items; ++i)
+            box->addItem(QString::number(i));
+        box->setEditText(QString::fromUtf8(r.text));
+        connect(box, &QComboBox::activated, this, &MainWindow::ParkFocus);
+        *r.box = box;
+        const std::pair<const char*, QRect> captions[] = {{r.before, twRect(105, r.top + 45, 780, 240)},
+                                                          {r.after, twRect(1635, r.top + 45, 360, 240)}};
+        for (std::size_t i = 0; i < 2; ++i) {
+            auto* label = new QLabel(QString::fromUtf8(captions[i].first), r.frame);
+            label->setObjectName(QStringLiteral("Label99_%1").arg(r.caption + i));
+            label->setGeometry(captions[i].second);
+            m_Label99[r.caption + i] = label;
+        }
+    }
 }
 
 void MainWindow::buildCorner() {
