@@ -123,6 +123,11 @@ void paintBoardFace(QPainter& painter, const QSize& size) {
     paintWood(painter, whole);
     const qreal trayTop = tw(board::kTrayTop);
     paintSlate(painter, QRectF(kFrame, kFrame, size.width() - 2 * kFrame, trayTop - kFrame));
+}
+
+void paintChalkTray(QPainter& painter, const QSize& size) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal trayTop = tw(board::kTrayTop);
     paintTray(painter, QRectF(0, trayTop, size.width(), size.height() - trayTop));
 }
 

@@ -10,6 +10,8 @@ class QSize;
 namespace qc {
 
 void paintBoardFace(QPainter& painter, const QSize& size);
+// The wooden tray along the bottom edge that holds the shift controls, over any face.
+void paintChalkTray(QPainter& painter, const QSize& size);
 struct ChalkWork {
     std::vector<int> restWeekdays; // 1 Monday ... 7 Sunday: their heads are in red chalk
     bool arrowsAndRule = true;     // false when the face picture already carries them

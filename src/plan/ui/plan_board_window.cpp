@@ -47,6 +47,7 @@ PlanBoardWindow::PlanBoardWindow(const ProgramFolder& folder, Prompter& prompter
         painter.drawPixmap(m_face.rect(), picture);
     else
         paintBoardFace(painter, m_face.size());
+    paintChalkTray(painter, m_face.size());
     painter.end();
 
     setObjectName(QStringLiteral("Dialog3"));
@@ -127,6 +128,8 @@ void PlanBoardWindow::buildSummary() {
                        "QScrollBar::handle:vertical{background:#8a8a80;min-height:12px;border-radius:3px;}"
                        "QScrollBar::add-line:vertical,QScrollBar::sub-line:vertical{height:0;}"));
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setFocusPolicy(Qt::NoFocus);
+    list->setSelectionMode(QAbstractItemView::NoSelection);
     for (const std::string& line : m_board->subjectLines())
         list->addItem(qs(line));
 
@@ -189,20 +192,17 @@ void PlanBoardWindow::showPage() {
     m_month->setText(QString::number(page.month));
 }
 
-// An unavailable area covers its arrow with the colour of the board around it and takes no clicks.
+// An unavailable area covers its arrow with a piece of plain board and lets clicks through to the
+// board. The piece comes from just left of the previous-month area, where the face has no chalk.
 void PlanBoardWindow::setAvailable(ClickLabel* area, bool available) {
-    area->setEnabled(available);
-    area->setAutoFillBackground(!available);
-    // The board just above the area has no chalk of the face picture on it.
-    const QRect above(area->x(), area->y() - 8, area->width(), 6);
-    const QImage under = m_face.copy(above).toImage();
-    QPalette palette = area->palette();
-    palette.setColor(QPalette::Window,
-                     under.scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixelColor(0, 0));
-    area->setPalette(palette);
+    area->setAttribute(Qt::WA_TransparentForMouseEvents, !available);
+    const QRect plain(m_previous->x() - area->width() - 1, area->y(), area->width(), area->height());
+    area->setPixmap(available ? QPixmap() : m_face.copy(plain));
 }
 
 void PlanBoardWindow::pageForward() {
+    if (!m_board->nextAvailable())
+        return;
     setAvailable(m_previous, true);
     m_board->next();
     showPage();
@@ -210,6 +210,8 @@ void PlanBoardWindow::pageForward() {
 }
 
 void PlanBoardWindow::pageBack() {
+    if (!m_board->previousAvailable())
+        return;
     setAvailable(m_next, true);
     m_board->previous();
     showPage();

@@ -45,7 +45,8 @@ namespace {
 constexpr int kRowStep = 450;
 constexpr int kBoxTop = 300;
 constexpr int kBoxHeight = 300;
-constexpr int kNameLength = 50; // keeps a record far below the 255 bytes a setting holds
+constexpr int kCaptionHeight = 180; // a caption 60 twips below its boxes is centred on them
+constexpr int kNameLength = 50;     // keeps a record far below the 255 bytes a setting holds
 
 struct Template {
     int captionLeft = 45, captionWidth = 1140;
@@ -94,19 +95,19 @@ WizardRows::Row WizardRows::makeRow(int number) {
     };
     Row row{};
     row.caption = new QLabel(QStringLiteral("%1. 科目名称：").arg(number), m_area);
-    row.caption->resize(tw(kTemplate.captionWidth), tw(kBoxHeight));
+    row.caption->resize(tw(kTemplate.captionWidth), tw(kCaptionHeight));
     named(row.caption, "Label");
     row.name = new QLineEdit(m_area);
     row.name->setMaxLength(kNameLength);
     row.name->resize(tw(kTemplate.nameWidth), tw(kBoxHeight));
     named(row.name, "Text2");
     row.chapterCaption = new GapCaption(QStringLiteral("共          章（单元）"), m_area);
-    row.chapterCaption->resize(tw(kTemplate.chapterWidth), tw(kBoxHeight));
+    row.chapterCaption->resize(tw(kTemplate.chapterWidth), tw(kCaptionHeight));
     named(row.chapterCaption, "Label6");
     row.chapters = new QComboBox(m_area);
     named(row.chapters, "Combo1");
     row.passCaption = new GapCaption(QStringLiteral("复习         遍"), m_area);
-    row.passCaption->resize(tw(kTemplate.passWidth), tw(kBoxHeight));
+    row.passCaption->resize(tw(kTemplate.passWidth), tw(kCaptionHeight));
     named(row.passCaption, "Label3");
     row.passes = new QComboBox(m_area);
     named(row.passes, "Combo2");

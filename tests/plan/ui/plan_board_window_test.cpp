@@ -49,6 +49,11 @@ protected:
     }
     QString text(const char* name) { return find<QLabel>(name)->text(); }
     void click(const char* name) { QTest::mouseClick(find(name), Qt::LeftButton); }
+    // An unavailable paging area hides its arrow and lets clicks through.
+    bool available(const char* name) {
+        auto* area = find<QLabel>(name);
+        return !area->testAttribute(Qt::WA_TransparentForMouseEvents) && area->pixmap().isNull();
+    }
     std::string stored(const char* key) { return ReadSetting(folder.okIni(), "Plan", key, "missing"); }
     std::string lastMessage() const {
         return prompter.questions.empty() ? "" : prompter.questions.back().message;
@@ -83,8 +88,8 @@ TEST_F(BoardTest, OpensOnThePlanDatesMonth) {
     EXPECT_EQ(cell("Label", 15)->pos(), QPoint(tw(240), tw(2580)));
     EXPECT_EQ(cell("LabelNum", 21)->pos(), QPoint(tw(6510), tw(3030)));
     EXPECT_FALSE(cell("LabelName", 42)->isVisibleTo(window.get()));
-    EXPECT_FALSE(find("Command1(0)")->isEnabled());
-    EXPECT_TRUE(find("Command1(1)")->isEnabled());
+    EXPECT_FALSE(available("Command1(0)"));
+    EXPECT_TRUE(available("Command1(1)"));
 }
 
 TEST_F(BoardTest, ShowsTheSummary) {
@@ -115,15 +120,15 @@ TEST_F(BoardTest, PagesForwardToTheEndAndBack) {
     EXPECT_EQ(cell("LabelName", 14)->text(), QStringLiteral("休息日"));
     EXPECT_EQ(cell("LabelName", 15)->text(), QStringLiteral("总复习"));
     EXPECT_EQ(cell("Label", 16)->text(), QString());
-    EXPECT_FALSE(find("Command1(1)")->isEnabled());
-    EXPECT_TRUE(find("Command1(0)")->isEnabled());
+    EXPECT_FALSE(available("Command1(1)"));
+    EXPECT_TRUE(available("Command1(0)"));
     click("Command1(1)"); // unavailable: nothing happens
     EXPECT_EQ(text("Label2(1)"), QStringLiteral("6"));
     click("Command1(0)");
     EXPECT_EQ(text("Label2(1)"), QStringLiteral("5"));
     EXPECT_EQ(cell("Label", 8)->text(), QStringLiteral("5"));
-    EXPECT_FALSE(find("Command1(0)")->isEnabled());
-    EXPECT_TRUE(find("Command1(1)")->isEnabled());
+    EXPECT_FALSE(available("Command1(0)"));
+    EXPECT_TRUE(available("Command1(1)"));
 }
 
 TEST_F(BoardTest, ShiftingNeedsSomeDays) {
