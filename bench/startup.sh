@@ -34,12 +34,16 @@ median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : i
 # One start: prints "startup_ms rss_kb"; with a third argument also idles and prints cpu_ms.
 measure() {
     local exe=$1 title=$2 idle=${3:-}
-    local t0 pid t1 rss cpu0 cpu1
+    local t0 pid t1 rss cpu0 cpu1 rc
     t0=$(now_ms)
     "$exe" >/dev/null 2>&1 &
     pid=$!
     until mapped "$title"; do
-        kill -0 "$pid" 2>/dev/null || { echo "$exe ended before its window showed" >&2; exit 1; }
+        if ! kill -0 "$pid" 2>/dev/null; then
+            wait "$pid" && rc=0 || rc=$?
+            echo "$exe ended (status $rc) before its window showed; trying again" >&2
+            return 1
+        fi
     done
     t1=$(now_ms)
     sleep 3
@@ -56,13 +60,18 @@ measure() {
     wait "$pid" 2>/dev/null || true
 }
 
+# measure, with two more tries for a start that fails.
+attempt() {
+    measure "$@" || measure "$@" || measure "$@"
+}
+
 report() {
     local name=$1 exe=$2 title=$3 runs=() idle
-    measure "$exe" "$title" >/dev/null # warm-up: font and icon caches
+    attempt "$exe" "$title" >/dev/null # warm-up: font and icon caches
     for _ in $(seq "$RUNS"); do
-        runs+=("$(measure "$exe" "$title")")
+        runs+=("$(attempt "$exe" "$title")")
     done
-    idle=$(measure "$exe" "$title" "$IDLE")
+    idle=$(attempt "$exe" "$title" "$IDLE")
     local start rss
     start=$(printf '%s\n' "${runs[@]}" | awk '{print $1}' | median)
     rss=$(printf '%s\n' "${runs[@]}" | awk '{print $2}' | median)
