@@ -20,7 +20,11 @@ float linearVolume(int hundredthsOfDb) {
 
 QtMediaPlayer::QtMediaPlayer(QObject* parent) : EventPlayer(parent) {}
 
-QtMediaPlayer::~QtMediaPlayer() = default;
+QtMediaPlayer::~QtMediaPlayer() {
+    // A player that reports while it is taken down must not reach this half-gone object.
+    if (m_player)
+        m_player->disconnect(this);
+}
 
 QMediaPlayer& QtMediaPlayer::player() {
     if (m_player)
@@ -32,7 +36,7 @@ QMediaPlayer& QtMediaPlayer::player() {
     if (m_anchor) {
         m_video = std::make_unique<QVideoWidget>();
         m_video->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-        m_video->setWindowTitle(QStringLiteral("晴窗书院"));
+        m_video->setWindowTitle(QStringLiteral("播放音乐和电影"));
         m_video->resize(tw(2555), tw(2055));
         m_player->setVideoOutput(m_video.get());
     }

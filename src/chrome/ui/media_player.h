@@ -46,9 +46,10 @@ private:
     void onStatus(int status);
     void showFilm(bool film);
 
+    // The player goes first, before its outputs.
     std::unique_ptr<QAudioOutput> m_audio;
-    std::unique_ptr<QMediaPlayer> m_player;
     std::unique_ptr<QVideoWidget> m_video;
+    std::unique_ptr<QMediaPlayer> m_player;
     QWidget* m_anchor = nullptr;
     float m_volume = 1.0F;
     bool m_opened = false;
