@@ -1,4 +1,5 @@
 #include "settings/date_time.h"
+#include "settings/blanks.h"
 
 #include <charconv>
 #include <cstdio>
@@ -140,18 +141,6 @@ int number(std::string_view part, std::size_t maxDigits) {
     return value;
 }
 
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && isBlank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && isBlank(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
-
 bool parseDate(std::string_view text, DateTime& t) {
     std::vector<std::string_view> parts = split(text, text.find('/') != std::string_view::npos ? '/' : '-');
     if (parts.size() != 3 || parts[0].size() != 4)
@@ -182,7 +171,7 @@ bool parseTime(std::string_view text, DateTime& t) {
 } // namespace
 
 std::optional<DateTime> parseDateTime(std::string_view text) {
-    text = trim(text);
+    text = trimBlanks(text);
     DateTime t;
     if (text == "0")
         return t;
@@ -193,7 +182,7 @@ std::optional<DateTime> parseDateTime(std::string_view text) {
         return std::nullopt;
     if (blank == std::string_view::npos)
         return t;
-    if (!parseTime(trim(text.substr(blank)), t))
+    if (!parseTime(trimBlanks(text.substr(blank)), t))
         return std::nullopt;
     return t;
 }

@@ -1,6 +1,6 @@
 #include "settings/ini_file.h"
-
 #include "settings/atomic_file.h"
+#include "settings/blanks.h"
 #include "settings/gb18030.h"
 
 #include <optional>
@@ -24,18 +24,6 @@ struct Parsed {
     std::string_view name;  // section or key name, trimmed
     std::string_view value; // key value, trimmed
 };
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view trim(std::string_view s) {
-    while (!s.empty() && isBlank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && isBlank(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
 
 std::optional<Line> nextLine(std::string_view text, std::size_t pos) {
     if (pos >= text.size())
@@ -62,18 +50,18 @@ std::size_t findChar(std::string_view s, char c) {
 }
 
 Parsed parse(std::string_view raw) {
-    std::string_view s = trim(raw);
+    std::string_view s = trimBlanks(raw);
     if (s.empty() || s.front() == ';')
         return {};
     if (s.front() == '[') {
         std::string_view inner = s.substr(1);
         std::size_t close = findChar(inner, ']');
-        return {Kind::Section, trim(inner.substr(0, close)), {}};
+        return {Kind::Section, trimBlanks(inner.substr(0, close)), {}};
     }
     std::size_t eq = findChar(s, '=');
     if (eq == std::string_view::npos)
         return {};
-    return {Kind::Key, trim(s.substr(0, eq)), trim(s.substr(eq + 1))};
+    return {Kind::Key, trimBlanks(s.substr(0, eq)), trimBlanks(s.substr(eq + 1))};
 }
 
 char foldAscii(char c) {
