@@ -24,14 +24,12 @@ namespace qc {
 
 namespace {
 
-void setShown(QLabel* label, const std::string& text) {
-    if (label->text() != qs(text))
-        label->setText(qs(text));
-}
-
-void setShown(QLineEdit* box, const std::string& text) {
-    if (box->text() != qs(text))
-        box->setText(qs(text));
+// Converts and sets a text only when it changed since it was last shown: the ticks stay cheap.
+template <typename Widget> void setShown(Widget* widget, const std::string& text, std::string& shown) {
+    if (text == shown)
+        return;
+    shown = text;
+    widget->setText(qs(text));
 }
 
 void runWhile(QTimer* timer, bool on) {
@@ -92,14 +90,14 @@ void MainWindow::setOpener(int index, std::function<void()> open) {
 
 void MainWindow::render() {
     const EngineView& v = m_engine->view();
-    setShown(m_Label8, v.status);
-    setShown(m_Text3, v.text3);
-    setShown(m_Text4, v.text4);
-    setShown(m_Text5, v.text5);
-    setShown(m_Text7, v.text7);
+    setShown(m_Label8, v.status, m_shown.status);
+    setShown(m_Text3, v.text3, m_shown.text3);
+    setShown(m_Text4, v.text4, m_shown.text4);
+    setShown(m_Text5, v.text5, m_shown.text5);
+    setShown(m_Text7, v.text7, m_shown.text7);
     m_Text7->setVisible(v.text7Visible);
-    setShown(m_Command1, v.command1);
-    setShown(m_Command2, v.command2);
+    setShown(m_Command1, v.command1, m_shown.command1);
+    setShown(m_Command2, v.command2, m_shown.command2);
     if (v.boxesRevision != m_boxesRevision) {
         m_boxesRevision = v.boxesRevision;
         m_KESHI->setEditText(qs(v.keshi));
@@ -114,11 +112,16 @@ void MainWindow::render() {
     for (std::size_t i = 1; i <= 6; ++i)
         m_Label99[i]->setEnabled(open);
     m_Frame1->setEnabled(v.frame1Enabled);
-    const int fill = static_cast<int>(v.progress * m_PicProgress->width() + 0.5);
-    m_PicFill->resize(std::clamp(fill, 0, m_PicProgress->width()), m_PicProgress->height());
     runWhile(m_Timer5, v.timer5);
     runWhile(m_Timer6, v.timer6);
     runWhile(m_Timer8, v.timer8);
+    renderProgress();
+}
+
+void MainWindow::renderProgress() {
+    const EngineView& v = m_engine->view();
+    const int fill = static_cast<int>(v.progress * m_PicProgress->width() + 0.5);
+    m_PicFill->resize(std::clamp(fill, 0, m_PicProgress->width()), m_PicProgress->height());
     if (m_tray)
         m_tray->setMinutes(v.minutesStudied);
 }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
 
 class QComboBox;
 class QFrame;
@@ -93,6 +94,7 @@ private:
 
     // main_window.cpp
     void render();
+    void renderProgress();
     void onCommand1(Qt::MouseButton button);
     void onCommand2(Qt::MouseButton button);
     void onStatusLine();
@@ -141,6 +143,10 @@ private:
     QTimer* m_Timer7 = nullptr;
     QTimer* m_Timer8 = nullptr;
     QTimer* m_Timer10 = nullptr;
+    // The engine's texts as last put on screen; the widgets start empty, and so do these.
+    struct Shown {
+        std::string status, text3, text4, text5, text7, command1, command2;
+    } m_shown;
     unsigned m_boxesRevision = 0;
     bool m_inTray = false; // hidden in the tray, or minimised where there is no tray
 };

@@ -334,7 +334,7 @@ void MainWindow::buildTimers() {
     });
     connect(m_Timer8, &QTimer::timeout, this, [this] {
         m_engine->progressTick(str(m_Text1->currentText()), str(m_Text2->currentText()));
-        render();
+        renderProgress();
     });
     connect(m_Timer7, &QTimer::timeout, this, &MainWindow::onTimer7);
     connect(m_Timer10, &QTimer::timeout, this, &MainWindow::reminderCheck);
