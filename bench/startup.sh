@@ -16,7 +16,7 @@ for f in "$PROGRAM" "$BARE"; do
 done
 
 if [ -z "${DISPLAY_READY:-}" ]; then
-    exec env DISPLAY_READY=1 xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
+    exec env DISPLAY_READY=1 xvfb-run -a -s "-screen 0 1280x800x24 -noreset" "$0" "$@"
 fi
 
 export XDG_RUNTIME_DIR
