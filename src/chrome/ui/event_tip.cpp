@@ -20,13 +20,14 @@ EventTip::EventTip(const ProgramFolder& folder, QWidget* parent) : SkinnedWindow
     applyMask("skin/shijianmask.bmp");
     setSkin("skin/EventTip.png", Qt::white);
 
-    m_title = new QLabel(QString::fromUtf8(kDefaultTitle), this);
+    // Texts are ClickLabels so that a press on them does not reach the window and drag it.
+    m_title = new ClickLabel(QString::fromUtf8(kDefaultTitle), this);
     m_title->setObjectName(QStringLiteral("Title"));
     m_title->setGeometry(twRect(300, 90, 2865, 180));
     m_title->setAlignment(Qt::AlignCenter);
     m_title->setFont(songFont(9, true));
 
-    m_message = new QLabel(this);
+    m_message = new ClickLabel(QString(), this);
     m_message->setObjectName(QStringLiteral("TipMsg"));
     m_message->setGeometry(twRect(810, 720, 2595, 345));
     m_message->setWordWrap(true);

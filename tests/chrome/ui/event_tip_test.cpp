@@ -119,3 +119,34 @@ TEST(EventTip, ASecondNoticeWaitsForTheFirstAndNoneIsDropped) {
 
 } // namespace
 } // namespace qc
+
+namespace qc {
+namespace {
+
+void sendMouse(QWidget* target, QEvent::Type type, QPoint local, Qt::MouseButtons buttons) {
+    QPointF global = target->mapToGlobal(QPointF(local));
+    QMouseEvent event(type, QPointF(local), global, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      buttons, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+QPoint dragBy(QWidget* window, QWidget* handle, QPoint by) {
+    QPoint before = window->pos();
+    sendMouse(handle, QEvent::MouseButtonPress, QPoint(3, 3), Qt::LeftButton);
+    sendMouse(handle, QEvent::MouseMove, QPoint(3, 3) + by, Qt::LeftButton);
+    sendMouse(handle, QEvent::MouseButtonRelease, QPoint(3, 3) + by, Qt::NoButton);
+    return window->pos() - before;
+}
+
+TEST(EventTip, TheBackgroundDragsAndTheLabelsDoNot) {
+    test::TempFolder dir;
+    EventTip tip{ProgramFolder(dir.path())};
+    tip.show();
+    EXPECT_EQ(dragBy(&tip, &tip, QPoint(10, 7)), QPoint(10, 7));
+    for (const char* label : {"Title", "TipMsg"})
+        EXPECT_EQ(dragBy(&tip, tip.findChild<QWidget*>(QString::fromLatin1(label)), QPoint(10, 7)), QPoint())
+            << label;
+}
+
+} // namespace
+} // namespace qc
