@@ -292,8 +292,11 @@ void LessonEngine::PauseTime() {
         WriteSetting(m_folder.okIni(), k::kTime, k::kPauseTime, m_pauseCount);
 }
 
+// The count in memory too: one left from a Resume that found its day over would otherwise count on
+// from that old day's value if the new day is paused or the program left before its first refresh.
 void LessonEngine::Pause_Clear() {
-    WriteSetting(m_folder.okIni(), k::kTime, k::kPauseTime, "0");
+    m_pauseCount = "0";
+    WriteSetting(m_folder.okIni(), k::kTime, k::kPauseTime, m_pauseCount);
 }
 
 bool LessonEngine::IsErrorInput(const std::string& text1, const std::string& text2) {

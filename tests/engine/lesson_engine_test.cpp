@@ -385,6 +385,13 @@ TEST_F(LessonEngineTest, ExitStoresThePauseCountOnlyForADayOfThisRun) {
              f.runUntil(at(8, 1, 0));
          },
          "180"},
+        {"an ended day resumed, then a new one started",
+         [](test::EngineFixture& f) {
+             f.store("Old Time", "2003-5-5 7:30:00");
+             f.engine->resume();
+             ASSERT_TRUE(f.start());
+         },
+         "0"},
     };
     for (const auto& c : cases) {
         test::EngineFixture f;
