@@ -9,8 +9,10 @@ namespace qc {
 namespace k = bellkeys;
 
 int readBellMode(const ProgramFolder& folder) {
-    return static_cast<int>(
-        wholeNumber(ReadSetting(folder.okIni(), k::kLesson, k::kFangShi, k::kFangShiDefault)));
+    const long long mode =
+        wholeNumber(ReadSetting(folder.okIni(), k::kLesson, k::kFangShi, k::kFangShiDefault));
+    // A hand-edited number beyond int must not wrap round onto a real mode.
+    return mode >= 0 && mode <= static_cast<int>(BellMode::Simple) ? static_cast<int>(mode) : 0;
 }
 
 StoredBell readStoredBell(const ProgramFolder& folder, const BellMoment& moment) {

@@ -133,6 +133,8 @@ TEST(BellRule, ModeIsFangShiAsANumber) {
     EXPECT_EQ(readBellMode(folder), 1);
     WriteSetting(folder.okIni(), "Lesson", "FangShi", "无");
     EXPECT_EQ(readBellMode(folder), 0);
+    WriteSetting(folder.okIni(), "Lesson", "FangShi", "4294967297"); // 2^32 + 1 must not become 1
+    EXPECT_EQ(readBellMode(folder), 0);
 }
 
 } // namespace
