@@ -69,7 +69,8 @@ MediaPanel::MediaPanel(QWidget* window, const ProgramFolder& folder, Parts parts
     for (int i = 0; i < 2; ++i) {
         auto* label = new ClickLabel(captions[i], window);
         label->setObjectName(QStringLiteral("Label2_%1").arg(i));
-        label->setGeometry(twRect(lefts[i], 2430, 495, 195));
+        // High enough for the CJK face's underline, which a 195-twip line would cut off.
+        label->setGeometry(twRect(lefts[i], 2430, 495, 240));
         QFont font = songFont(9, true);
         font.setUnderline(true);
         label->setFont(font);
@@ -96,10 +97,22 @@ MediaPanel::MediaPanel(QWidget* window, const ProgramFolder& folder, Parts parts
         m_hide->setText(kHide);
         showPlaying(false);
     });
-    // Queued: the notice is modal and must not run inside the player's own call.
-    connect(
-        &m_parts.med, &EventPlayer::failed, this,
-        [this] { m_parts.notifier.showNotice(kBellSoundError, kNoticeTitle); }, Qt::QueuedConnection);
+    connect(&m_parts.med, &EventPlayer::failed, this, &MediaPanel::onFailed);
+}
+
+// A player reports one bad file more than once; the user closes one notice for it. Queued: the
+// notice is modal and must not run inside the player's own call.
+void MediaPanel::onFailed() {
+    if (m_noticeOpen)
+        return;
+    m_noticeOpen = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_parts.notifier.showNotice(kBellSoundError, kNoticeTitle);
+            m_noticeOpen = false;
+        },
+        Qt::QueuedConnection);
 }
 
 void MediaPanel::openFile() {

@@ -40,6 +40,7 @@ private:
     void onStop(Qt::MouseButton button);
     void onHideShow(Qt::MouseButton button);
     void onVolume(int value);
+    void onFailed();
 
     Parts m_parts;
     QWidget* m_picture1;
@@ -48,6 +49,7 @@ private:
     ClickLabel* m_stop = nullptr; // Label2(0)
     ClickLabel* m_hide = nullptr; // Label2(1)
     QScrollBar* m_HScroll4 = nullptr;
+    bool m_noticeOpen = false; // the error notice is shown or about to be
 };
 
 } // namespace qc

@@ -6,6 +6,7 @@
 #include "support/temp_folder.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMimeData>
 #include <QScrollBar>
@@ -109,6 +110,19 @@ TEST_F(MediaPanelTest, TheTwoLooksFollowThePlayersEvents) {
     EXPECT_FALSE(playingLook());
 }
 
+TEST_F(MediaPanelTest, TheRedLabelsShowTheirUnderline) {
+    med.open();
+    for (const char* name : {"Label2_0", "Label2_1"}) {
+        auto* label = find<QLabel>(name);
+        EXPECT_TRUE(label->font().underline()) << name;
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::red)) << name;
+        // The underline lies one line width below the baseline of the vertically centred text.
+        const QFontMetrics metrics(label->font());
+        const int baseline = (label->height() - metrics.height()) / 2 + metrics.ascent();
+        EXPECT_LE(baseline + metrics.underlinePos() + metrics.lineWidth(), label->height()) << name;
+    }
+}
+
 TEST_F(MediaPanelTest, TheScrollerClicksAndSetsTheVolume) {
     test::writeBytes(dir / "bpp.wav", "RIFF");
     med.open();
@@ -125,14 +139,19 @@ TEST_F(MediaPanelTest, TheScrollerClicksAndSetsTheVolume) {
     EXPECT_TRUE(med.played.empty()); // the click never uses `med`
 }
 
-TEST_F(MediaPanelTest, AnErrorShowsTheNoticeAndKeepsTheLook) {
+TEST_F(MediaPanelTest, AnErrorShowsOneNoticeAndKeepsTheLook) {
     med.open();
     med.fail();
+    med.fail(); // the player tells of one bad file twice
     QApplication::processEvents();
     ASSERT_EQ(notifier.notices.size(), 1U);
     EXPECT_EQ(notifier.notices[0].message, "“铃声设定”中声音设定错误。");
     EXPECT_EQ(notifier.notices[0].title, "晴 窗 书 院");
     EXPECT_TRUE(playingLook());
+
+    med.fail(); // a later file, after the notice was closed
+    QApplication::processEvents();
+    EXPECT_EQ(notifier.notices.size(), 2U);
 }
 
 TEST_F(MediaPanelTest, TheFirstDroppedFilePlays) {
