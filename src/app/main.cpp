@@ -1,5 +1,6 @@
 // The program: builds the main window from the concrete parts and wires the windows of the row.
 #include "app/main_window.h"
+#include "app/qt_texts.h"
 #include "app/single_instance.h"
 #include "bells/ui/dialog1.h"
 #include "chrome/clock.h"
@@ -30,6 +31,7 @@ void wireRow(qc::MainWindow& window, const qc::ProgramFolder& folder, const qc::
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setFont(qc::songFont());
+    qc::installChineseQtTexts(app);
     // The window may hide in the tray; the program ends only through its own close.
     app.setQuitOnLastWindowClosed(false);
     const qc::ProgramFolder folder(QCoreApplication::applicationDirPath().toStdString());
