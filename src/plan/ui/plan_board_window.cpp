@@ -25,9 +25,15 @@ QLabel* addCellLine(QWidget* parent, const char* name, int cell, int top) {
     line->setObjectName(indexed(name, cell));
     line->setGeometry(twRect(board::kColumnLefts[static_cast<std::size_t>((cell - 1) % 7)], top,
                              board::kCellWidth, board::kLineHeight));
-    line->setAlignment(Qt::AlignCenter);
     line->setAttribute(Qt::WA_TransparentForMouseEvents); // presses on a cell move the board
     return line;
+}
+
+// A line too long for its cell shows its beginning, so a long subject name stays recognisable.
+void setCellText(QLabel* line, const QString& text) {
+    line->setText(text);
+    const bool fits = line->fontMetrics().horizontalAdvance(text) <= line->width();
+    line->setAlignment(fits ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void whiteOnBlack(QWidget* widget) {
@@ -182,9 +188,9 @@ void PlanBoardWindow::showPage() {
     for (std::size_t i = 0; i < m_cells.size(); ++i) {
         const CalendarCell& cell = page.cells[i];
         const QColor colour = cell.red ? board::kRedChalk : board::kChalk;
-        m_cells[i].day->setText(qs(cell.day));
-        m_cells[i].subject->setText(qs(cell.subject));
-        m_cells[i].chapter->setText(qs(cell.chapter));
+        setCellText(m_cells[i].day, qs(cell.day));
+        setCellText(m_cells[i].subject, qs(cell.subject));
+        setCellText(m_cells[i].chapter, qs(cell.chapter));
         for (QLabel* line : {m_cells[i].day, m_cells[i].subject, m_cells[i].chapter})
             setTextColour(line, colour);
     }

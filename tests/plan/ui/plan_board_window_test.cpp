@@ -23,9 +23,10 @@ class BoardTest : public ::testing::Test {
 protected:
     // 语文 of 10 chapters twice and 数学 of 4 once from Monday 5 May 2003, weekends free: 24 study
     // days and 2 days of final review, ending on Monday 9 June.
-    void savePlan(long long budget = 5) {
+    void savePlan(long long budget = 5,
+                  std::vector<SubjectRecord> records = {{"语文", 10, 10, 1}, {"数学", 4, 4, 0}}) {
         NewPlan plan;
-        plan.records = {{"语文", 10, 10, 1}, {"数学", 4, 4, 0}};
+        plan.records = std::move(records);
         plan.start = DateTime{2003, 5, 5};
         plan.end = DateTime{2003, 6, 30};
         plan.restWeekdays = {6, 7};
@@ -105,6 +106,16 @@ TEST_F(BoardTest, ShowsTheSummary) {
     EXPECT_EQ(text("Label4(1)"), QStringLiteral("剩余天数："));
     EXPECT_EQ(find<QScrollBar>("Scroll")->maximum(), 5);
     EXPECT_EQ(text("Label5"), QStringLiteral("0 天"));
+}
+
+TEST_F(BoardTest, ALongSubjectNameShowsItsBeginning) {
+    savePlan(5, {{"马克思主义基本原理概论", 2, 2, 0}, {"数学", 2, 2, 0}});
+    open();
+    QLabel* longName = cell("LabelName", 8);
+    EXPECT_EQ(longName->text(), QStringLiteral("马克思主义基本原理概论"));
+    EXPECT_EQ(longName->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
+    EXPECT_EQ(cell("LabelName", 9)->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(cell("Label", 8)->alignment(), Qt::AlignCenter);
 }
 
 TEST_F(BoardTest, PagesForwardToTheEndAndBack) {
