@@ -29,7 +29,8 @@ EventTip::EventTip(const ProgramFolder& folder, QWidget* parent) : SkinnedWindow
 
     m_message = new ClickLabel(QString(), this);
     m_message->setObjectName(QStringLiteral("TipMsg"));
-    m_message->setGeometry(twRect(810, 720, 2595, 345));
+    // Taller than the 345 twips of the Song bitmap face: two lines of the CJK face need 36 pixels.
+    m_message->setGeometry(twRect(810, 660, 2595, 540));
     m_message->setWordWrap(true);
 
     auto* icon = new QLabel(this);
@@ -63,7 +64,7 @@ void EventTip::setNotice(const QString& message, const QString& title) {
     QString text = message.left(message.indexOf(QChar(u'\0')));
     m_message->setText(text);
     bool centred = gbByteLength(text.toStdString()) < 24;
-    m_message->setAlignment(centred ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop);
+    m_message->setAlignment(centred ? Qt::AlignHCenter | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 namespace {
