@@ -281,7 +281,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             m_engine->hideStudyStrip();
         render();
     }
-    return SkinnedWindow::eventFilter(watched, event);
+    // The strips, the seconds box and the volume scroller are no drag sources: a press on them
+    // must not move the window, and the scroller is dragged by its own handle.
+    return false;
 }
 
 void MainWindow::onTimer4() {

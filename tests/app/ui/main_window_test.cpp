@@ -371,6 +371,27 @@ TEST_F(MainWindowTest, StripsHideOnClickAndTheirLabelsShowThemAgain) {
     EXPECT_TRUE(find("Text8")->isVisible());
 }
 
+TEST_F(MainWindowTest, OnlyTheBackgroundDragsTheWindow) {
+    const auto drag = [this](QWidget* on, QPoint from) {
+        const QPoint before = window->pos();
+        QTest::mousePress(on, Qt::LeftButton, {}, from);
+        QTest::mouseMove(on, from + QPoint(40, 0));
+        QTest::mouseRelease(on, Qt::LeftButton, {}, from + QPoint(40, 0));
+        const bool moved = window->pos() != before;
+        window->move(before);
+        return moved;
+    };
+    click("Command1");
+    seconds(2);
+    med.open();
+    for (const char* name : {"HScroll4", "Text7", "Text4"}) {
+        QWidget* w = find(name);
+        ASSERT_TRUE(w->isVisible()) << name;
+        EXPECT_FALSE(drag(w, QPoint(w->width() / 2, w->height() / 2))) << name;
+    }
+    EXPECT_TRUE(drag(window.get(), twRect(300, 4400, 1, 1).topLeft()));
+}
+
 TEST_F(MainWindowTest, TheProgressBarFillsWithTheLesson) {
     click("Command1");
     seconds(9 * 60);
