@@ -72,9 +72,12 @@ bool SkinnedWindow::beginDrag(const QPointF& globalPos) {
     return true;
 }
 
-void SkinnedWindow::dragTo(const QPointF& globalPos) {
+void SkinnedWindow::dragTo(const QMouseEvent& event) {
+    // A release taken by a child never reaches us: the held button is what counts.
+    if (!(event.buttons() & Qt::LeftButton))
+        m_dragOffset.reset();
     if (m_dragOffset)
-        move(globalPos.toPoint() - *m_dragOffset);
+        move(event.globalPosition().toPoint() - *m_dragOffset);
 }
 
 void SkinnedWindow::mousePressEvent(QMouseEvent* event) {
@@ -84,7 +87,7 @@ void SkinnedWindow::mousePressEvent(QMouseEvent* event) {
 }
 
 void SkinnedWindow::mouseMoveEvent(QMouseEvent* event) {
-    dragTo(event->globalPosition());
+    dragTo(*event);
     QDialog::mouseMoveEvent(event);
 }
 
@@ -98,7 +101,7 @@ bool SkinnedWindow::eventFilter(QObject* watched, QEvent* event) {
     if (mouse && event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton)
         beginDrag(mouse->globalPosition());
     else if (mouse && event->type() == QEvent::MouseMove)
-        dragTo(mouse->globalPosition());
+        dragTo(*mouse);
     else if (mouse && event->type() == QEvent::MouseButtonRelease)
         m_dragOffset.reset();
     return QDialog::eventFilter(watched, event);

@@ -40,7 +40,7 @@ protected:
 
 private:
     bool beginDrag(const QPointF& globalPos);
-    void dragTo(const QPointF& globalPos);
+    void dragTo(const QMouseEvent& event);
 
     ProgramFolder m_folder;
     QPixmap m_skin;

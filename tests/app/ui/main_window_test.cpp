@@ -102,7 +102,7 @@ TEST_F(MainWindowTest, EveryControlAtItsPlace) {
         {"Label10", "", {630, 1260, 3975, 255}},
         {"Label11", "", {630, 1590, 3975, 255}},
         {"Label9", "", {630, 1890, 3975, 255}},
-        {"Label8", "欢 迎 使 用 晴 窗 书 院", {1320, 2190, 2325, 180}},
+        {"Label8", "欢 迎 使 用 晴 窗 书 院", {990, 2190, 2655, 180}},
         {"Command3", "", {4020, 2190, 465, 405}},
         {"Label2_0", "停止", {2790, 2430, 495, 240}},
         {"Label2_1", "隐藏", {3360, 2430, 495, 240}},
@@ -131,6 +131,9 @@ TEST_F(MainWindowTest, EveryControlAtItsPlace) {
     EXPECT_EQ(find<QGroupBox>("Frame2")->title(), QStringLiteral("课程时间设定"));
     EXPECT_EQ(find<QGroupBox>("Frame3")->title(), QStringLiteral("现在用时"));
     EXPECT_EQ(find("Label8")->toolTip(), QStringLiteral("单击我载入课堂进度"));
+    // The longest status, in the bold CJK face, fits the line.
+    EXPECT_LE(find("Label8")->fontMetrics().horizontalAdvance(QStringLiteral("本次全部课程学习完毕，谢谢！")),
+              find("Label8")->width());
     EXPECT_EQ(find("Text6")->toolTip(), QStringLiteral("单击鼠标左键隐藏此项信息"));
     EXPECT_EQ(find("Label9")->toolTip(),
               QStringLiteral("单击鼠标左键显示此项信息，要用此项功能请点“开始”按钮"));
