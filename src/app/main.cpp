@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
 
     qc::SystemClock clock;
     qc::QtPrompter dialg;
-    qc::NoticePopup notifier(folder);
+    qc::PostedNoticePopup notifier(folder);
     qc::QtMediaPlayer med;
     qc::QtMediaPlayer media;
     qc::MainWindow window(folder, {clock, dialg, notifier, med, media});

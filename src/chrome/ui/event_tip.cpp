@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
 
 namespace qc {
 
@@ -98,6 +99,16 @@ void ShowNotice(const ProgramFolder& folder, const QString& message, const QStri
 
 void NoticePopup::showNotice(const std::string& message, const std::string& title) {
     ShowNotice(m_folder, QString::fromStdString(message), QString::fromStdString(title));
+}
+
+} // namespace qc
+
+namespace qc {
+
+void PostedNoticePopup::showNotice(const std::string& message, const std::string& title) {
+    QTimer::singleShot(0, qApp,
+                       [folder = m_folder, m = QString::fromStdString(message),
+                        t = QString::fromStdString(title)] { ShowNotice(folder, m, t); });
 }
 
 } // namespace qc

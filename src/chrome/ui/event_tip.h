@@ -28,13 +28,22 @@ private:
 // screen waits its turn: one popup at a time, in the order asked, none dropped.
 void ShowNotice(const ProgramFolder& folder, const QString& message, const QString& title);
 
-class NoticePopup final : public Notifier {
+// Shows the notice and returns once it is closed.
+class NoticePopup : public Notifier {
 public:
     explicit NoticePopup(ProgramFolder folder) : m_folder(std::move(folder)) {}
     void showNotice(const std::string& message, const std::string& title) override;
 
-private:
+protected:
     ProgramFolder m_folder;
+};
+
+// Returns at once and shows the notice from the event loop, so the timer tick that rang a bell
+// ends and keeps ticking (counters, progress, the next bell) while the popup waits to be closed.
+class PostedNoticePopup final : public NoticePopup {
+public:
+    using NoticePopup::NoticePopup;
+    void showNotice(const std::string& message, const std::string& title) override;
 };
 
 } // namespace qc

@@ -138,6 +138,24 @@ QPoint dragBy(QWidget* window, QWidget* handle, QPoint by) {
     return window->pos() - before;
 }
 
+TEST(EventTip, APostedNoticeReturnsAtOnceAndShowsFromTheEventLoop) {
+    test::TempFolder dir;
+    PostedNoticePopup popup{ProgramFolder(dir.path())};
+    popup.showNotice("下课了", "晴 窗 书 院");
+    EXPECT_EQ(openTip(), nullptr);
+    bool shown = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (EventTip* tip = openTip()) {
+            shown = text(tip, "TipMsg") == QStringLiteral("下课了");
+            QTest::mouseClick(tip->findChild<QWidget*>(QStringLiteral("Command1")), Qt::LeftButton);
+        }
+    });
+    closer.start(0);
+    QApplication::processEvents();
+    EXPECT_TRUE(shown);
+}
+
 TEST(EventTip, TheBackgroundDragsAndTheLabelsDoNot) {
     test::TempFolder dir;
     EventTip tip{ProgramFolder(dir.path())};
