@@ -132,12 +132,13 @@ std::vector<std::string_view> split(std::string_view text, char sep) {
     return parts;
 }
 
-// A part of one to maxDigits decimal digits, or -1.
+// A part of one to maxDigits decimal digits (no sign), or -1.
 int number(std::string_view part, std::size_t maxDigits) {
-    int value = 0;
-    auto [ptr, ec] = std::from_chars(part.data(), part.data() + part.size(), value);
-    if (part.empty() || part.size() > maxDigits || ec != std::errc() || ptr != part.data() + part.size())
+    if (part.empty() || part.size() > maxDigits ||
+        part.find_first_not_of("0123456789") != std::string_view::npos)
         return -1;
+    int value = 0;
+    std::from_chars(part.data(), part.data() + part.size(), value);
     return value;
 }
 

@@ -165,7 +165,11 @@ std::string ReadSetting(const std::filesystem::path& file, std::string_view sect
 void WriteSetting(const std::filesystem::path& file, std::string_view section, std::string_view key,
                   std::string_view value) {
     FolderLock lock(file.parent_path());
-    std::string old = readWholeFile(file).value_or(std::string());
+    std::optional<std::string> read = readWholeFile(file);
+    std::error_code error;
+    if (!read && (std::filesystem::exists(file, error) || error))
+        return; // there but unreadable: writing would replace every other value with nothing
+    std::string old = read.value_or(std::string());
     std::string updated = withKey(old, utf8ToGb(section), utf8ToGb(key), utf8ToGb(oneLine(value)));
     if (updated != old || !std::filesystem::exists(file))
         replaceFile(file, updated);

@@ -197,6 +197,27 @@ TEST(IniFile, FailedWriteLeavesTheOldFileWhole) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1); // no temporary left
 }
 
+TEST(IniFile, AFileThatCannotBeReadIsNotReplaced) {
+    TempFolder dir;
+    auto file = dir / "ok.ini";
+    const std::string before = "[A]\r\nk=1\r\nother=kept\r\n";
+    writeBytes(file, before);
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    pid_t child = fork();
+    if (child == 0) { // as a user who may write the folder but not read the file
+        if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(1);
+        WriteSetting(file, "A", "k", "2");
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_EQ(status, 0);
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+    EXPECT_EQ(readBytes(file), before);
+}
+
 TEST(IniFile, KilledWriterLeavesOldOrNewFileNeverAMix) {
     TempFolder dir;
     auto file = dir / "ok.ini";

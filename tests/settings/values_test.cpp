@@ -57,6 +57,8 @@ TEST(DateTimeText, RejectsEverythingElse) {
                              "2003-5", "2003-5-6-7", "2003-5/6", "2003-5-6 8", "2003-5-6x", "00", "-1",
                              "2003-123-1", "8:30:00:00", "2003-5-6 8:30:61"})
         EXPECT_FALSE(parseDateTime(text)) << text;
+    for (const char* signedPart : {"2003-5-6 8:-0", "2003-5-6 -0:30", "2003-5-6 8:30:-0", "2003/-0/6"})
+        EXPECT_FALSE(parseDateTime(signedPart)) << signedPart;
 }
 
 TEST(DateTimeArithmetic, DayNumbersWeekdaysAndSeconds) {
