@@ -65,7 +65,10 @@ void EventTip::setNotice(const QString& message, const QString& title) {
     QString text = message.left(message.indexOf(QChar(u'\0')));
     m_message->setText(text);
     bool centred = gbByteLength(text.toStdString()) < 24;
-    m_message->setAlignment(centred ? Qt::AlignHCenter | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    // A message longer than the label shows its beginning and is cut at the lower edge.
+    bool fits = m_message->heightForWidth(m_message->width()) <= m_message->height();
+    m_message->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) |
+                            (fits ? Qt::AlignVCenter : Qt::AlignTop));
 }
 
 namespace {

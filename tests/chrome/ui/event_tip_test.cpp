@@ -57,6 +57,16 @@ TEST(EventTip, AlignmentFollowsTheByteLength) {
     }
 }
 
+TEST(EventTip, AMessageTooLongForTheLabelShowsItsBeginning) {
+    test::TempFolder dir;
+    EventTip tip{ProgramFolder(dir.path())};
+    auto* label = tip.findChild<QLabel*>(QStringLiteral("TipMsg"));
+    tip.setNotice(QStringLiteral("本次学习完毕,请重新设定！"), QString());
+    EXPECT_EQ(label->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
+    tip.setNotice(QStringLiteral("这是一条很长的提醒，").repeated(6), QString());
+    EXPECT_EQ(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
+}
+
 TEST(EventTip, TitleRuleNulCutAndBothCloseControls) {
     test::TempFolder dir;
     ProgramFolder folder(dir.path());
