@@ -19,7 +19,7 @@ private:
     std::filesystem::path m_root;
 };
 
-// True when the path names a file that can be opened for reading (not a folder, not empty).
+// True when the path names a regular file that can be opened for reading (not a folder, pipe or device).
 bool FileExists(const std::filesystem::path& path);
 
 } // namespace qc

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace qc {
 namespace {
 
@@ -38,6 +40,8 @@ TEST(FileExists, OnlyReadableFiles) {
     EXPECT_FALSE(FileExists(dir / "missing.bmp"));
     EXPECT_FALSE(FileExists(dir.path()));
     EXPECT_FALSE(FileExists(""));
+    ASSERT_EQ(mkfifo((dir / "pipe.bmp").c_str(), 0644), 0);
+    EXPECT_FALSE(FileExists(dir / "pipe.bmp")); // and does not wait for a writer
 }
 
 } // namespace
