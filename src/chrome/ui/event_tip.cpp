@@ -109,9 +109,20 @@ void NoticePopup::showNotice(const std::string& message, const std::string& titl
 namespace qc {
 
 void PostedNoticePopup::showNotice(const std::string& message, const std::string& title) {
-    QTimer::singleShot(0, qApp,
-                       [folder = m_folder, m = QString::fromStdString(message),
-                        t = QString::fromStdString(title)] { ShowNotice(folder, m, t); });
+    m_pending.emplace_back(QString::fromStdString(message), QString::fromStdString(title));
+    if (!m_scheduled) {
+        m_scheduled = true;
+        QTimer::singleShot(0, qApp, [this] { showPending(); });
+    }
+}
+
+void PostedNoticePopup::showPending() {
+    while (!m_pending.empty()) {
+        auto [message, title] = m_pending.front();
+        m_pending.pop_front();
+        ShowNotice(m_folder, message, title);
+    }
+    m_scheduled = false;
 }
 
 } // namespace qc

@@ -3,6 +3,9 @@
 #include "chrome/seams.h"
 #include "chrome/ui/skinned_window.h"
 
+#include <deque>
+#include <utility>
+
 class QLabel;
 class QPushButton;
 
@@ -40,10 +43,17 @@ protected:
 
 // Returns at once and shows the notice from the event loop, so the timer tick that rang a bell
 // ends and keeps ticking (counters, progress, the next bell) while the popup waits to be closed.
+// Notices posted meanwhile are shown one after the other by the same loop, never by a nested wait.
 class PostedNoticePopup final : public NoticePopup {
 public:
     using NoticePopup::NoticePopup;
     void showNotice(const std::string& message, const std::string& title) override;
+
+private:
+    void showPending();
+
+    std::deque<std::pair<QString, QString>> m_pending;
+    bool m_scheduled = false;
 };
 
 } // namespace qc

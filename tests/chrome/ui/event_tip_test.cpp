@@ -166,6 +166,36 @@ TEST(EventTip, APostedNoticeReturnsAtOnceAndShowsFromTheEventLoop) {
     EXPECT_TRUE(shown);
 }
 
+TEST(EventTip, PostedNoticesShowInTurnWhileOtherTimersGoOn) {
+    test::TempFolder dir;
+    PostedNoticePopup popup{ProgramFolder(dir.path())};
+    int ticks = 0; // a stand-in for the day's engine tick
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(1);
+    std::vector<QString> shown;
+    int openedAt = -1;
+    QTimer user; // closes each popup once the ticker has run three times under it
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        EventTip* tip = openTip();
+        if (!tip)
+            return;
+        if (openedAt < 0)
+            openedAt = ticks;
+        if (ticks - openedAt < 3)
+            return;
+        shown.push_back(text(tip, "TipMsg"));
+        openedAt = -1;
+        QTest::mouseClick(tip->findChild<QWidget*>(QStringLiteral("Command1")), Qt::LeftButton);
+    });
+    user.start(0);
+    popup.showNotice("上课啦", "晴 窗 书 院");
+    popup.showNotice("下课啦", "晴 窗 书 院");
+    while (shown.size() < 2)
+        QApplication::processEvents();
+    EXPECT_EQ(shown, (std::vector<QString>{QStringLiteral("上课啦"), QStringLiteral("下课啦")}));
+}
+
 TEST(EventTip, TheBackgroundDragsAndTheLabelsDoNot) {
     test::TempFolder dir;
     EventTip tip{ProgramFolder(dir.path())};
