@@ -107,10 +107,10 @@ void paintGrid(QPainter& painter) {
     painter.setPen(chalkPen());
     for (int line : rowLines)
         painter.drawLine(left, tw(line), right, tw(line));
-    painter.drawLine(left, summaryTop - 2, right, summaryTop - 2);
+    painter.drawLine(left, summaryTop, right, summaryTop);
     for (std::size_t c = 0; c + 1 < kColumnLefts.size(); ++c) {
         int x = tw((kColumnLefts[c] + kCellWidth + kColumnLefts[c + 1]) / 2);
-        painter.drawLine(x, top, x, c < 2 ? lastRowEnd : summaryTop - 2);
+        painter.drawLine(x, top, x, c < 2 ? lastRowEnd : summaryTop);
     }
     painter.drawLine(left, lastRowEnd, tw((kColumnLefts[2] + kColumnLefts[1] + kCellWidth) / 2), lastRowEnd);
 }
