@@ -5,14 +5,20 @@
 namespace qc {
 
 bool IsLeapYear(int year) {
-    return fromDayNumber(dayNumber(year, 2, 28) + 1).day == 29;
+    return isLeapYear(year);
 }
 
 int TotalInMonth(const DateTime& date) {
-    int nextYear = date.month == 12 ? date.year + 1 : date.year;
-    int nextMonth = date.month == 12 ? 1 : date.month + 1;
-    return static_cast<int>(dayNumber(nextYear, nextMonth, 1) - dayNumber(date.year, date.month, 1));
+    return daysInMonth(date.year, date.month);
 }
+
+namespace {
+
+CalendarCell restCell(const DateTime& date) {
+    return {std::to_string(date.day), std::string(kRestDayText), {}, true};
+}
+
+} // namespace
 
 PlanCalendar::PlanCalendar(std::vector<SubjectRecord> records, std::vector<int> restWeekdays,
                            const DateTime& planDate, int top)
@@ -34,9 +40,7 @@ void PlanCalendar::Clear_Str(int year, int month) {
 
 void PlanCalendar::LoadDate(const DateTime& planDate) {
     DateTime first{planDate.year, planDate.month, 1};
-    m_generationFirst = dayNumber(first.year, first.month, 1);
-    m_generationYear = first.year;
-    m_generationIndex = first.month - 1;
+    m_generationFirst = first;
     Clear_Str(first.year, first.month);
     layMonth(first, planDate.day, TotalInMonth(first));
     SaveReview();
@@ -45,13 +49,12 @@ void PlanCalendar::LoadDate(const DateTime& planDate) {
 void PlanCalendar::NextDateS() {
     if (m_ended || m_shown != keptPages())
         return;
-    m_monthLengths[1] = IsLeapYear(m_generationYear) ? 29 : 28;
-    m_generationFirst += m_monthLengths[static_cast<std::size_t>(m_generationIndex)];
-    DateTime first = fromDayNumber(m_generationFirst);
-    m_generationYear = first.year;
-    m_generationIndex = (m_generationIndex + 1) % 12;
+    const DateTime& last = m_generationFirst;
+    DateTime first =
+        last.month == 12 ? DateTime{last.year + 1, 1, 1} : DateTime{last.year, last.month + 1, 1};
+    m_generationFirst = first;
     Clear_Str(first.year, first.month);
-    layMonth(first, 1, m_monthLengths[static_cast<std::size_t>(m_generationIndex)]);
+    layMonth(first, 1, TotalInMonth(first));
     SaveReview();
 }
 
@@ -81,7 +84,7 @@ bool PlanCalendar::applyDayRule(const DateTime& date, CalendarCell& cell) {
         }
     }
     if (IsWeekEnd(date)) {
-        cell = {std::to_string(date.day), std::string(kRestDayText), {}, true};
+        cell = restCell(date);
     } else {
         study(cell, date.day);
         nextSubject();
@@ -104,7 +107,7 @@ void PlanCalendar::study(CalendarCell& cell, int day) {
 
 void PlanCalendar::reviewDay(const DateTime& date, CalendarCell& cell) {
     if (IsWeekEnd(date)) {
-        cell = {std::to_string(date.day), std::string(kRestDayText), {}, true};
+        cell = restCell(date);
         return;
     }
     cell = {std::to_string(date.day), std::string(kFinalReviewText), {}, false};

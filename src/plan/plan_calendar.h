@@ -29,7 +29,7 @@ struct CalendarPage {
     std::array<CalendarCell, kCalendarCells> cells; // cell c at index c - 1
 };
 
-// True when 28 February of the year is followed by a 29th.
+// True when February of the year has a 29th.
 bool IsLeapYear(int year);
 // Days of the date's month.
 int TotalInMonth(const DateTime& date);
@@ -68,15 +68,12 @@ private:
 
     std::vector<SubjectRecord> m_records; // the working copy
     std::vector<int> m_restWeekdays;
-    std::array<int, 12> m_monthLengths{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     std::size_t m_pointer = 0; // the subject the next study day goes to
     std::size_t m_finishedRun = 0;
     bool m_reviewing = false;
     long long m_reviewLeft = 0;
     bool m_ended = false;
-    long long m_generationFirst = 0; // day number of the first day of the last month laid out
-    int m_generationYear = 0;
-    int m_generationIndex = 0; // 0 January ... 11 December
+    DateTime m_generationFirst; // the first day of the last month laid out
     CalendarPage m_screen;
     std::vector<CalendarPage> m_pages;
     int m_shown = 0;
