@@ -5,7 +5,10 @@
 
 namespace qc {
 
-// The file's bytes, or nothing when it cannot be read.
+// A read-only descriptor of the file when it is a regular file that can be opened, else -1.
+int openRegularFile(const std::filesystem::path& file);
+
+// The file's bytes, or nothing when it is not a regular file that can be read.
 std::optional<std::string> readWholeFile(const std::filesystem::path& file);
 
 // Replaces the file by a temporary file in the same folder, flushed to disk and renamed over it,

@@ -171,7 +171,7 @@ void WriteSetting(const std::filesystem::path& file, std::string_view section, s
         return; // there but unreadable: writing would replace every other value with nothing
     std::string old = read.value_or(std::string());
     std::string updated = withKey(old, utf8ToGb(section), utf8ToGb(key), utf8ToGb(oneLine(value)));
-    if (updated != old || !std::filesystem::exists(file))
+    if (updated != old || !read)
         replaceFile(file, updated);
 }
 

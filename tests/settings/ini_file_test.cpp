@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -239,6 +240,21 @@ TEST(IniFile, KilledWriterLeavesOldOrNewFileNeverAMix) {
         EXPECT_EQ(ReadSetting(file, "A", "big", ""), filler.substr(0, 255));
         EXPECT_EQ(readBytes(file), "[A]\r\nk=" + value + "\r\nbig=" + filler + "\r\n");
     }
+}
+
+} // namespace
+} // namespace qc
+
+namespace qc {
+namespace {
+
+TEST(IniFile, APipeInTheFilesPlaceNeitherBlocksNorIsReplaced) {
+    test::TempFolder dir;
+    auto file = dir / "ok.ini";
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    EXPECT_EQ(ReadSetting(file, "Time", "Option", "8"), "8");
+    WriteSetting(file, "Time", "Option", "6");
+    EXPECT_TRUE(std::filesystem::is_fifo(file));
 }
 
 } // namespace

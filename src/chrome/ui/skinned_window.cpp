@@ -65,11 +65,10 @@ void SkinnedWindow::paintEvent(QPaintEvent*) {
         painter.drawPixmap(rect(), m_skin);
 }
 
-bool SkinnedWindow::beginDrag(const QPointF& globalPos) {
+void SkinnedWindow::beginDrag(const QPointF& globalPos) {
     if (windowHandle() && windowHandle()->startSystemMove())
-        return true;
+        return;
     m_dragOffset = globalPos.toPoint() - pos();
-    return true;
 }
 
 void SkinnedWindow::dragTo(const QMouseEvent& event) {
@@ -80,30 +79,42 @@ void SkinnedWindow::dragTo(const QMouseEvent& event) {
         move(event.globalPosition().toPoint() - *m_dragOffset);
 }
 
+// The window's own mouse events and those of its drag sources move it alike.
+void SkinnedWindow::followDrag(const QMouseEvent& event) {
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+        if (event.button() == Qt::LeftButton)
+            beginDrag(event.globalPosition());
+        break;
+    case QEvent::MouseMove:
+        dragTo(event);
+        break;
+    case QEvent::MouseButtonRelease:
+        m_dragOffset.reset();
+        break;
+    default:
+        break;
+    }
+}
+
 void SkinnedWindow::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        beginDrag(event->globalPosition());
+    followDrag(*event);
     QDialog::mousePressEvent(event);
 }
 
 void SkinnedWindow::mouseMoveEvent(QMouseEvent* event) {
-    dragTo(*event);
+    followDrag(*event);
     QDialog::mouseMoveEvent(event);
 }
 
 void SkinnedWindow::mouseReleaseEvent(QMouseEvent* event) {
-    m_dragOffset.reset();
+    followDrag(*event);
     QDialog::mouseReleaseEvent(event);
 }
 
 bool SkinnedWindow::eventFilter(QObject* watched, QEvent* event) {
-    auto* mouse = dynamic_cast<QMouseEvent*>(event);
-    if (mouse && event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton)
-        beginDrag(mouse->globalPosition());
-    else if (mouse && event->type() == QEvent::MouseMove)
-        dragTo(*mouse);
-    else if (mouse && event->type() == QEvent::MouseButtonRelease)
-        m_dragOffset.reset();
+    if (auto* mouse = dynamic_cast<QMouseEvent*>(event))
+        followDrag(*mouse);
     return QDialog::eventFilter(watched, event);
 }
 

@@ -39,8 +39,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool beginDrag(const QPointF& globalPos);
+    void beginDrag(const QPointF& globalPos);
     void dragTo(const QMouseEvent& event);
+    void followDrag(const QMouseEvent& event);
 
     ProgramFolder m_folder;
     QPixmap m_skin;
