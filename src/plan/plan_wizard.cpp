@@ -78,21 +78,11 @@ WarningChange PlanWizard::chooseChapters(int number, long long chapters) {
     WizardRow& row = rowAt(number);
     row.chapters = chapters;
     row.passes = 0;
-    row.passItems = 0;
     m_usedDays = usedByNamedRows();
-    long long largest = 0;
-    if (m_usedDays < m_workDays) {
-        row.passEnabled = true;
-        largest = largestPassCount(m_workDays, m_usedDays, chapters);
-        row.passItems = largest;
-    }
-    WarningChange warning = WarningChange::None;
-    if (largest == 0) {
-        row.passEnabled = false;
-        warning = WarningChange::Flash;
-    }
+    row.passItems = largestPassCount(m_workDays, m_usedDays, chapters);
+    row.passEnabled = row.passItems > 0;
     updateFooter();
-    return warning;
+    return row.passEnabled ? WarningChange::None : WarningChange::Flash;
 }
 
 WarningChange PlanWizard::choosePasses(int number, long long position) {

@@ -6,7 +6,6 @@ bool RowWindow::stepDown() {
     if (!canStepDown())
         return false;
     ++m_first;
-    ++m_last;
     return true;
 }
 
@@ -14,12 +13,11 @@ bool RowWindow::stepUp() {
     if (!canStepUp())
         return false;
     --m_first;
-    --m_last;
     return true;
 }
 
 std::string RowWindow::title() const {
-    return "Min= " + std::to_string(m_first) + "  Max= " + std::to_string(m_last) + "KEMU " +
+    return "Min= " + std::to_string(m_first) + "  Max= " + std::to_string(last()) + "KEMU " +
            std::to_string(m_rows);
 }
 

@@ -11,9 +11,9 @@ public:
     explicit RowWindow(int rows) : m_rows(rows) {}
 
     int first() const { return m_first; }
-    int last() const { return m_last; }
-    bool contains(int row) const { return row >= m_first && row <= m_last; }
-    bool canStepDown() const { return m_last < m_rows; }
+    int last() const { return m_first + kRowsInView - 1; }
+    bool contains(int row) const { return row >= m_first && row <= last(); }
+    bool canStepDown() const { return last() < m_rows; }
     bool canStepUp() const { return m_first > 1; }
 
     // Each returns false, changing nothing, at its end of the rows.
@@ -26,7 +26,6 @@ public:
 private:
     int m_rows;
     int m_first = 1;
-    int m_last = kRowsInView;
 };
 
 } // namespace qc

@@ -64,8 +64,6 @@ PlanBoardWindow::PlanBoardWindow(const ProgramFolder& folder, Prompter& prompter
     buildSummary();
     buildShiftControls();
     showPage();
-    setAvailable(m_previous, false);
-    setAvailable(m_next, m_board->nextAvailable());
     centreOnScreen();
 }
 
@@ -171,7 +169,6 @@ void PlanBoardWindow::buildShiftControls() {
     m_scroll->setEnabled(m_board->shiftBudget() > 0);
     m_scrollDays =
         addChalkLabel(QStringLiteral("Label5"), QStringLiteral("0 天"), twRect(4890, 5730, 600, 225));
-    setTextColour(m_scrollDays, board::kChalk);
     connect(m_scroll, &QScrollBar::valueChanged, this,
             [this](int days) { m_scrollDays->setText(QStringLiteral("%1 天").arg(days)); });
 
@@ -196,6 +193,8 @@ void PlanBoardWindow::showPage() {
     }
     m_year->setText(QString::number(page.year));
     m_month->setText(QString::number(page.month));
+    setAvailable(m_previous, m_board->previousAvailable());
+    setAvailable(m_next, m_board->nextAvailable());
 }
 
 // An unavailable area covers its arrow with a piece of plain board and lets clicks through to the
@@ -209,19 +208,15 @@ void PlanBoardWindow::setAvailable(ClickLabel* area, bool available) {
 void PlanBoardWindow::pageForward() {
     if (!m_board->nextAvailable())
         return;
-    setAvailable(m_previous, true);
     m_board->next();
     showPage();
-    setAvailable(m_next, m_board->nextAvailable());
 }
 
 void PlanBoardWindow::pageBack() {
     if (!m_board->previousAvailable())
         return;
-    setAvailable(m_next, true);
     m_board->previous();
     showPage();
-    setAvailable(m_previous, m_board->previousAvailable());
 }
 
 void PlanBoardWindow::shiftPlan() {

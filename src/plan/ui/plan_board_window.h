@@ -8,7 +8,6 @@
 #include <optional>
 
 class QLabel;
-class QListWidget;
 class QScrollBar;
 
 namespace qc {

@@ -166,7 +166,7 @@ void PlanWizardWindow::buildButtons() {
     m_next = addButton("Command1(0)", QStringLiteral("下一步 >>"), kNextLeft, kButtonTop);
     m_done = addButton("Command1(2)", QStringLiteral(" 好啦！"), kNextLeft, kButtonTop);
     m_back = addButton("Command1(3)", QStringLiteral("<< 上一步"), kNextLeft + 1200, kButtonTop);
-    m_cancel = addButton("Command1(1)", QStringLiteral("取消"), kNextLeft + 2400, kButtonTop);
+    QPushButton* cancel = addButton("Command1(1)", QStringLiteral("取消"), kNextLeft + 2400, kButtonTop);
     m_done->hide();
     m_back->hide();
     connect(m_next, &QPushButton::clicked, this, &PlanWizardWindow::nextPage);
@@ -175,7 +175,7 @@ void PlanWizardWindow::buildButtons() {
         backToPageOne();
         setPageOneLocked(false);
     });
-    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void PlanWizardWindow::setWidths(int windowTwips, int titleTwips) {
@@ -202,13 +202,11 @@ std::vector<int> PlanWizardWindow::restWeekdays() const {
 }
 
 void PlanWizardWindow::nextPage() {
-    m_cancel->setEnabled(true);
     setWidths(kPageTwoWidth, kTitleWidth);
     const int rows = m_count->currentText().toInt();
     m_rows->build(rows);
     m_title->setText(QStringLiteral("创 建 计 划"));
-    m_up->setEnabled(false);
-    m_down->setEnabled(m_rows->window().canStepDown());
+    showStepButtons();
     m_done->show();
     m_back->show();
     m_next->hide();
@@ -232,9 +230,7 @@ void PlanWizardWindow::backToPageOne() {
     m_next->show();
     m_back->hide();
     m_done->hide();
-    m_cancel->setEnabled(true);
-    m_up->setEnabled(false);
-    m_down->setEnabled(false);
+    showStepButtons();
     m_wizard.reset();
 }
 
@@ -274,9 +270,13 @@ void PlanWizardWindow::showFooter() {
 }
 
 void PlanWizardWindow::stepRows(bool down) {
-    if (down ? !m_rows->stepDown() : !m_rows->stepUp())
+    if (!m_rows->step(down))
         return;
     m_title->setText(qs(m_rows->window().title()));
+    showStepButtons();
+}
+
+void PlanWizardWindow::showStepButtons() {
     m_down->setEnabled(m_rows->window().canStepDown());
     m_up->setEnabled(m_rows->window().canStepUp());
 }

@@ -52,6 +52,7 @@ private:
     void chooseChapters(int row, int chapters);
     void choosePasses(int row, int position);
     void stepRows(bool down);
+    void showStepButtons();
     void showFooter();
     void flashWarning();
     void save();
@@ -66,7 +67,6 @@ private:
     QCheckBox* m_checks[7] = {};
     QComboBox* m_count = nullptr;
     QPushButton* m_next = nullptr;
-    QPushButton* m_cancel = nullptr;
     QPushButton* m_done = nullptr;
     QPushButton* m_back = nullptr;
     QPushButton* m_down = nullptr;

@@ -160,15 +160,8 @@ void WizardRows::place() {
     }
 }
 
-bool WizardRows::stepDown() {
-    if (!m_window.stepDown())
-        return false;
-    place();
-    return true;
-}
-
-bool WizardRows::stepUp() {
-    if (!m_window.stepUp())
+bool WizardRows::step(bool down) {
+    if (!(down ? m_window.stepDown() : m_window.stepUp()))
         return false;
     place();
     return true;

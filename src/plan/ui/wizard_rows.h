@@ -27,8 +27,8 @@ public:
     void clear();
     int count() const { return static_cast<int>(m_rows.size()); }
     const RowWindow& window() const { return m_window; }
-    bool stepDown();
-    bool stepUp();
+    // Moves the rows in view one row down or up; false, changing nothing, at that end.
+    bool step(bool down);
 
     // Shows the row's pass box as the wizard state has it.
     void showPasses(int row, const WizardRow& state);
