@@ -25,6 +25,16 @@ inline constexpr std::string_view kBellDefault = "0";
 
 inline constexpr int kDetailedLessons = 8;
 inline constexpr int kDetailedRows = 16;
+// Rows of the detailed lists, 0 … 15: the starts of lessons 1 … 8, then their ends; the last end is
+// also the end of the day.
+inline constexpr int kDayEndRow = kDetailedRows - 1;
+inline constexpr bool isStartRow(int row) {
+    return row < kDetailedLessons;
+}
+// The lesson a row belongs to.
+inline constexpr int rowLesson(int row) {
+    return isStartRow(row) ? row + 1 : row + 1 - kDetailedLessons;
+}
 // The end of lesson n is key xiake(n + 8); xiake16 is both the end of lesson 8 and of the day.
 inline constexpr int kXiakeOffset = 8;
 

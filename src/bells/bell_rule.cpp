@@ -15,44 +15,40 @@ int readBellMode(const ProgramFolder& folder) {
     return mode >= 0 && mode <= static_cast<int>(BellMode::Simple) ? static_cast<int>(mode) : 0;
 }
 
-StoredBell readStoredBell(const ProgramFolder& folder, const BellMoment& moment) {
+StoredBell readStoredBell(const ProgramFolder& folder, int bellMode, const BellMoment& moment) {
     const auto ok = folder.okIni();
-    StoredBell s;
-    s.infoDetailed = ReadSetting(ok, k::kLesson, k::kInfo, k::kInfoDetailedDefault);
-    s.detailed = moment.breakFlag ? ReadSetting(folder.bellIni(), k::kXiaKeSection,
-                                                k::xiakeKey(moment.lesson + k::kXiakeOffset), k::kBellDefault)
-                                  : ReadSetting(folder.bellIni(), k::kShangKeSection,
-                                                k::shangkeKey(moment.lesson), k::kBellDefault);
-    s.infoSimple = ReadSetting(ok, k::kLesson, k::kInfo, k::kSimpleDefault);
-    s.shangke = ReadSetting(ok, k::kLesson, k::kShangke, k::kSimpleDefault);
-    s.xiake = ReadSetting(ok, k::kLesson, k::kXiake, k::kSimpleDefault);
-    s.fang = ReadSetting(ok, k::kLesson, k::kFang, k::kSimpleDefault);
-    return s;
-}
-
-Bell chooseBell(int bellMode, const StoredBell& stored, const BellMoment& moment) {
-    constexpr long long sound = static_cast<long long>(BellKind::Sound);
-    constexpr long long text = static_cast<long long>(BellKind::Text);
     if (bellMode == static_cast<int>(BellMode::Detailed)) {
-        const bool playIt = wholeNumber(stored.infoDetailed) == sound;
-        return {playIt ? BellAction::Play : BellAction::Show, stored.detailed};
+        const auto bell = folder.bellIni();
+        return {ReadSetting(ok, k::kLesson, k::kInfo, k::kInfoDetailedDefault),
+                moment.breakFlag
+                    ? ReadSetting(bell, k::kXiaKeSection, k::xiakeKey(moment.lesson + k::kXiakeOffset),
+                                  k::kBellDefault)
+                    : ReadSetting(bell, k::kShangKeSection, k::shangkeKey(moment.lesson), k::kBellDefault)};
     }
     if (bellMode != static_cast<int>(BellMode::Simple))
         return {};
-    const std::string& value = moment.dayOver     ? stored.fang
-                               : moment.breakFlag ? stored.xiake
-                                                  : stored.shangke;
-    const long long kind = wholeNumber(stored.infoSimple);
-    if (kind == sound)
-        return {BellAction::Play, value};
-    if (kind == text)
-        return {BellAction::Show, value};
+    const std::string_view key = moment.dayOver ? k::kFang : moment.breakFlag ? k::kXiake : k::kShangke;
+    return {ReadSetting(ok, k::kLesson, k::kInfo, k::kSimpleDefault),
+            ReadSetting(ok, k::kLesson, key, k::kSimpleDefault)};
+}
+
+Bell chooseBell(int bellMode, const StoredBell& stored) {
+    const long long kind = wholeNumber(stored.info);
+    if (bellMode == static_cast<int>(BellMode::Detailed))
+        return {kind == static_cast<long long>(BellKind::Sound) ? BellAction::Play : BellAction::Show,
+                stored.value};
+    if (bellMode != static_cast<int>(BellMode::Simple))
+        return {};
+    if (kind == static_cast<long long>(BellKind::Sound))
+        return {BellAction::Play, stored.value};
+    if (kind == static_cast<long long>(BellKind::Text))
+        return {BellAction::Show, stored.value};
     return {};
 }
 
 void announceBell(const ProgramFolder& folder, int bellMode, const BellMoment& moment, SoundPlayer& player,
                   Notifier& notifier) {
-    const Bell bell = chooseBell(bellMode, readStoredBell(folder, moment), moment);
+    const Bell bell = chooseBell(bellMode, readStoredBell(folder, bellMode, moment));
     switch (bell.action) {
     case BellAction::Nothing:
         return;

@@ -19,14 +19,13 @@ struct BellMoment {
     bool dayOver = false;
 };
 
-// Everything the step reads, read afresh at every bell.
+// What a bell reads, afresh at every bell: only the two values its mode decides by.
 struct StoredBell {
-    std::string infoDetailed; // INFO with default "0"
-    std::string detailed;     // the Bell.ini value of this moment, default "0"
-    std::string infoSimple;   // INFO with default "无"
-    std::string shangke;
-    std::string xiake;
-    std::string fang;
+    // INFO, read with default "0" in detailed mode and "无" in simple mode.
+    std::string info;
+    // Detailed mode: the Bell.ini value of this moment, default "0". Simple mode: fang at the end of
+    // the day, else xiake in a break, else shangke, default "无".
+    std::string value;
 };
 
 enum class BellAction { Nothing, Play, Show };
@@ -43,10 +42,11 @@ inline constexpr const char* kBellSoundError = "“铃声设定”中声音设�
 int readBellMode(const ProgramFolder& folder);
 
 // The Bell.ini key of a moment: xiake(n + 8) in a break or at the end of the day, else shangke(n).
-StoredBell readStoredBell(const ProgramFolder& folder, const BellMoment& moment);
+// Nothing is read in a mode without bells.
+StoredBell readStoredBell(const ProgramFolder& folder, int bellMode, const BellMoment& moment);
 
 // The pure decision.
-Bell chooseBell(int bellMode, const StoredBell& stored, const BellMoment& moment);
+Bell chooseBell(int bellMode, const StoredBell& stored);
 
 // Reads, decides and acts: plays through `player`, or shows the text under "晴 窗 书 院". A sound
 // that cannot be played (no such file: "0", a deleted file, a lesson above 8 in detailed mode) shows

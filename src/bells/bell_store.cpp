@@ -9,45 +9,44 @@ namespace k = bellkeys;
 
 namespace {
 
-constexpr int kFirstEndRow = k::kDetailedLessons; // row 8: end of lesson 1
-constexpr int kDayEndRow = k::kDetailedRows - 1;  // row 15
-
-std::string rowNumber(int row) {
-    return std::to_string(row < kFirstEndRow ? row + 1 : row - 7);
+// "现在上第3节课", "现在下第 3 节课": the row's event and lesson, `gap` round the number.
+std::string rowSentence(int row, const std::string& gap) {
+    return (k::isStartRow(row) ? "现在上第" : "现在下第") + gap + std::to_string(k::rowLesson(row)) + gap +
+           "节课";
 }
 
 } // namespace
 
 std::string_view bellRowSection(int row) {
-    return row < kFirstEndRow ? k::kShangKeSection : k::kXiaKeSection;
+    return k::isStartRow(row) ? k::kShangKeSection : k::kXiaKeSection;
 }
 
 std::string bellRowKey(int row) {
-    return row < kFirstEndRow ? k::shangkeKey(row + 1) : k::xiakeKey(row + 1);
+    return k::isStartRow(row) ? k::shangkeKey(row + 1) : k::xiakeKey(row + 1);
 }
 
 std::string defaultSoundPath(const ProgramFolder& folder, int row) {
-    const char* name = row < kFirstEndRow ? "shangke.wav" : row < kDayEndRow ? "xiake.wav" : "the end.wav";
+    const char* name = k::isStartRow(row) ? "shangke.wav" : row < k::kDayEndRow ? "xiake.wav" : "the end.wav";
     return folder.file(name).string();
 }
 
 std::array<std::string, 3> simpleDefaults(const ProgramFolder& folder, BellKind kind) {
     if (kind == BellKind::Text)
         return {"现在开始上课 ！", "现在开始下课 ！", "今天的课程到此结束，明天见！"};
-    return {defaultSoundPath(folder, 0), defaultSoundPath(folder, kFirstEndRow),
-            defaultSoundPath(folder, kDayEndRow)};
+    return {defaultSoundPath(folder, 0), defaultSoundPath(folder, k::kDetailedLessons),
+            defaultSoundPath(folder, k::kDayEndRow)};
 }
 
 std::string detailedBoxText(int row) {
-    if (row == kDayEndRow)
+    if (row == k::kDayEndRow)
         return "今天的课程到此结束,明天见！";
-    return (row < kFirstEndRow ? "现在上第 " : "现在下第 ") + rowNumber(row) + " 节课啦！";
+    return rowSentence(row, " ") + "啦！";
 }
 
 std::string uncheckedRowText(int row) {
-    if (row == kDayEndRow)
+    if (row == k::kDayEndRow)
         return "今天的课程学习完毕，明天见！";
-    return (row < kFirstEndRow ? "现在上第" : "现在下第") + rowNumber(row) + "节课";
+    return rowSentence(row, "");
 }
 
 std::string uncheckedRowValue(const ProgramFolder& folder, BellKind kind, int row) {

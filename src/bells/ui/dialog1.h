@@ -3,7 +3,6 @@
 // (simple) or lesson by lesson (detailed). Created at the first opening and afterwards only hidden,
 // so it shows the state the user left it in; confirming stores through saveBellSettings.
 #include "bells/bell_store.h"
-#include "bells/ui/row_labels.h"
 #include "chrome/seams.h"
 #include "chrome/ui/click_sound.h"
 #include "chrome/ui/skinned_window.h"
@@ -24,7 +23,6 @@ class QWidget;
 
 namespace qc {
 
-class ClickLabel;
 class LineFrame;
 
 class Dialog1 : public SkinnedWindow {

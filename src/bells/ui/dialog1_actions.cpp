@@ -1,6 +1,7 @@
 // Dialog1: what its options, boxes, lists and buttons do.
 #include "bells/ui/dialog1.h"
 
+#include "bells/ui/row_labels.h"
 #include "chrome/ui/look.h"
 
 #include <QCheckBox>

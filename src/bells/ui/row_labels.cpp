@@ -7,19 +7,14 @@ namespace qc::rowlabels {
 namespace {
 
 constexpr int kLastStartRow = bellkeys::kDetailedLessons - 1; // row 7, the start of lesson 8
-constexpr int kDayEndRow = bellkeys::kDetailedRows - 1;       // row 15
+using bellkeys::kDayEndRow;
 
-bool isStart(int row) {
-    return row <= kLastStartRow;
-}
-
-// Rows 8 … 15 are the ends of lessons 1 … 8.
 std::string lesson(int row) {
-    return std::to_string(isStart(row) ? row + 1 : row - kLastStartRow);
+    return std::to_string(bellkeys::rowLesson(row));
 }
 
 std::string prefix(int row) {
-    return isStart(row) ? "上第" : "下第";
+    return bellkeys::isStartRow(row) ? "上第" : "下第";
 }
 
 } // namespace
