@@ -69,7 +69,10 @@ ClickLabel* makePictureButton(QWidget* parent, const ProgramFolder& folder, Clic
     auto* holder = new QLabel(parent);
     holder->setObjectName(holderName);
     holder->setGeometry(place);
-    holder->setPixmap(buttonFace(folder, place.size(), false));
+    // Both faces are made once; a press only swaps them.
+    const QPixmap up = buttonFace(folder, place.size(), false);
+    const QPixmap down = buttonFace(folder, place.size(), true);
+    holder->setPixmap(up);
 
     auto* label = new ClickLabel(QString(), holder);
     label->setObjectName(labelName);
@@ -78,13 +81,11 @@ ClickLabel* makePictureButton(QWidget* parent, const ProgramFolder& folder, Clic
     label->setFont(songFont(9, true));
     label->setCursor(programCursor(folder));
     setTextColour(label, Qt::white);
-    QObject::connect(label, &ClickLabel::pressed, holder, [holder, folder, &click, size = place.size()] {
-        holder->setPixmap(buttonFace(folder, size, true));
+    QObject::connect(label, &ClickLabel::pressed, holder, [holder, down, &click] {
+        holder->setPixmap(down);
         click.BPP();
     });
-    QObject::connect(label, &ClickLabel::released, holder, [holder, folder, size = place.size()] {
-        holder->setPixmap(buttonFace(folder, size, false));
-    });
+    QObject::connect(label, &ClickLabel::released, holder, [holder, up] { holder->setPixmap(up); });
     return label;
 }
 
