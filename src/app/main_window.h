@@ -56,11 +56,8 @@ public:
     // Index 3 opens the resume and load window unless replaced.
     void setOpener(int index, std::function<void()> open);
 
-    LessonEngine& engine() { return *m_engine; }
     Prompter& dialg() { return m_parts.dialg; }
-    EventPlayer& med() { return m_parts.med; }
     EventPlayer& Media() { return m_parts.media; }
-    ClickSound& clickSound() { return m_click; }
 
     // A mouse button on the tray icon: hides a visible window, brings a hidden one back.
     void TrayIconPressed();
