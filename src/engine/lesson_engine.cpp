@@ -127,8 +127,11 @@ void LessonEngine::tick() {
     if (m_breakFlag && m_lesson >= m_lessonCount)
         return;
     announce();
-    if (running() && !m_dayOver)
+    if (running() && !m_dayOver && !m_view.text7Visible) {
+        // Shown with its text at once, not as an empty strip until the next tick.
         m_view.text7Visible = true;
+        m_view.text7 = studyStripText(m_elapsed);
+    }
 }
 
 void LessonEngine::pauseTick() {

@@ -182,6 +182,7 @@ TEST_F(MainWindowTest, StartPauseContinueStopThroughTheTwoLabels) {
     second();
     EXPECT_EQ(med.played, std::vector<std::string>{(dir / "shangke.wav").string()});
     EXPECT_TRUE(find("Text7")->isVisible());
+    EXPECT_EQ(text("Text7"), QStringLiteral("您学习了 0 小时 0 分 3 秒")); // never an empty strip
 
     click("Command2");
     EXPECT_EQ(text("Command2"), QStringLiteral("继续"));
