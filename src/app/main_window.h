@@ -35,7 +35,7 @@ class TrayIcon;
 struct MainWindowParts {
     const Clock& clock;
     Prompter& dialg;
-    Notifier& notifier;
+    QueuedNotifier& notifier;
     EventPlayer& med;
     EventPlayer& media;
 };

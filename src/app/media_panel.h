@@ -22,7 +22,7 @@ public:
     struct Parts {
         EventPlayer& med;
         Prompter& dialg;
-        Notifier& notifier;
+        QueuedNotifier& notifier;
         ClickSound& click;
     };
 

@@ -47,7 +47,7 @@ Bell chooseBell(int bellMode, const StoredBell& stored) {
 }
 
 void announceBell(const ProgramFolder& folder, int bellMode, const BellMoment& moment, SoundPlayer& player,
-                  Notifier& notifier) {
+                  QueuedNotifier& notifier) {
     const Bell bell = chooseBell(bellMode, readStoredBell(folder, bellMode, moment));
     switch (bell.action) {
     case BellAction::Nothing:

@@ -52,6 +52,6 @@ Bell chooseBell(int bellMode, const StoredBell& stored);
 // that cannot be played (no such file: "0", a deleted file, a lesson above 8 in detailed mode) shows
 // "“铃声设定”中声音设定错误。" instead; the caller's day goes on either way.
 void announceBell(const ProgramFolder& folder, int bellMode, const BellMoment& moment, SoundPlayer& player,
-                  Notifier& notifier);
+                  QueuedNotifier& notifier);
 
 } // namespace qc

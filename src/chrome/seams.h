@@ -13,10 +13,18 @@ public:
     virtual void stop() = 0;
 };
 
-// ShowNotice: the modal notice popup; returns once the user has closed it.
-class Notifier {
+// A notice popup that is queued and shown from the event loop: the call returns at once, so a
+// timer tick that rings a bell goes on ticking while the popup waits to be closed.
+class QueuedNotifier {
 public:
-    virtual ~Notifier() = default;
+    virtual ~QueuedNotifier() = default;
+    virtual void showNotice(const std::string& message, const std::string& title) = 0;
+};
+
+// ShowNotice: the modal notice popup; the call returns once the user has closed it.
+class ModalNotifier {
+public:
+    virtual ~ModalNotifier() = default;
     virtual void showNotice(const std::string& message, const std::string& title) = 0;
 };
 
@@ -40,6 +48,18 @@ class ProgramStarter {
 public:
     virtual ~ProgramStarter() = default;
     virtual bool start(const std::string& program) = 0;
+};
+
+// The entries that start a companion program at logon (the autostart folder of the desktop).
+class AutostartEntries {
+public:
+    virtual ~AutostartEntries() = default;
+    // Writes, or replaces, entry `name` that starts `program` (a full path); `displayName` is what
+    // the desktop shows. Failures are silent.
+    virtual void write(const std::string& name, const std::string& displayName,
+                       const std::string& program) = 0;
+    // Deletes entry `name`; an absent entry is no error.
+    virtual void remove(const std::string& name) = 0;
 };
 
 } // namespace qc

@@ -38,7 +38,7 @@ int clampedLesson(long long n) {
 } // namespace
 
 LessonEngine::LessonEngine(const ProgramFolder& folder, const Clock& clock, SoundPlayer& med,
-                           Notifier& notifier, Prompter& prompter, int bellMode)
+                           QueuedNotifier& notifier, Prompter& prompter, int bellMode)
     : m_folder(folder), m_clock(clock), m_med(med), m_notifier(notifier), m_prompter(prompter),
       m_bellMode(bellMode) {}
 

@@ -8,10 +8,10 @@
 // Announcements: at a phase change the engine calls announceBell() of bells/bell_rule.h with the
 // bell mode given at construction and its lesson number, break flag and day-over flag. That step
 // reads INFO and the stored values afresh and either gives a sound path to `med` (SoundPlayer::play)
-// or shows a text with Notifier::showNotice under "晴 窗 书 院". The notifier is modal and may run
-// further ticks while it is open: the engine sets its state before every out-call, so a nested tick
-// finds nothing new to announce. A tick that arrives while the view says its timer is off (the window
-// may sync its timers only after the call returns) is ignored.
+// or shows a text with QueuedNotifier::showNotice under "晴 窗 书 院". The engine sets its state
+// before every out-call, so a tick that arrives during one finds nothing new to announce.
+// A tick that arrives while the view says its timer is off (the window may sync its timers only
+// after the call returns) is ignored.
 #include "chrome/clock.h"
 #include "chrome/program_folder.h"
 #include "chrome/seams.h"
@@ -48,7 +48,7 @@ struct EngineView {
 class LessonEngine {
 public:
     // bellMode: FangShi as read once at start-up (readBellMode); kept for the whole run.
-    LessonEngine(const ProgramFolder& folder, const Clock& clock, SoundPlayer& med, Notifier& notifier,
+    LessonEngine(const ProgramFolder& folder, const Clock& clock, SoundPlayer& med, QueuedNotifier& notifier,
                  Prompter& prompter, int bellMode);
 
     const EngineView& view() const { return m_view; }
@@ -102,7 +102,7 @@ private:
     ProgramFolder m_folder;
     const Clock& m_clock;
     SoundPlayer& m_med;
-    Notifier& m_notifier;
+    QueuedNotifier& m_notifier;
     Prompter& m_prompter;
     int m_bellMode;
 

@@ -1,6 +1,8 @@
 #pragma once
 // ok.ini and Bell.ini: INI text in GB18030, read and written one key at a time with the rules of
 // the Windows profile functions, so files move between the two systems unchanged.
+#include "settings/setting_key.h"
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -16,5 +18,13 @@ std::string ReadSetting(const std::filesystem::path& file, std::string_view sect
 // a damaged file: the new text replaces the old by a rename, under an advisory lock.
 void WriteSetting(const std::filesystem::path& file, std::string_view section, std::string_view key,
                   std::string_view value);
+
+// The same, spelled by a key constant of a subsystem's key header.
+inline std::string ReadSetting(const std::filesystem::path& file, const SettingKey& key) {
+    return ReadSetting(file, key.section, key.name, key.fallback);
+}
+inline void WriteSetting(const std::filesystem::path& file, const SettingKey& key, std::string_view value) {
+    WriteSetting(file, key.section, key.name, value);
+}
 
 } // namespace qc

@@ -15,7 +15,7 @@ namespace qc::test {
 
 // Logs "8:45:01 xiake9.wav" for a sound and "8:45:01 下" for a notice. `during` runs inside a notice,
 // as the window's timers do while the modal popup is open.
-class Announcements final : public SoundPlayer, public Notifier {
+class Announcements final : public SoundPlayer, public QueuedNotifier {
 public:
     explicit Announcements(const Clock& clock) : m_clock(clock) {}
     void play(const std::string& path) override {

@@ -3,6 +3,7 @@
 #include "chrome/seams.h"
 
 #include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,8 @@ struct Notice {
     bool operator==(const Notice&) const = default;
 };
 
-class RecordingNotifier final : public Notifier {
+// Stands in for both notice seams: records the notice and returns at once.
+class RecordingNotifier final : public QueuedNotifier, public ModalNotifier {
 public:
     void showNotice(const std::string& message, const std::string& title) override {
         notices.push_back({message, title});
@@ -76,6 +78,20 @@ public:
         return true;
     }
     std::vector<std::string> started;
+};
+
+class RecordingAutostart final : public AutostartEntries {
+public:
+    struct Entry {
+        std::string displayName;
+        std::string program;
+        bool operator==(const Entry&) const = default;
+    };
+    void write(const std::string& name, const std::string& displayName, const std::string& program) override {
+        entries[name] = {displayName, program};
+    }
+    void remove(const std::string& name) override { entries.erase(name); }
+    std::map<std::string, Entry> entries;
 };
 
 } // namespace qc::test

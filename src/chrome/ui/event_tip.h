@@ -32,26 +32,27 @@ private:
 void ShowNotice(const ProgramFolder& folder, const QString& message, const QString& title);
 
 // Shows the notice and returns once it is closed.
-class NoticePopup : public Notifier {
+class NoticePopup final : public ModalNotifier {
 public:
     explicit NoticePopup(ProgramFolder folder) : m_folder(std::move(folder)) {}
     void showNotice(const std::string& message, const std::string& title) override;
 
-protected:
+private:
     ProgramFolder m_folder;
 };
 
 // Returns at once and shows the notice from the event loop, so the timer tick that rang a bell
 // ends and keeps ticking (counters, progress, the next bell) while the popup waits to be closed.
 // Notices posted meanwhile are shown one after the other by the same loop, never by a nested wait.
-class PostedNoticePopup final : public NoticePopup {
+class PostedNoticePopup final : public QueuedNotifier {
 public:
-    using NoticePopup::NoticePopup;
+    explicit PostedNoticePopup(ProgramFolder folder) : m_folder(std::move(folder)) {}
     void showNotice(const std::string& message, const std::string& title) override;
 
 private:
     void showPending();
 
+    ProgramFolder m_folder;
     std::deque<std::pair<QString, QString>> m_pending;
     bool m_scheduled = false;
 };

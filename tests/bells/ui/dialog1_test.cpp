@@ -520,7 +520,7 @@ TEST_F(Dialog1Test, MaskShapesTheWindowWhenPresent) {
 }
 
 // A notifier that notes the moment of each notice.
-class TimedNotices final : public Notifier {
+class TimedNotices final : public QueuedNotifier {
 public:
     explicit TimedNotices(const Clock& clock) : m_clock(clock) {}
     void showNotice(const std::string& message, const std::string& title) override {
