@@ -11,6 +11,7 @@
 #include "chrome/ui/media_player.h"
 #include "chrome/ui/qt_prompter.h"
 #include "engine/lesson_engine.h"
+#include "help/ui/help_window.h"
 #include "plan/ui/plan_entry.h"
 
 #include <QApplication>
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
         {RowButton::PlanChooser, [&] { qc::openStudyPlan(folder, clock, dialg, &window); }},
         {RowButton::BellSettings,
          keptWindow<qc::Dialog1>([&] { return new qc::Dialog1(folder, dialg, media, &window); })},
+        {RowButton::Help, keptWindow<qc::HelpWindow>([&] { return new qc::HelpWindow(folder, &window); })},
     };
     for (const auto& [button, open] : row)
         window.setOpener(button, open);
