@@ -4,15 +4,15 @@
 #include "app/resume_load_window.h"
 #include "app/single_instance.h"
 #include "bells/bell_rule.h"
-#include "bells/ui/dialog1.h"
+#include "bells/ui/bell_settings_window.h"
 #include "chrome/clock.h"
-#include "chrome/ui/event_tip.h"
 #include "chrome/ui/look.h"
 #include "chrome/ui/media_player.h"
+#include "chrome/ui/notice_popup.h"
 #include "chrome/ui/qt_prompter.h"
 #include "engine/lesson_engine.h"
 #include "help/ui/help_window.h"
-#include "plan/ui/plan_entry.h"
+#include "plan/ui/plan_chooser_window.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -45,7 +45,9 @@ int main(int argc, char** argv) {
 
     qc::SystemClock clock;
     qc::QtPrompter dialg;
-    qc::PostedNoticePopup notifier(folder);
+    // One popup for the whole program: every notice, modal or queued, waits for its turn on it.
+    qc::NoticePopup notices(folder);
+    qc::PostedNoticePopup notifier(notices);
     qc::QtMediaPlayer med;
     qc::QtMediaPlayer media;
     // FangShi is read once for the whole run.
@@ -61,9 +63,10 @@ int main(int argc, char** argv) {
              QObject::connect(resume, &qc::ResumeLoadWindow::dayChanged, &window, &qc::MainWindow::showDay);
              return resume;
          })},
-        {RowButton::PlanChooser, [&] { qc::openStudyPlan(folder, clock, dialg, &window); }},
-        {RowButton::BellSettings,
-         keptWindow<qc::Dialog1>([&] { return new qc::Dialog1(folder, dialg, media, &window); })},
+        {RowButton::PlanChooser, [&] { qc::openPlanChooser(folder, clock, dialg, &window); }},
+        {RowButton::BellSettings, keptWindow<qc::BellSettingsWindow>([&] {
+             return new qc::BellSettingsWindow(folder, dialg, media, &window);
+         })},
         {RowButton::Help, keptWindow<qc::HelpWindow>([&] { return new qc::HelpWindow(folder, &window); })},
     };
     for (const auto& [button, open] : row)

@@ -7,6 +7,7 @@
 #include "chrome/ui/click_label.h"
 #include "chrome/ui/look.h"
 #include "chrome/ui/pressed_look.h"
+#include "chrome/ui/widgets.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -60,9 +61,7 @@ protected:
 const QColor kStripRed{0x80, 0x10, 0x10};
 
 QLineEdit* lockedBox(QWidget* parent, const QString& name, const QRect& place) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setGeometry(place);
+    auto* box = placed<QLineEdit>(parent, name, place);
     box->setReadOnly(true);
     box->setFrame(false);
     box->setTextMargins(0, 0, 0, 0);

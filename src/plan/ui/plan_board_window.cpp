@@ -3,6 +3,7 @@
 #include "chrome/ui/click_label.h"
 #include "chrome/ui/look.h"
 #include "chrome/ui/pressed_look.h"
+#include "chrome/ui/widgets.h"
 #include "plan/plan_board.h"
 #include "plan/ui/blackboard.h"
 #include "plan/ui/board_layout.h"
@@ -17,14 +18,13 @@ namespace qc {
 namespace {
 
 QString indexed(const char* name, int index) {
-    return QStringLiteral("%1(%2)").arg(QString::fromUtf8(name)).arg(index);
+    return QStringLiteral("%1_%2").arg(QString::fromUtf8(name)).arg(index);
 }
 
 QLabel* addCellLine(QWidget* parent, const char* name, int cell, int top) {
-    auto* line = new QLabel(parent);
-    line->setObjectName(indexed(name, cell));
-    line->setGeometry(twRect(board::kColumnLefts[static_cast<std::size_t>((cell - 1) % 7)], top,
-                             board::kCellWidth, board::kLineHeight));
+    auto* line = placed<QLabel>(parent, indexed(name, cell),
+                                twRect(board::kColumnLefts[static_cast<std::size_t>((cell - 1) % 7)], top,
+                                       board::kCellWidth, board::kLineHeight));
     line->setAttribute(Qt::WA_TransparentForMouseEvents); // presses on a cell move the board
     return line;
 }
