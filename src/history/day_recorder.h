@@ -1,0 +1,36 @@
+#pragma once
+// Turns the lesson day's events into the study log's entries: the day's turns, and each lesson begun
+// so far with the time studied in it, worked out from the day's position as the engine computes it.
+// Each lesson carries the plan's work for the date it began on.
+#include "engine/schedule.h"
+#include "history/study_log.h"
+
+#include <filesystem>
+
+namespace qc {
+
+enum class DayTurn { Started, Paused, Continued, Resumed, PhaseChanged, Stopped, Ended };
+
+struct DayMoment {
+    DateTime dayStart; // the stored start moment
+    DateTime now;
+    DayLengths lengths;
+    long long elapsed = 0; // E: seconds since the start less the seconds paused
+};
+
+class DayRecorder {
+public:
+    DayRecorder(StudyLog& log, std::filesystem::path okIni);
+    void dayTurned(DayTurn turn, const DayMoment& moment);
+
+private:
+    std::vector<LoggedLesson> lessonsSoFar(const DayMoment& moment);
+
+    StudyLog& m_log;
+    std::filesystem::path m_okIni;
+    // Lessons of this day already logged whole are not written again.
+    DateTime m_day;
+    long long m_whole = 0;
+};
+
+} // namespace qc
