@@ -2,26 +2,17 @@
 // Turns the lesson day's events into the study log's entries: the day's turns, and each lesson begun
 // so far with the time studied in it, worked out from the day's position as the engine computes it.
 // Each lesson carries the plan's work for the date it began on.
-#include "engine/schedule.h"
+#include "engine/day_listener.h"
 #include "history/study_log.h"
 
 #include <filesystem>
 
 namespace qc {
 
-enum class DayTurn { Started, Paused, Continued, Resumed, PhaseChanged, Stopped, Ended };
-
-struct DayMoment {
-    DateTime dayStart; // the stored start moment
-    DateTime now;
-    DayLengths lengths;
-    long long elapsed = 0; // E: seconds since the start less the seconds paused
-};
-
-class DayRecorder {
+class DayRecorder final : public DayListener {
 public:
     DayRecorder(StudyLog& log, std::filesystem::path okIni);
-    void dayTurned(DayTurn turn, const DayMoment& moment);
+    void dayTurned(DayTurn turn, const DayMoment& moment) override;
 
 private:
     std::vector<LoggedLesson> lessonsSoFar(const DayMoment& moment);
