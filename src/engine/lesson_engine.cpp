@@ -228,11 +228,11 @@ LessonEngine::RefreshResult LessonEngine::TimeRefresh() {
         return RefreshResult::DayOver;
     }
     const auto ok = m_folder.okIni();
-    const DayLengths lengths{leadingNumber(ReadSetting(ok, k::kTime, k::kText1, k::kText1Default)),
-                             leadingNumber(ReadSetting(ok, k::kTime, k::kText2, k::kText2Default)),
-                             wholeNumber(ReadSetting(ok, k::kTime, k::kOption, k::kOptionDefault))};
-    const auto start = parseDateTime(ReadSetting(ok, k::kTime, k::kOldTime, k::kOldTimeDefault));
-    m_pauseCount = ReadSetting(ok, k::kTime, k::kPauseTime, k::kPauseTimeDefault);
+    const DayLengths lengths{leadingNumber(ReadSetting(ok, k::kText1)),
+                             leadingNumber(ReadSetting(ok, k::kText2)),
+                             wholeNumber(ReadSetting(ok, k::kOption))};
+    const auto start = parseDateTime(ReadSetting(ok, k::kOldTime));
+    m_pauseCount = ReadSetting(ok, k::kPauseTime);
     const auto position =
         start ? positionOf(lengths, elapsedSeconds(toSeconds(m_clock.now()) - toSeconds(*start),
                                                    wholeNumber(m_pauseCount)))
@@ -343,12 +343,12 @@ void LessonEngine::tell(DayTurn turn) {
 
 void LessonEngine::SaveTime(const DayBoxes& boxes) {
     const auto ok = m_folder.okIni();
-    WriteSetting(ok, k::kTime, k::kText2, boxes.breakLength);
-    WriteSetting(ok, k::kTime, k::kText1, boxes.lessonLength);
-    WriteSetting(ok, k::kTime, k::kOption, boxes.lessonCount);
-    WriteSetting(ok, k::kTime, k::kXiaKe, m_breakFlag ? "True" : "False");
-    WriteSetting(ok, k::kTime, k::kOldTime, formatDateTime(m_clock.now()));
-    WriteSetting(ok, k::kTime, k::kFirstSave, "YES");
+    WriteSetting(ok, k::kText2, boxes.breakLength);
+    WriteSetting(ok, k::kText1, boxes.lessonLength);
+    WriteSetting(ok, k::kOption, boxes.lessonCount);
+    WriteSetting(ok, k::kXiaKe, m_breakFlag ? "True" : "False");
+    WriteSetting(ok, k::kOldTime, formatDateTime(m_clock.now()));
+    WriteSetting(ok, k::kFirstSave, "YES");
 }
 
 // The chosen moment becomes the day's start; the pause count of an earlier day goes with it.
@@ -359,21 +359,21 @@ void LessonEngine::SaveT(const LoadMoment& moment) {
     start.hour = moment.hours;
     start.minute = moment.minutes;
     start.second = moment.seconds;
-    WriteSetting(m_folder.okIni(), k::kTime, k::kOldTime, formatDateTime(start));
-    WriteSetting(m_folder.okIni(), k::kTime, k::kPauseTime, "0");
+    WriteSetting(m_folder.okIni(), k::kOldTime, formatDateTime(start));
+    WriteSetting(m_folder.okIni(), k::kPauseTime, "0");
 }
 
 // An empty count (no day started or resumed since the last reset) never blanks a stored day's count.
 void LessonEngine::PauseTime() {
     if (!m_pauseCount.empty())
-        WriteSetting(m_folder.okIni(), k::kTime, k::kPauseTime, m_pauseCount);
+        WriteSetting(m_folder.okIni(), k::kPauseTime, m_pauseCount);
 }
 
 // The count in memory too: one left from a Resume that found its day over would otherwise count on
 // from that old day's value if the new day is paused or the program left before its first refresh.
 void LessonEngine::Pause_Clear() {
     m_pauseCount = "0";
-    WriteSetting(m_folder.okIni(), k::kTime, k::kPauseTime, m_pauseCount);
+    WriteSetting(m_folder.okIni(), k::kPauseTime, m_pauseCount);
 }
 
 bool LessonEngine::IsErrorInput(const DayBoxes& boxes) {

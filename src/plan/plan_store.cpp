@@ -11,24 +11,16 @@ namespace qc {
 
 namespace {
 
-std::string readKey(const std::filesystem::path& okIni, const PlanKey& key) {
-    return ReadSetting(okIni, kPlanSection, key.name, key.fallback);
+long long readWhole(const std::filesystem::path& okIni, const SettingKey& key) {
+    return wholeNumber(ReadSetting(okIni, key));
 }
 
-long long readWhole(const std::filesystem::path& okIni, const PlanKey& key) {
-    return wholeNumber(readKey(okIni, key));
+void writeNumber(const std::filesystem::path& okIni, const SettingKey& key, long long value) {
+    WriteSetting(okIni, key, std::to_string(value));
 }
 
-void writeKey(const std::filesystem::path& okIni, const PlanKey& key, const std::string& value) {
-    WriteSetting(okIni, kPlanSection, key.name, value);
-}
-
-void writeNumber(const std::filesystem::path& okIni, const PlanKey& key, long long value) {
-    writeKey(okIni, key, std::to_string(value));
-}
-
-std::optional<DateTime> readDate(const std::filesystem::path& okIni, const PlanKey& key) {
-    auto date = parseDateTime(readKey(okIni, key));
+std::optional<DateTime> readDate(const std::filesystem::path& okIni, const SettingKey& key) {
+    auto date = parseDateTime(ReadSetting(okIni, key));
     if (date)
         *date = dateOnly(*date);
     return date;
@@ -36,7 +28,7 @@ std::optional<DateTime> readDate(const std::filesystem::path& okIni, const PlanK
 
 // The first `count` entries of "6,7," that name a weekday.
 std::vector<int> readRestWeekdays(const std::filesystem::path& okIni) {
-    std::string text = readKey(okIni, kPlanRestWeekdays);
+    std::string text = ReadSetting(okIni, kPlanRestWeekdays);
     long long count = std::clamp(readWhole(okIni, kPlanWeekCount), 0LL, 7LL);
     std::vector<int> weekdays;
     std::size_t start = 0;
@@ -77,16 +69,16 @@ void savePlan(const std::filesystem::path& okIni, const NewPlan& plan) {
     for (std::size_t i = 0; i < plan.records.size(); ++i)
         WriteSetting(okIni, kPlanSection, std::to_string(i + 1), formatRecord(plan.records[i]));
     writeNumber(okIni, kPlanRestDays, plan.restDays);
-    writeKey(okIni, kPlanDate, formatDate(plan.start));
-    writeKey(okIni, kPlanStartDate, formatDate(plan.start));
+    WriteSetting(okIni, kPlanDate, formatDate(plan.start));
+    WriteSetting(okIni, kPlanStartDate, formatDate(plan.start));
     writeNumber(okIni, kPlanResidual, plan.spareDays);
     writeNumber(okIni, kPlanShiftBudget, plan.spareDays);
-    writeKey(okIni, kPlanEndDate, formatDate(plan.end));
+    WriteSetting(okIni, kPlanEndDate, formatDate(plan.end));
     writeNumber(okIni, kPlanReviewDays, plan.reviewDays);
     writeNumber(okIni, kPlanUsedDays, plan.usedDays);
     writeNumber(okIni, kPlanTop, 1);
     writeNumber(okIni, kPlanCount, static_cast<long long>(plan.records.size()));
-    writeKey(okIni, kPlanRestWeekdays, restWeekdaysText(plan.restWeekdays));
+    WriteSetting(okIni, kPlanRestWeekdays, restWeekdaysText(plan.restWeekdays));
     writeNumber(okIni, kPlanWeekCount, static_cast<long long>(plan.restWeekdays.size()));
 }
 
@@ -112,14 +104,14 @@ std::optional<StoredPlan> readStoredPlan(const std::filesystem::path& okIni) {
 
 void shiftPlan(const std::filesystem::path& okIni, const StoredPlan& plan, long long days) {
     writeNumber(okIni, kPlanShiftBudget, plan.shiftBudget - days);
-    writeKey(okIni, kPlanDate, formatDate(addDays(plan.planDate, days)));
+    WriteSetting(okIni, kPlanDate, formatDate(addDays(plan.planDate, days)));
 }
 
 bool restorePlan(const std::filesystem::path& okIni, const StoredPlan& plan) {
     auto start = readDate(okIni, kPlanStartDate);
     if (!start || *start == plan.planDate)
         return false;
-    writeKey(okIni, kPlanDate, formatDate(*start));
+    WriteSetting(okIni, kPlanDate, formatDate(*start));
     writeNumber(okIni, kPlanShiftBudget, plan.residual);
     return true;
 }

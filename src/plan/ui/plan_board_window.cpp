@@ -1,5 +1,6 @@
 #include "plan/ui/plan_board_window.h"
 
+#include "chrome/titles.h"
 #include "chrome/ui/click_label.h"
 #include "chrome/ui/look.h"
 #include "chrome/ui/pressed_look.h"
@@ -221,7 +222,7 @@ void PlanBoardWindow::pageBack() {
 
 void PlanBoardWindow::shiftPlan() {
     if (!m_board->shift(m_scroll->value())) {
-        m_prompter.ask(std::string(kShiftNeedsDaysMessage), std::string(kPlanTitle), MessageIcon::Warning,
+        m_prompter.ask(std::string(kShiftNeedsDaysMessage), kNoticeTitle, MessageIcon::Warning,
                        MessageButtons::Ok);
         return;
     }
@@ -230,12 +231,11 @@ void PlanBoardWindow::shiftPlan() {
 
 void PlanBoardWindow::restorePlan() {
     if (!m_board->restore()) {
-        m_prompter.ask(std::string(kNothingToRestoreMessage), std::string(kPlanTitle), MessageIcon::Warning,
+        m_prompter.ask(std::string(kNothingToRestoreMessage), kNoticeTitle, MessageIcon::Warning,
                        MessageButtons::Ok);
         return;
     }
-    m_prompter.ask(std::string(kRestoredMessage), std::string(kPlanTitle), MessageIcon::Information,
-                   MessageButtons::Ok);
+    m_prompter.ask(std::string(kRestoredMessage), kNoticeTitle, MessageIcon::Information, MessageButtons::Ok);
     accept();
 }
 
@@ -266,8 +266,7 @@ void PlanBoardWindow::mouseReleaseEvent(QMouseEvent* event) {
 void runPlanBoard(const ProgramFolder& folder, Prompter& prompter, QWidget* parent) {
     auto board = PlanBoard::open(folder.okIni());
     if (!board) {
-        prompter.ask(std::string(kNoPlanMessage), std::string(kPlanTitle), MessageIcon::Information,
-                     MessageButtons::Ok);
+        prompter.ask(std::string(kNoPlanMessage), kNoticeTitle, MessageIcon::Information, MessageButtons::Ok);
         return;
     }
     PlanBoardWindow window(folder, prompter, std::make_unique<PlanBoard>(std::move(*board)), parent);

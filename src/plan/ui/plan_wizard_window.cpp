@@ -1,6 +1,7 @@
 #include "plan/ui/plan_wizard_window.h"
 
 #include "chrome/clock.h"
+#include "chrome/titles.h"
 #include "chrome/ui/click_label.h"
 #include "chrome/ui/look.h"
 #include "chrome/ui/pressed_look.h"
@@ -114,7 +115,7 @@ void PlanWizardWindow::buildWeekdays() {
     m_count = new QComboBox(this);
     m_count->setObjectName(QStringLiteral("Text1"));
     m_count->setGeometry(twRect(1200, 2760, 900, 330));
-    fillNumbers(m_count, kMaxWizardRows);
+    fillNumbers(m_count, kMaxPlanSubjects);
     m_count->setCurrentIndex(3);
 }
 
@@ -210,8 +211,7 @@ void PlanWizardWindow::nextPage() {
     m_wizard = std::make_unique<PlanWizard>(fromQDate(m_pickers[0]->date()), fromQDate(m_pickers[1]->date()),
                                             restWeekdays(), rows);
     if (m_wizard->tooShort()) {
-        m_prompter.ask(std::string(kTooShortMessage), std::string(kPlanTitle), MessageIcon::None,
-                       MessageButtons::Ok);
+        m_prompter.ask(std::string(kTooShortMessage), kNoticeTitle, MessageIcon::None, MessageButtons::Ok);
         backToPageOne();
         return;
     }
@@ -282,13 +282,11 @@ void PlanWizardWindow::save() {
         return;
     auto plan = m_wizard->plan();
     if (auto* refused = std::get_if<SaveRefused>(&plan)) {
-        m_prompter.ask(refusalMessage(*refused), std::string(kPlanTitle), MessageIcon::Warning,
-                       MessageButtons::Ok);
+        m_prompter.ask(refusalMessage(*refused), kNoticeTitle, MessageIcon::Warning, MessageButtons::Ok);
         return;
     }
     const NewPlan& newPlan = std::get<NewPlan>(plan);
-    m_prompter.ask(m_wizard->saveMessage(newPlan), std::string(kPlanTitle), MessageIcon::None,
-                   MessageButtons::Ok);
+    m_prompter.ask(m_wizard->saveMessage(newPlan), kNoticeTitle, MessageIcon::None, MessageButtons::Ok);
     savePlan(folder().okIni(), newPlan);
     accept();
 }
