@@ -1,13 +1,14 @@
 #include "app/main_window.h"
-#include "app/ui/fake_player.h"
 #include "bells/bell_rule.h"
 #include "chrome/ui/look.h"
 #include "engine/lesson_engine.h"
 #include "settings/ini_file.h"
 #include "support/doubles.h"
 #include "support/fake_clock.h"
+#include "support/fake_player.h"
 #include "support/qt_print.h"
 #include "support/temp_folder.h"
+#include "support/widgets.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -45,9 +46,7 @@ protected:
     }
 
     template <typename T = QWidget> T* find(const char* name) const {
-        auto* found = window->findChild<T*>(QString::fromUtf8(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
+        return test::findWidget<T>(*window, name);
     }
     QString text(const char* name) const {
         if (auto* box = window->findChild<QLineEdit*>(QString::fromUtf8(name)))

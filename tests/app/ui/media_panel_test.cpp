@@ -1,9 +1,10 @@
 #include "app/media_panel.h"
-#include "app/ui/fake_player.h"
 #include "chrome/ui/click_sound.h"
 #include "support/doubles.h"
+#include "support/fake_player.h"
 #include "support/qt_print.h"
 #include "support/temp_folder.h"
+#include "support/widgets.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -27,11 +28,7 @@ protected:
         window.show();
     }
 
-    template <typename T = QWidget> T* find(const char* name) {
-        auto* found = window.findChild<T*>(QString::fromUtf8(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
+    template <typename T = QWidget> T* find(const char* name) { return test::findWidget<T>(window, name); }
     bool playingLook() {
         const bool panel =
             find("HScroll4")->isVisible() && find("Label2_0")->isVisible() && find("Label2_1")->isVisible();

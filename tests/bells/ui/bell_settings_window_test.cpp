@@ -9,6 +9,7 @@
 #include "support/fake_clock.h"
 #include "support/qt_print.h"
 #include "support/temp_folder.h"
+#include "support/widgets.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -48,10 +49,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
 
-    template <class Widget = QWidget> Widget* find(const char* name) const {
-        auto* widget = window->findChild<Widget*>(u(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
+    template <typename T = QWidget> T* find(const char* name) const {
+        return test::findWidget<T>(*window, name);
     }
 
     void click(const char* name, Qt::MouseButton button = Qt::LeftButton) {

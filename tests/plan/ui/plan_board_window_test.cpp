@@ -6,6 +6,7 @@
 #include "support/doubles.h"
 #include "support/qt_print.h"
 #include "support/temp_folder.h"
+#include "support/widgets.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -39,12 +40,9 @@ protected:
             folder, prompter, std::make_unique<PlanBoard>(*PlanBoard::open(folder.okIni())));
         finished = std::make_unique<QSignalSpy>(window.get(), &QDialog::finished);
     }
-    template <typename T = QWidget> T* find(const QString& name) {
-        auto* found = window->findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
+    template <typename T = QWidget, typename Name> T* find(const Name& name) {
+        return test::findWidget<T>(*window, name);
     }
-    template <typename T = QWidget> T* find(const char* name) { return find<T>(QString::fromUtf8(name)); }
     QLabel* cell(const char* line, int number) {
         return find<QLabel>(QStringLiteral("%1_%2").arg(QString::fromUtf8(line)).arg(number));
     }

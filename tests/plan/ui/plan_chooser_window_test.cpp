@@ -5,6 +5,7 @@
 #include "support/fake_clock.h"
 #include "support/qt_print.h"
 #include "support/temp_folder.h"
+#include "support/widgets.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -37,11 +38,7 @@ void whenShownClick(const char* name, const char* control, bool* seen) {
 
 class ChooserTest : public ::testing::Test {
 protected:
-    template <typename T = QWidget> T* find(const char* name) {
-        auto* found = chooser.findChild<T*>(QString::fromUtf8(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
+    template <typename T = QWidget> T* find(const char* name) { return test::findWidget<T>(chooser, name); }
     QColor colour(const char* name) { return find<QLabel>(name)->palette().color(QPalette::WindowText); }
     QString hint() { return find<QLabel>("Label3")->text(); }
     void enter(QWidget* widget) {

@@ -6,6 +6,7 @@
 #include "support/doubles.h"
 #include "support/qt_print.h"
 #include "support/temp_folder.h"
+#include "support/widgets.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -43,12 +44,9 @@ private:
 
 class WizardTest : public ::testing::Test {
 protected:
-    template <typename T = QWidget> T* find(const QString& name) {
-        auto* found = wizard.findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
+    template <typename T = QWidget, typename Name> T* find(const Name& name) {
+        return test::findWidget<T>(wizard, name);
     }
-    template <typename T = QWidget> T* find(const char* name) { return find<T>(QString::fromUtf8(name)); }
     template <typename T = QWidget> T* row(const char* name, int number) {
         return find<T>(QStringLiteral("%1_%2").arg(QString::fromUtf8(name)).arg(number));
     }
