@@ -9,6 +9,7 @@
 #include "chrome/ui/click_label.h"
 #include "chrome/ui/look.h"
 #include "chrome/ui/media_player.h"
+#include "controls/ui/control_host.h"
 #include "settings/ini_file.h"
 #include "settings/number.h"
 
@@ -59,6 +60,7 @@ MainWindow::MainWindow(const ProgramFolder& folder, MainWindowParts parts, QWidg
     buildCorner();
     buildFocusParking();
     buildTimers();
+    placePanelControl(this->folder(), this);
     setOpener(3, [this] {
         if (!m_studyPlan) {
             m_studyPlan = new StudyPlan(this->folder(), m_parts.clock, *m_engine, m_parts.dialg, this);
