@@ -1,4 +1,5 @@
 // The program: builds the main window from the concrete parts and wires the windows of the row.
+#include "announce/ui/hour_announcement.h"
 #include "app/main_window.h"
 #include "app/qt_texts.h"
 #include "app/single_instance.h"
@@ -45,6 +46,8 @@ int main(int argc, char** argv) {
     qc::MainWindow window(folder, {clock, dialg, notifier, med, media});
     med.setVideoAnchor(&window);
     wireRow(window, folder, clock);
+    qc::HourAnnouncement announcement(&window, folder, clock, notifier);
+    window.setOpener(2, [&announcement] { announcement.open(); });
     window.show();
 
     qc::SingleInstance instance;
@@ -53,6 +56,8 @@ int main(int argc, char** argv) {
         qc::showAlreadyRunning();
         return 0;
     }
+    // After the claim: a second copy must not tell the hour while its message shows.
+    announcement.LoadVoiceTime();
     QObject::connect(&instance, &qc::SingleInstance::anotherStarted, &window, &qc::MainWindow::bringToFront);
     QObject::connect(&window, &qc::MainWindow::programEnds, &app, &QCoreApplication::quit);
     window.startUp();
