@@ -1,6 +1,7 @@
 #include "announce/announcement_model.h"
 
 #include "announce/voice_keys.h"
+#include "chrome/titles.h"
 #include "settings/ini_file.h"
 #include "settings/number.h"
 
@@ -91,7 +92,7 @@ WindowAfter AnnouncementModel::confirm() {
         enable(AnnounceTimer::Timer2, true);
     }
     if (!tockaStarted)
-        m_parts.telling.notifier.showNotice(std::string(kTockaMissing), std::string(kProgramTitle));
+        m_parts.telling.notifier.showNotice(std::string(kTockaMissing), kNoticeTitle);
     return WindowAfter::Hide;
 }
 

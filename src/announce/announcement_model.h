@@ -45,7 +45,6 @@ inline constexpr std::string_view kTockaEntry = "TockaTime";
 inline constexpr std::string_view kTockaEntryName = "晴窗书院 整点报时";
 inline constexpr std::string_view kTockaProgram = "Tocka";
 inline constexpr std::string_view kTockaMissing = "找不到报时程序 Tocka，开机时不能自动报时。";
-inline constexpr std::string_view kProgramTitle = "晴 窗 书 院";
 
 struct AnnouncementParts {
     const Clock& clock;
