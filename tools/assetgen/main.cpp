@@ -9,8 +9,10 @@
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
+    if (argc == 3 && QString::fromLocal8Bit(argv[1]) == QStringLiteral("--theme-icons"))
+        return assetgen::writeThemeIcons(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
     if (argc != 2) {
-        std::fprintf(stderr, "usage: assetgen <program folder>\n");
+        std::fprintf(stderr, "usage: assetgen <program folder> | assetgen --theme-icons <folder>\n");
         return 2;
     }
     QString dir = QString::fromLocal8Bit(argv[1]);
