@@ -1,11 +1,11 @@
 // The main window names today's work from the stored plan and opens the statistics.
 #include "app/main_window.h"
-#include "app/ui/fake_player.h"
 #include "engine/lesson_engine.h"
 #include "plan/plan_day.h"
 #include "plan/plan_store.h"
 #include "support/doubles.h"
 #include "support/fake_clock.h"
+#include "support/fake_player.h"
 #include "support/qt_print.h"
 #include "support/temp_folder.h"
 
