@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     qc::installChineseQtTexts(app);
     // The window may hide in the tray; the program ends only through its own close.
     app.setQuitOnLastWindowClosed(false);
-    const qc::ProgramFolder folder(QCoreApplication::applicationDirPath().toStdString());
+    const auto folder = qc::ProgramFolder::forProgram(QCoreApplication::applicationDirPath().toStdString());
     app.setWindowIcon(QIcon(qc::programFile(folder, "qingchuang.png")));
 
     qc::SystemClock clock;
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     // FangShi is read once for the whole run.
     qc::BellAnnouncer bells(folder, qc::readBellMode(folder), med, notifier);
     qc::LessonEngine engine(folder, clock, bells, notifier, dialg);
-    qc::StudyLog studyLog(folder.file(qc::kStudyLogFile));
+    qc::StudyLog studyLog(folder.dataFile(qc::kStudyLogFile));
     qc::DayRecorder recorder(studyLog, folder.okIni());
     engine.setDayListener(recorder);
     qc::MainWindow window(folder, {engine, dialg, notifier, med, media});
