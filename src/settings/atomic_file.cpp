@@ -59,6 +59,19 @@ bool writeAll(int fd, const std::string& bytes) {
     return true;
 }
 
+// Fills the open work file, flushes it and renames it over the file; the work file is gone either way.
+bool fillAndRename(int fd, const std::string& work, const std::filesystem::path& file,
+                   const std::string& bytes) {
+    struct stat st {};
+    mode_t mode = ::stat(file.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
+    bool ok = ::fchmod(fd, mode) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (ok && std::rename(work.c_str(), file.c_str()) == 0)
+        return true;
+    ::unlink(work.c_str());
+    return false;
+}
+
 } // namespace
 
 bool replaceFile(const std::filesystem::path& file, const std::string& bytes) {
@@ -67,14 +80,15 @@ bool replaceFile(const std::filesystem::path& file, const std::string& bytes) {
     int fd = ::mkstemp(pattern.data());
     if (fd < 0)
         return false;
-    struct stat st {};
-    mode_t mode = ::stat(file.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
-    bool ok = ::fchmod(fd, mode) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (ok && std::rename(pattern.c_str(), file.c_str()) == 0)
-        return true;
-    ::unlink(pattern.c_str());
-    return false;
+    return fillAndRename(fd, pattern, file, bytes);
+}
+
+bool replaceFileThrough(const std::filesystem::path& file, const std::filesystem::path& work,
+                        const std::string& bytes) {
+    int fd = ::open(work.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    return fillAndRename(fd, work.string(), file, bytes);
 }
 
 FolderLock::FolderLock(const std::filesystem::path& folder) {

@@ -15,6 +15,9 @@ std::optional<std::string> readWholeFile(const std::filesystem::path& file);
 // so a crash leaves the old or the new file, never a mix. Returns false (the old file untouched)
 // when any step fails.
 bool replaceFile(const std::filesystem::path& file, const std::string& bytes);
+// The same through a work file of a known name, for stores whose work file others look for.
+bool replaceFileThrough(const std::filesystem::path& file, const std::filesystem::path& work,
+                        const std::string& bytes);
 
 // An exclusive advisory lock on a folder, held for the object's life; the companion programs take
 // the same lock around their own read-modify-write of files in the program folder.

@@ -121,14 +121,6 @@ std::string_view unquote(std::string_view v) {
     return v;
 }
 
-std::string oneLine(std::string_view value) {
-    std::string s(value);
-    for (char& c : s)
-        if (c == '\r' || c == '\n')
-            c = ' ';
-    return s;
-}
-
 std::string withKey(std::string text, std::string_view sectionGb, std::string_view keyGb,
                     std::string_view valueGb) {
     Location loc = locate(text, sectionGb, keyGb);
