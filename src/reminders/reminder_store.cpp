@@ -43,14 +43,18 @@ std::string reminderLine(const DateTime& day, const DateTime& time, std::string_
     return formatDateTime(moment) + "%" + oneLine(prompt);
 }
 
-std::optional<Reminder> parseReminderLine(std::string_view storedLine) {
+std::optional<DateTime> parseReminderMoment(std::string_view storedLine) {
     std::size_t separator = storedLine.find('%');
     if (separator == std::string_view::npos)
         return std::nullopt;
-    std::optional<DateTime> moment = parseDateTime(storedLine.substr(0, separator));
+    return parseDateTime(storedLine.substr(0, separator));
+}
+
+std::optional<Reminder> parseReminderLine(std::string_view storedLine) {
+    std::optional<DateTime> moment = parseReminderMoment(storedLine);
     if (!moment)
         return std::nullopt;
-    return Reminder{*moment, gbToUtf8(storedLine.substr(separator + 1))};
+    return Reminder{*moment, gbToUtf8(storedLine.substr(storedLine.find('%') + 1))};
 }
 
 std::vector<std::string_view> storedLines(std::string_view bytes) {

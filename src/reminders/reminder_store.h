@@ -29,6 +29,8 @@ std::string reminderLine(const DateTime& day, const DateTime& time, std::string_
 // The record of one line as stored (GB18030); nothing for a line without "%" or with a moment
 // that is not a date-time.
 std::optional<Reminder> parseReminderLine(std::string_view storedLine);
+// Only the moment of such a line, without decoding its prompt.
+std::optional<DateTime> parseReminderMoment(std::string_view storedLine);
 
 // The lines of a stored file, without their line ends; a last line without one counts too.
 std::vector<std::string_view> storedLines(std::string_view bytes);
