@@ -10,6 +10,7 @@
 #include "chrome/ui/qt_prompter.h"
 #include "help/ui/help_window.h"
 #include "plan/ui/plan_entry.h"
+#include "reminders/reminder_check.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -61,6 +62,10 @@ int main(int argc, char** argv) {
     }
     QObject::connect(&instance, &qc::SingleInstance::anotherStarted, &window, &qc::MainWindow::bringToFront);
     QObject::connect(&window, &qc::MainWindow::programEnds, &app, &QCoreApplication::quit);
+    // Each reminder waits for its popup to be closed before the next is shown.
+    qc::NoticePopup modalNotice(folder);
+    qc::ReminderCheck reminders(folder, clock, modalNotice);
+    QObject::connect(&window, &qc::MainWindow::reminderCheck, &window, [&] { reminders.CheckReminders(); });
     window.startUp();
     return app.exec();
 }
