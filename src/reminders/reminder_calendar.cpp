@@ -5,7 +5,7 @@
 namespace qc {
 
 void ReminderCalendar::chooseMonth(int month) {
-    m_month = std::clamp(month, 1, 12);
+    m_month = m_chosenMonth = std::clamp(month, 1, 12);
 }
 
 void ReminderCalendar::chooseYear(int year) {

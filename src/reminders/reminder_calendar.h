@@ -14,14 +14,17 @@ public:
     static constexpr int kFirstYear = 1000;
     static constexpr int kLastYear = 9999;
 
-    explicit ReminderCalendar(const DateTime& today) : m_year(today.year), m_month(today.month) {}
+    explicit ReminderCalendar(const DateTime& today)
+        : m_year(today.year), m_month(today.month), m_chosenMonth(today.month) {}
 
     int year() const { return m_year; }
+    // The month the calendar shows, and the one the month list shows chosen.
     int month() const { return m_month; }
+    int chosenMonth() const { return m_chosenMonth; }
 
     void chooseMonth(int month);
     void chooseYear(int year);
-    // The click on "年份：": March of the shown year.
+    // The click on "年份：": March of the shown year; the month list keeps its choice.
     void showMarch() { m_month = 3; }
     // The calendar turned its page by itself (a day of the next month clicked, a key pressed).
     void showPage(int year, int month);
@@ -29,6 +32,7 @@ public:
 private:
     int m_year;
     int m_month;
+    int m_chosenMonth;
 };
 
 // The days that hold reminders, each with its lines "9:30:00 交作业" in file order.

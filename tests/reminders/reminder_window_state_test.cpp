@@ -15,6 +15,10 @@ TEST(ReminderCalendar, TheYearKeepsToTheYearsTheStoreReadsBack) {
     EXPECT_EQ(calendar.year(), ReminderCalendar::kLastYear);
     calendar.showMarch();
     EXPECT_EQ(calendar.month(), 3);
+    EXPECT_EQ(calendar.chosenMonth(), 5);
+    calendar.showPage(2004, 1);
+    EXPECT_EQ(calendar.chosenMonth(), 1);
+    EXPECT_EQ(calendar.year(), 2004);
 }
 
 TEST_F(ReminderFixture, TheFirstAndLastChoosableYearsReadBack) {
