@@ -14,6 +14,7 @@
 #include "help/ui/help_window.h"
 #include "plan/ui/plan_entry.h"
 #include "reminders/reminder_check.h"
+#include "reminders/ui/reminder_calendar_window.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -54,6 +55,9 @@ int main(int argc, char** argv) {
     qc::LessonEngine engine(folder, clock, bells, notifier, dialg);
     qc::MainWindow window(folder, {engine, dialg, notifier, med, media});
     med.setVideoAnchor(&window);
+    // Each reminder waits for its popup to be closed before the next is shown.
+    qc::NoticePopup modalNotice(folder);
+    qc::ReminderCheck reminders(folder, clock, modalNotice);
 
     using qc::RowButton;
     const std::pair<RowButton, std::function<void()>> row[] = {
@@ -63,6 +67,11 @@ int main(int argc, char** argv) {
              return resume;
          })},
         {RowButton::PlanChooser, [&] { qc::openStudyPlan(folder, clock, dialg, &window); }},
+        {RowButton::Reminders, keptWindow<qc::ReminderCalendarWindow>([&] {
+             auto* calendar = new qc::ReminderCalendarWindow(folder, clock, modalNotice, &window);
+             reminders.setOnStoreChanged([calendar] { calendar->refreshMarks(); });
+             return calendar;
+         })},
         {RowButton::BellSettings,
          keptWindow<qc::Dialog1>([&] { return new qc::Dialog1(folder, dialg, media, &window); })},
         {RowButton::Help, keptWindow<qc::HelpWindow>([&] { return new qc::HelpWindow(folder, &window); })},
@@ -79,9 +88,6 @@ int main(int argc, char** argv) {
     }
     QObject::connect(&instance, &qc::SingleInstance::anotherStarted, &window, &qc::MainWindow::bringToFront);
     QObject::connect(&window, &qc::MainWindow::programEnds, &app, &QCoreApplication::quit);
-    // Each reminder waits for its popup to be closed before the next is shown.
-    qc::NoticePopup modalNotice(folder);
-    qc::ReminderCheck reminders(folder, clock, modalNotice);
     QObject::connect(&window, &qc::MainWindow::reminderCheck, &window, [&] { reminders.CheckReminders(); });
     window.startUp();
     return app.exec();

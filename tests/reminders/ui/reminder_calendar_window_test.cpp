@@ -5,6 +5,7 @@
 #include "support/fake_clock.h"
 #include "support/qt_print.h"
 #include "support/temp_folder.h"
+#include "typing.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -141,7 +142,7 @@ TEST_F(CalendarWindowTest, TheYearChooserEndsWhereTheCalendarAndTheStoreDo) {
         clickDay(day, [&](QWidget* entry) {
             EXPECT_EQ(entry->findChild<QLabel*>(u("Label1"))->text(),
                       u(end == 1000 ? "今天是：1000 年 1 月 1 日" : "今天是：9999 年 12 月 31 日"));
-            QTest::keyClicks(entry->findChild<QWidget*>(u("Text1")), u("边"));
+            test::typeText(entry->findChild<QWidget*>(u("Text1")), u("边"));
             QTest::mouseClick(entry->findChild<QWidget*>(u("Command1_0")), Qt::LeftButton);
         });
         EXPECT_TRUE(marked(day));
@@ -155,15 +156,15 @@ TEST_F(CalendarWindowTest, EveryDayOpensTheEntryAndSavedDaysAreMarkedWithTheirRe
     EXPECT_TRUE(marked(QDate(2003, 5, 20)));
     EXPECT_FALSE(marked(QDate(2003, 5, 21)));
     clickDay(QDate(2003, 5, 20), [&](QWidget* entry) {
-        QTest::keyClicks(entry->findChild<QWidget*>(u("Text1")), u("报名截止"));
+        test::typeText(entry->findChild<QWidget*>(u("Text1")), u("报名截止"));
         QTest::mouseClick(entry->findChild<QWidget*>(u("Command1_0")), Qt::LeftButton);
     });
     clickDay(QDate(2003, 5, 21), [&](QWidget* entry) {
         QTest::mouseClick(entry->findChild<QWidget*>(u("Command1_0")), Qt::LeftButton);
     });
     EXPECT_TRUE(marked(QDate(2003, 5, 21))) << "the prompt was kept for the next day";
-    EXPECT_EQ(tipOf(QDate(2003, 5, 20)), u("9:30:00 交作业\n0:00:00 报名截止"));
     EXPECT_EQ(tipOf(QDate(2003, 5, 22)), QString());
+    EXPECT_EQ(tipOf(QDate(2003, 5, 20)), u("9:30:00 交作业\n0:00:00 报名截止"));
 }
 
 TEST_F(CalendarWindowTest, MarksFollowTheStoreWhenAskedAndTheCloseLabelHides) {

@@ -7,6 +7,7 @@
 #include "support/doubles.h"
 #include "support/qt_print.h"
 #include "support/temp_folder.h"
+#include "typing.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -98,10 +99,10 @@ TEST_F(EntryWindowTest, ShowsTheDayAndItsControls) {
 
 TEST_F(EntryWindowTest, TheTwentyThirdCharacterIsRefused) {
     enter(2003, 5, 6, [&] {
-        QTest::keyClicks(find("Text1"), u("一二三四五六七八九十一二三四五六七八九十一二三"));
+        test::typeText(find("Text1"), u("一二三四五六七八九十一二三四五六七八九十一二三"));
         EXPECT_EQ(find<QLineEdit>("Text1")->text(), u("一二三四五六七八九十一二三四五六七八九十一二"));
         QTest::keyClick(find("Text1"), Qt::Key_Backspace);
-        QTest::keyClicks(find("Text1"), u("𠀀x"));
+        test::typeText(find("Text1"), u("𠀀x"));
         EXPECT_EQ(find<QLineEdit>("Text1")->text(), u("一二三四五六七八九十一二三四五六七八九十一𠀀"));
     });
 }
@@ -111,14 +112,14 @@ TEST_F(EntryWindowTest, AnEmptyPromptIsRefusedWithANotice) {
         click("Command1_0");
         EXPECT_EQ(notifier.notices, (std::vector<test::Notice>{{"提示语不能为空！", "事 件 提 醒"}}));
         EXPECT_TRUE(window.isVisible());
-        EXPECT_TRUE(find("Text1")->hasFocus());
+        EXPECT_EQ(window.focusWidget(), find("Text1"));
     });
     EXPECT_FALSE(std::filesystem::exists(calendarFile(folder)));
 }
 
 TEST_F(EntryWindowTest, OkStoresAtMidnightWhenTheTimeWasNotTouched) {
     bool saved = enter(2003, 5, 6, [&] {
-        QTest::keyClicks(find("Text1"), u("交作业%1"));
+        test::typeText(find("Text1"), u("交作业%1"));
         click("Command1_0");
     });
     EXPECT_TRUE(saved);
@@ -129,7 +130,7 @@ TEST_F(EntryWindowTest, OkStoresAtMidnightWhenTheTimeWasNotTouched) {
 TEST_F(EntryWindowTest, LeaveAndTheCloseLabelStoreNothing) {
     for (const char* control : {"Command1_1", "Label6"}) {
         bool saved = enter(2003, 5, 6, [&] {
-            QTest::keyClicks(find("Text1"), u("不存"));
+            test::typeText(find("Text1"), u("不存"));
             click(control);
             EXPECT_FALSE(window.isVisible()) << control;
         });
@@ -156,7 +157,7 @@ TEST_F(EntryWindowTest, ExpandingAndCollapsingEndsThirtyTwipsBelowTheFirstHeight
 
 TEST_F(EntryWindowTest, TheNextDayKeepsPromptTimeAndSize) {
     enter(2003, 5, 6, [&] {
-        QTest::keyClicks(find("Text1"), u("报名截止"));
+        test::typeText(find("Text1"), u("报名截止"));
         changeSize();
         find<QTimeEdit>("DTime")->setTime(QTime(9, 30, 0));
         click("Command1_0");
