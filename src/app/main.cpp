@@ -12,6 +12,7 @@
 #include "chrome/ui/qt_prompter.h"
 #include "engine/lesson_engine.h"
 #include "help/ui/help_window.h"
+#include "history/day_recorder.h"
 #include "plan/ui/plan_entry.h"
 #include "reminders/reminder_check.h"
 #include "reminders/ui/reminder_calendar_window.h"
@@ -53,6 +54,9 @@ int main(int argc, char** argv) {
     // FangShi is read once for the whole run.
     qc::BellAnnouncer bells(folder, qc::readBellMode(folder), med, notifier);
     qc::LessonEngine engine(folder, clock, bells, notifier, dialg);
+    qc::StudyLog studyLog(folder.file(qc::kStudyLogFile));
+    qc::DayRecorder recorder(studyLog, folder.okIni());
+    engine.setDayListener(recorder);
     qc::MainWindow window(folder, {engine, dialg, notifier, med, media});
     med.setVideoAnchor(&window);
     // Each reminder waits for its popup to be closed before the next is shown.
