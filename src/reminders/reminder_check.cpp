@@ -4,7 +4,6 @@
 #include "settings/atomic_file.h"
 
 #include <algorithm>
-#include <sys/stat.h>
 
 namespace qc {
 
@@ -13,16 +12,10 @@ ReminderCheck::ReminderCheck(ProgramFolder folder, const Clock& clock, ModalNoti
 
 void ReminderCheck::refresh() {
     FolderLock lock(m_folder.root());
-    recoverCalendarWorkFile(m_folder);
-    struct stat st {};
-    if (::stat(calendarFile(m_folder).c_str(), &st) != 0) {
-        m_stamp.reset();
-        m_bytes.clear();
-        m_earliest.reset();
-        return;
-    }
-    Stamp stamp{st.st_mtim.tv_sec, st.st_mtim.tv_nsec, st.st_size, st.st_ino};
-    if (m_stamp == stamp)
+    if (!lock.busy())
+        recoverCalendarWorkFile(m_folder);
+    std::optional<FileStamp> stamp = stampOf(calendarFile(m_folder));
+    if (stamp && stamp == m_stamp)
         return;
     m_stamp = stamp;
     m_bytes = readWholeFile(calendarFile(m_folder)).value_or(std::string());

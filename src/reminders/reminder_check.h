@@ -4,6 +4,7 @@
 #include "chrome/clock.h"
 #include "chrome/program_folder.h"
 #include "chrome/seams.h"
+#include "settings/atomic_file.h"
 
 #include <functional>
 #include <optional>
@@ -22,13 +23,6 @@ public:
     void setOnStoreChanged(std::function<void()> changed) { m_changed = std::move(changed); }
 
 private:
-    struct Stamp {
-        long long seconds = 0;
-        long long nanoseconds = 0;
-        long long size = 0;
-        unsigned long long inode = 0;
-        bool operator==(const Stamp&) const = default;
-    };
     struct Due {
         std::string storedLine;
         std::string prompt;

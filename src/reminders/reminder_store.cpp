@@ -84,6 +84,8 @@ void recoverCalendarWorkFile(const ProgramFolder& folder) {
 void SaveCalendarTime(const ProgramFolder& folder, const DateTime& day, const DateTime& time,
                       std::string_view prompt) {
     FolderLock lock(folder.root());
+    if (lock.busy())
+        return;
     recoverCalendarWorkFile(folder);
     appendLine(calendarFile(folder), utf8ToGb(reminderLine(day, time, prompt)));
 }
@@ -92,7 +94,8 @@ std::vector<Reminder> readReminders(const ProgramFolder& folder) {
     std::string bytes;
     {
         FolderLock lock(folder.root());
-        recoverCalendarWorkFile(folder);
+        if (!lock.busy())
+            recoverCalendarWorkFile(folder);
         bytes = readWholeFile(calendarFile(folder)).value_or(std::string());
     }
     std::vector<Reminder> reminders;
@@ -104,6 +107,8 @@ std::vector<Reminder> readReminders(const ProgramFolder& folder) {
 
 void removeStoredLine(const ProgramFolder& folder, std::string_view storedLine) {
     FolderLock lock(folder.root());
+    if (lock.busy())
+        return;
     recoverCalendarWorkFile(folder);
     std::optional<std::string> bytes = readWholeFile(calendarFile(folder));
     if (!bytes)
