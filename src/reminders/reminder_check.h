@@ -38,7 +38,7 @@ private:
     std::function<void()> m_changed;
     bool m_running = false;
 
-    std::optional<Stamp> m_stamp;        // of the file last read; nothing: not read or missing
+    std::optional<FileStamp> m_stamp;    // of the file last read; nothing: not read or missing
     std::string m_bytes;                 // its contents, as stored
     std::optional<long long> m_earliest; // seconds of the earliest readable moment
 };
