@@ -17,6 +17,8 @@
 #include "history/ui/study_stats_window.h"
 #include "plan/plan_day.h"
 #include "plan/ui/plan_entry.h"
+#include "reminders/reminder_check.h"
+#include "reminders/ui/reminder_calendar_window.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -60,6 +62,9 @@ int main(int argc, char** argv) {
     engine.setDayListener(recorder);
     qc::MainWindow window(folder, {engine, dialg, notifier, med, media});
     med.setVideoAnchor(&window);
+    // Each reminder waits for its popup to be closed before the next is shown.
+    qc::NoticePopup modalNotice(folder);
+    qc::ReminderCheck reminders(folder, clock, modalNotice);
 
     qc::HourAnnouncement announcement(&window, folder, clock, notifier);
     using qc::RowButton;
@@ -71,6 +76,11 @@ int main(int argc, char** argv) {
              return resume;
          })},
         {RowButton::PlanChooser, [&] { qc::openStudyPlan(folder, clock, dialg, &window); }},
+        {RowButton::Reminders, keptWindow<qc::ReminderCalendarWindow>([&] {
+             auto* calendar = new qc::ReminderCalendarWindow(folder, clock, modalNotice, &window);
+             reminders.setOnStoreChanged([calendar] { calendar->refreshMarks(); });
+             return calendar;
+         })},
         {RowButton::BellSettings,
          keptWindow<qc::Dialog1>([&] { return new qc::Dialog1(folder, dialg, media, &window); })},
         {RowButton::Help, keptWindow<qc::HelpWindow>([&] { return new qc::HelpWindow(folder, &window); })},
@@ -97,6 +107,7 @@ int main(int argc, char** argv) {
     announcement.LoadVoiceTime();
     QObject::connect(&instance, &qc::SingleInstance::anotherStarted, &window, &qc::MainWindow::bringToFront);
     QObject::connect(&window, &qc::MainWindow::programEnds, &app, &QCoreApplication::quit);
+    QObject::connect(&window, &qc::MainWindow::reminderCheck, &window, [&] { reminders.CheckReminders(); });
     window.startUp();
     return app.exec();
 }

@@ -1,5 +1,6 @@
 // Draws and records every picture, mask, icon and sound of the program into the folder given.
 #include "icons.h"
+#include "reminder_faces.h"
 #include "sounds.h"
 #include "toolbox.h"
 #include "windows.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     QString dir = QString::fromLocal8Bit(argv[1]);
     bool ok = assetgen::writeWindows(dir);
     ok &= assetgen::writeIcons(dir);
+    ok &= assetgen::writeReminderFaces(dir);
     ok &= assetgen::writeSounds(dir);
     return ok ? 0 : 1;
 }
