@@ -10,6 +10,7 @@
 #include "chrome/ui/look.h"
 #include "chrome/ui/media_player.h"
 #include "chrome/ui/qt_prompter.h"
+#include "chrome/ui/window_manager.h"
 #include "engine/lesson_engine.h"
 #include "help/ui/help_window.h"
 #include "plan/ui/plan_entry.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
     qc::LessonEngine engine(folder, clock, bells, notifier, dialg);
     qc::MainWindow window(folder, {engine, dialg, notifier, med, media});
     med.setVideoAnchor(&window);
+    window.setMinimiseRestorable(qc::windowManagerRunning());
 
     using qc::RowButton;
     const std::pair<RowButton, std::function<void()>> row[] = {

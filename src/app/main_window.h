@@ -64,6 +64,9 @@ public:
     // The day changed outside the window's own clicks (the resume and load window): show it again.
     void showDay();
 
+    // Whether the desktop can bring a minimised window back (a window manager runs); without it and
+    // without a tray, "一" leaves the window as it is.
+    void setMinimiseRestorable(bool restorable);
     // A mouse button on the tray icon: hides a visible window, brings a hidden one back.
     void TrayIconPressed();
     // Another start of the program asked for this window.
@@ -149,6 +152,7 @@ private:
     } m_shown;
     unsigned m_boxesRevision = 0;
     bool m_inTray = false; // hidden in the tray, or minimised where there is no tray
+    bool m_minimiseRestorable = true;
 };
 
 } // namespace qc
