@@ -13,6 +13,7 @@
 #include "chrome/ui/window_manager.h"
 #include "engine/lesson_engine.h"
 #include "help/ui/help_window.h"
+#include "history/day_recorder.h"
 #include "plan/ui/plan_entry.h"
 
 #include <QApplication>
@@ -52,6 +53,9 @@ int main(int argc, char** argv) {
     // FangShi is read once for the whole run.
     qc::BellAnnouncer bells(folder, qc::readBellMode(folder), med, notifier);
     qc::LessonEngine engine(folder, clock, bells, notifier, dialg);
+    qc::StudyLog studyLog(folder.file(qc::kStudyLogFile));
+    qc::DayRecorder recorder(studyLog, folder.okIni());
+    engine.setDayListener(recorder);
     qc::MainWindow window(folder, {engine, dialg, notifier, med, media});
     med.setVideoAnchor(&window);
     window.setMinimiseRestorable(qc::windowManagerRunning());
