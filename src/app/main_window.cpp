@@ -7,6 +7,7 @@
 #include "chrome/ui/click_label.h"
 #include "chrome/ui/look.h"
 #include "chrome/ui/media_player.h"
+#include "controls/ui/control_host.h"
 #include "settings/ini_file.h"
 #include "settings/number.h"
 
@@ -56,6 +57,7 @@ MainWindow::MainWindow(const ProgramFolder& folder, MainWindowParts parts, QWidg
     buildCorner();
     buildFocusParking();
     buildTimers();
+    placePanelControl(this->folder(), this);
     render();
 }
 
