@@ -104,23 +104,23 @@ void AnnouncementModel::SaveRunWin() {
     WriteSetting(m_folder.okIni(), voicekeys::kRunWin, tag(static_cast<int>(m_runPlace)));
 }
 
+// One write, so Tocka never reads a mode with the hours or output of another.
 void AnnouncementModel::SaveVoice() {
-    const std::filesystem::path ini = m_folder.okIni();
     if (m_mode == AnnounceMode::Off) {
-        WriteSetting(ini, voicekeys::kSaveVoice, "");
-        WriteSetting(ini, voicekeys::kCheckVal, "");
-        WriteSetting(ini, voicekeys::kCheckNum, "0");
+        WriteSettings(m_folder.okIni(),
+                      {{voicekeys::kSaveVoice, ""}, {voicekeys::kCheckVal, ""}, {voicekeys::kCheckNum, "0"}});
         return;
     }
     const std::string mode = tag(static_cast<int>(m_mode));
-    WriteSetting(ini, voicekeys::kSaveVoice, mode);
+    std::vector<SettingChange> changes{{voicekeys::kSaveVoice, mode}};
     if (m_mode == AnnounceMode::ChosenHours) {
         const std::vector<int> hours = addCheck(m_hours);
-        WriteSetting(ini, voicekeys::kCheckVal, joinHours(hours));
-        WriteSetting(ini, voicekeys::kCheckNum, tag(static_cast<int>(hours.size())));
+        changes.emplace_back(voicekeys::kCheckVal, joinHours(hours));
+        changes.emplace_back(voicekeys::kCheckNum, tag(static_cast<int>(hours.size())));
     }
-    WriteSetting(ini, voicekeys::kOption1, mode);
-    WriteSetting(ini, voicekeys::kOption2, tag(static_cast<int>(m_kind)));
+    changes.emplace_back(voicekeys::kOption1, mode);
+    changes.emplace_back(voicekeys::kOption2, tag(static_cast<int>(m_kind)));
+    WriteSettings(m_folder.okIni(), changes);
 }
 
 bool AnnouncementModel::WinStart() {
