@@ -11,6 +11,7 @@
 #include "chrome/ui/look.h"
 #include "chrome/ui/media_player.h"
 #include "chrome/ui/qt_prompter.h"
+#include "chrome/ui/window_manager.h"
 #include "engine/lesson_engine.h"
 #include "help/ui/help_window.h"
 #include "history/day_recorder.h"
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
     engine.setDayListener(recorder);
     qc::MainWindow window(folder, {engine, dialg, notifier, med, media});
     med.setVideoAnchor(&window);
+    window.setMinimiseRestorable(qc::windowManagerRunning());
     // Each reminder waits for its popup to be closed before the next is shown.
     qc::NoticePopup modalNotice(folder);
     qc::ReminderCheck reminders(folder, clock, modalNotice);

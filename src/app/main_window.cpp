@@ -187,16 +187,20 @@ void MainWindow::TimerOFF() {
 }
 
 // Where the desktop has no notification area the window is minimised instead, so the user can
-// always get it back from the task bar.
+// always get it back from the task bar; with neither, nothing could bring it back: it stays.
 void MainWindow::goToTray() {
     if (m_tray && m_tray->available()) {
         m_inTray = true;
         TimerOFF();
         m_tray->show();
         hide();
-    } else {
+    } else if (m_minimiseRestorable) {
         showMinimized();
     }
+}
+
+void MainWindow::setMinimiseRestorable(bool restorable) {
+    m_minimiseRestorable = restorable;
 }
 
 void MainWindow::restoreFromTray() {

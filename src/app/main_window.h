@@ -68,6 +68,9 @@ public:
     // asked once a second.
     void setTodayPlan(std::function<std::string()> today);
 
+    // Whether the desktop can bring a minimised window back (a window manager runs); without it and
+    // without a tray, "一" leaves the window as it is.
+    void setMinimiseRestorable(bool restorable);
     // A mouse button on the tray icon: hides a visible window, brings a hidden one back.
     void TrayIconPressed();
     // Another start of the program asked for this window.
@@ -157,6 +160,7 @@ private:
     } m_shown;
     unsigned m_boxesRevision = 0;
     bool m_inTray = false; // hidden in the tray, or minimised where there is no tray
+    bool m_minimiseRestorable = true;
 };
 
 } // namespace qc

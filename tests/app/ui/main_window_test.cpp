@@ -245,6 +245,19 @@ TEST_F(MainWindowTest, TheTrayAcrossALessonEndRingsOnceAtTheNextTick) {
     EXPECT_EQ(med.played.size(), 2U);
 }
 
+// No tray and no window manager: a minimised window could never come back, so the day stays on screen.
+TEST_F(MainWindowTest, WithNothingToBringItBackMinimiseLeavesTheWindowAsItIs) {
+    window->setMinimiseRestorable(false);
+    click("Command1");
+    seconds(2);
+    click("MinWin");
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isMinimized());
+    EXPECT_TRUE(timer("Timer5")->isActive());
+    seconds(1);
+    EXPECT_EQ(text("Label8"), QStringLiteral("现在上第 1 节课！"));
+}
+
 TEST_F(MainWindowTest, RestoredWhilePausedNothingIsRefreshed) {
     click("Command1");
     seconds(2);
