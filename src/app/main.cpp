@@ -1,4 +1,5 @@
 // The program: builds the parts, wires the main window to them and to the windows of its row.
+#include "announce/ui/hour_announcement.h"
 #include "app/main_window.h"
 #include "app/qt_texts.h"
 #include "app/resume_load_window.h"
@@ -66,8 +67,10 @@ int main(int argc, char** argv) {
     mainWindow = &window;
     med.setVideoAnchor(&window);
 
+    qc::HourAnnouncement announcement(&window, folder, clock, notifier);
     using qc::RowButton;
     const std::pair<RowButton, std::function<void()>> row[] = {
+        {RowButton::Announcement, [&announcement] { announcement.open(); }},
         {RowButton::ResumeLoad, keptWindow<qc::ResumeLoadWindow>([&] {
              auto* resume = new qc::ResumeLoadWindow(folder, engine, &window);
              QObject::connect(resume, &qc::ResumeLoadWindow::dayChanged, &window, &qc::MainWindow::showDay);
@@ -88,6 +91,8 @@ int main(int argc, char** argv) {
         qc::showAlreadyRunning();
         return 0;
     }
+    // After the claim: a second copy must not tell the hour while its message shows.
+    announcement.LoadVoiceTime();
     QObject::connect(&instance, &qc::SingleInstance::anotherStarted, &window, &qc::MainWindow::bringToFront);
     QObject::connect(&window, &qc::MainWindow::programEnds, &app, &QCoreApplication::quit);
     window.startUp();
