@@ -49,16 +49,16 @@ int main(int argc, char** argv) {
     qc::SystemClock clock;
     qc::QtPrompter dialg;
     qc::PostedNoticePopup notifier(folder);
-    // Bells reach the desktop too while the main window is out of sight.
+    // Bells and hour announcements reach the desktop too while the main window is out of sight.
     const qc::DesktopNotifier desktop(qc::programFile(folder, "qingchuang.png"));
     const QWidget* mainWindow = nullptr;
-    qc::AlsoOnDesktop<qc::QueuedNotifier> bellNotices(notifier, desktop, [&mainWindow] {
+    qc::AlsoOnDesktop<qc::QueuedNotifier> awayNotices(notifier, desktop, [&mainWindow] {
         return mainWindow && (mainWindow->isHidden() || mainWindow->isMinimized());
     });
     qc::QtMediaPlayer med;
     qc::QtMediaPlayer media;
     // FangShi is read once for the whole run.
-    qc::BellAnnouncer bells(folder, qc::readBellMode(folder), med, bellNotices);
+    qc::BellAnnouncer bells(folder, qc::readBellMode(folder), med, awayNotices);
     qc::LessonEngine engine(folder, clock, bells, notifier, dialg);
     qc::StudyLog studyLog(folder.file(qc::kStudyLogFile));
     qc::DayRecorder recorder(studyLog, folder.okIni());
@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     mainWindow = &window;
     med.setVideoAnchor(&window);
 
-    qc::HourAnnouncement announcement(&window, folder, clock, notifier);
+    qc::HourAnnouncement announcement(&window, folder, clock, awayNotices);
     using qc::RowButton;
     const std::pair<RowButton, std::function<void()>> row[] = {
         {RowButton::Announcement, [&announcement] { announcement.open(); }},
