@@ -15,6 +15,8 @@
 #include "engine/lesson_engine.h"
 #include "help/ui/help_window.h"
 #include "history/day_recorder.h"
+#include "history/ui/study_stats_window.h"
+#include "plan/plan_day.h"
 #include "plan/ui/plan_entry.h"
 
 #include <QApplication>
@@ -80,9 +82,17 @@ int main(int argc, char** argv) {
         {RowButton::BellSettings,
          keptWindow<qc::Dialog1>([&] { return new qc::Dialog1(folder, dialg, media, &window); })},
         {RowButton::Help, keptWindow<qc::HelpWindow>([&] { return new qc::HelpWindow(folder, &window); })},
+        // Built afresh at every opening: it shows the log as it is now.
+        {RowButton::Statistics,
+         [&] {
+             qc::StudyStatsWindow stats(folder, clock, &window);
+             stats.exec();
+         }},
     };
     for (const auto& [button, open] : row)
         window.setOpener(button, open);
+    qc::TodayPlan today(folder.okIni(), clock);
+    window.setTodayPlan([&today] { return today.text(); });
     window.show();
 
     qc::SingleInstance instance;

@@ -41,6 +41,8 @@ const std::vector<WindowSpec>& windowSpecs() {
         {QStringLiteral("skin/Dialog3.png"), 7500, 5985, K::Blackboard, {}, 0, {}, 0, 0},
         {QStringLiteral("skin/Dialog5.png"), 10155, 4800, K::Paper, {}, 405, {}, 0, 4545},
         {QStringLiteral("skin/TimeList.png"), 5400, 4200, K::Paper, {}, 0, {}, 330, 0},
+        {QStringLiteral("skin/StudyStats.png"), 9000, 7200, K::Paper, QStringLiteral("skin/statsmask.bmp"),
+         390, QRect(8700, 90, 195, 195), 0, 0},
     };
     return specs;
 }
