@@ -7,6 +7,7 @@
 #include "bells/bell_rule.h"
 #include "bells/ui/dialog1.h"
 #include "chrome/clock.h"
+#include "chrome/ui/desktop_notifier.h"
 #include "chrome/ui/event_tip.h"
 #include "chrome/ui/look.h"
 #include "chrome/ui/media_player.h"
@@ -53,22 +54,29 @@ int main(int argc, char** argv) {
     qc::SystemClock clock;
     qc::QtPrompter dialg;
     qc::PostedNoticePopup notifier(folder);
+    // Bells and hour announcements reach the desktop too while the main window is out of sight.
+    const qc::DesktopNotifier desktop(qc::programFile(folder, "qingchuang.png"));
+    const QWidget* mainWindow = nullptr;
+    qc::AlsoOnDesktop<qc::QueuedNotifier> awayNotices(notifier, desktop, [&mainWindow] {
+        return mainWindow && (mainWindow->isHidden() || mainWindow->isMinimized());
+    });
     qc::QtMediaPlayer med;
     qc::QtMediaPlayer media;
     // FangShi is read once for the whole run.
-    qc::BellAnnouncer bells(folder, qc::readBellMode(folder), med, notifier);
+    qc::BellAnnouncer bells(folder, qc::readBellMode(folder), med, awayNotices);
     qc::LessonEngine engine(folder, clock, bells, notifier, dialg);
     qc::StudyLog studyLog(folder.dataFile(qc::kStudyLogFile));
     qc::DayRecorder recorder(studyLog, folder.okIni());
     engine.setDayListener(recorder);
     qc::MainWindow window(folder, {engine, dialg, notifier, med, media});
+    mainWindow = &window;
     med.setVideoAnchor(&window);
     window.setMinimiseRestorable(qc::windowManagerRunning());
     // Each reminder waits for its popup to be closed before the next is shown.
     qc::NoticePopup modalNotice(folder);
     qc::ReminderCheck reminders(folder, clock, modalNotice);
 
-    qc::HourAnnouncement announcement(&window, folder, clock, notifier);
+    qc::HourAnnouncement announcement(&window, folder, clock, awayNotices);
     using qc::RowButton;
     const std::pair<RowButton, std::function<void()>> row[] = {
         {RowButton::Announcement, [&announcement] { announcement.open(); }},

@@ -73,6 +73,16 @@ std::optional<std::string> QtPrompter::openFile(const std::string& title, const 
     return chosen.toStdString();
 }
 
+std::optional<std::string> QtPrompter::saveFile(const std::string& title, const std::string& filter,
+                                                const std::string& suggestedName) {
+    const QString chosen = QFileDialog::getSaveFileName(
+        m_parent, QString::fromStdString(title), QDir::home().filePath(QString::fromStdString(suggestedName)),
+        QString::fromStdString(filter));
+    if (chosen.isEmpty())
+        return std::nullopt;
+    return chosen.toStdString();
+}
+
 bool QtProgramStarter::start(const std::string& program) {
     return QProcess::startDetached(QString::fromStdString(program), {});
 }

@@ -19,6 +19,8 @@ public:
                MessageButtons buttons) override;
     std::optional<std::string> openFile(const std::string& title, const std::string& filter,
                                         const std::string& startFolder) override;
+    std::optional<std::string> saveFile(const std::string& title, const std::string& filter,
+                                        const std::string& suggestedName) override;
 
 private:
     QWidget* m_parent;

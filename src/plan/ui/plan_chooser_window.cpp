@@ -90,7 +90,7 @@ void PlanChooserWindow::openWizard() {
 }
 
 void PlanChooserWindow::openBoard() {
-    runPlanBoard(folder(), m_prompter, this);
+    runPlanBoard(folder(), m_clock, m_prompter, this);
 }
 
 } // namespace qc
