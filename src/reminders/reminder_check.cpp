@@ -11,7 +11,7 @@ ReminderCheck::ReminderCheck(ProgramFolder folder, const Clock& clock, ModalNoti
     : m_folder(std::move(folder)), m_clock(clock), m_notifier(notifier) {}
 
 void ReminderCheck::refresh() {
-    FolderLock lock(m_folder.root());
+    FolderLock lock(calendarFile(m_folder).parent_path());
     if (!lock.busy())
         recoverCalendarWorkFile(m_folder);
     std::optional<FileStamp> stamp = stampOf(calendarFile(m_folder));

@@ -83,7 +83,7 @@ void recoverCalendarWorkFile(const ProgramFolder& folder) {
 
 void SaveCalendarTime(const ProgramFolder& folder, const DateTime& day, const DateTime& time,
                       std::string_view prompt) {
-    FolderLock lock(folder.root());
+    FolderLock lock(calendarFile(folder).parent_path());
     if (lock.busy())
         return;
     recoverCalendarWorkFile(folder);
@@ -93,7 +93,7 @@ void SaveCalendarTime(const ProgramFolder& folder, const DateTime& day, const Da
 std::vector<Reminder> readReminders(const ProgramFolder& folder) {
     std::string bytes;
     {
-        FolderLock lock(folder.root());
+        FolderLock lock(calendarFile(folder).parent_path());
         if (!lock.busy())
             recoverCalendarWorkFile(folder);
         bytes = readWholeFile(calendarFile(folder)).value_or(std::string());
@@ -106,7 +106,7 @@ std::vector<Reminder> readReminders(const ProgramFolder& folder) {
 }
 
 void removeStoredLine(const ProgramFolder& folder, std::string_view storedLine) {
-    FolderLock lock(folder.root());
+    FolderLock lock(calendarFile(folder).parent_path());
     if (lock.busy())
         return;
     recoverCalendarWorkFile(folder);

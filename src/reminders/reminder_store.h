@@ -18,10 +18,10 @@ struct Reminder {
 };
 
 inline std::filesystem::path calendarFile(const ProgramFolder& folder) {
-    return folder.file("Calendar.dat");
+    return folder.dataFile("Calendar.dat");
 }
 inline std::filesystem::path calendarWorkFile(const ProgramFolder& folder) {
-    return folder.file("CalendarTemp.dat");
+    return folder.dataFile("CalendarTemp.dat");
 }
 
 // "2003-5-6 8:30:00%交作业" (UTF-8); the date of `day` and the time of day of `time`.
