@@ -57,9 +57,10 @@ int main(int argc, char** argv) {
     // Bells and hour announcements reach the desktop too while the main window is out of sight.
     const qc::DesktopNotifier desktop(qc::programFile(folder, "qingchuang.png"));
     const QWidget* mainWindow = nullptr;
-    qc::AlsoOnDesktop<qc::QueuedNotifier> awayNotices(notifier, desktop, [&mainWindow] {
+    const auto away = [&mainWindow] {
         return mainWindow && (mainWindow->isHidden() || mainWindow->isMinimized());
-    });
+    };
+    qc::AlsoOnDesktop<qc::QueuedNotifier> awayNotices(notifier, desktop, away);
     qc::QtMediaPlayer med;
     qc::QtMediaPlayer media;
     // FangShi is read once for the whole run.
@@ -74,7 +75,10 @@ int main(int argc, char** argv) {
     window.setMinimiseRestorable(qc::windowManagerRunning());
     // Each reminder waits for its popup to be closed before the next is shown.
     qc::NoticePopup modalNotice(folder);
-    qc::ReminderCheck reminders(folder, clock, modalNotice);
+    // A reminder's desktop notification stays until it is dismissed.
+    qc::AlsoOnDesktop<qc::ModalNotifier> awayReminders(modalNotice, desktop, away,
+                                                       qc::DesktopNotifier::Expiry::Never);
+    qc::ReminderCheck reminders(folder, clock, awayReminders);
 
     qc::HourAnnouncement announcement(&window, folder, clock, awayNotices);
     using qc::RowButton;

@@ -1,5 +1,7 @@
 #include "chrome/ui/desktop_notifier.h"
 
+#include "chrome/ui/event_tip.h"
+
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QUrl>
@@ -29,8 +31,10 @@ void DesktopNotifier::notify(const std::string& message, const std::string& titl
     QDBusMessage call = QDBusMessage::createMethodCall(QString::fromUtf8(kService), QString::fromUtf8(kPath),
                                                        QString::fromUtf8(kService), QStringLiteral("Notify"));
     const QVariantMap hints{{QStringLiteral("image-path"), m_iconUri}};
-    call << QString::fromUtf8(kProgramName) << 0u << m_iconUri << QString::fromStdString(title)
-         << QString::fromStdString(message) << QStringList() << hints << timeout(expiry);
+    // An empty title keeps the popup's own, as the popup does.
+    const QString summary = QString::fromUtf8(title.empty() ? EventTip::kDefaultTitle : title.c_str());
+    call << QString::fromUtf8(kProgramName) << 0u << m_iconUri << summary << QString::fromStdString(message)
+         << QStringList() << hints << timeout(expiry);
     m_bus.asyncCall(call);
 }
 
