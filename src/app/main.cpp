@@ -3,11 +3,15 @@
 #include "app/qt_texts.h"
 #include "app/single_instance.h"
 #include "bells/ui/dialog1.h"
+#include "chrome/autostart_entries.h"
 #include "chrome/clock.h"
 #include "chrome/ui/event_tip.h"
 #include "chrome/ui/look.h"
 #include "chrome/ui/media_player.h"
 #include "chrome/ui/qt_prompter.h"
+#include "chrome/ui/wait.h"
+#include "countdown/time_strips.h"
+#include "countdown/ui/timing_window.h"
 #include "plan/ui/plan_entry.h"
 
 #include <QApplication>
@@ -42,9 +46,15 @@ int main(int argc, char** argv) {
     qc::PostedNoticePopup notifier(folder);
     qc::QtMediaPlayer med;
     qc::QtMediaPlayer media;
-    qc::MainWindow window(folder, {clock, dialg, notifier, med, media});
+    qc::TimeStrips strips(folder, clock, [&clock](std::uint32_t ms) { qc::DelayWithEvents(clock, ms); });
+    qc::NoticePopup modalNotifier(folder);
+    qc::XdgAutostartEntries autostart;
+    qc::QtProgramStarter starter;
+    qc::MainWindow window(folder, {clock, dialg, notifier, med, media, strips});
     med.setVideoAnchor(&window);
     wireRow(window, folder, clock);
+    window.setOpener(1, qc::timingWindowOpener(
+                            folder, {clock, dialg, modalNotifier, autostart, starter, strips}, &window));
     window.show();
 
     qc::SingleInstance instance;

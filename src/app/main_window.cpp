@@ -9,8 +9,7 @@
 #include "chrome/ui/click_label.h"
 #include "chrome/ui/look.h"
 #include "chrome/ui/media_player.h"
-#include "settings/ini_file.h"
-#include "settings/number.h"
+#include "countdown/time_strips.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -66,21 +65,20 @@ MainWindow::MainWindow(const ProgramFolder& folder, MainWindowParts parts, QWidg
         }
         m_studyPlan->exec();
     });
+    m_parts.strips.setListener([this] { renderStrips(); });
     render();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    m_parts.strips.setListener(nullptr);
+}
 
 void MainWindow::startUp() {
     m_tray = new TrayIcon(folder(), this);
     connect(m_tray, &TrayIcon::pressed, this, &MainWindow::TrayIconPressed);
-    if (wholeNumber(ReadSetting(folder().okIni(), "Option", "OptSave", "1")) == 0)
-        m_Timer4->start();
     m_Timer7->start();
     m_Timer10->start();
-    emit countdownTick();
-    if (!m_Text6->text().isEmpty())
-        m_Text6->show();
+    m_parts.strips.startUp();
     render();
 }
 
@@ -116,6 +114,16 @@ void MainWindow::render() {
     runWhile(m_Timer6, v.timer6);
     runWhile(m_Timer8, v.timer8);
     renderProgress();
+    renderStrips();
+}
+
+void MainWindow::renderStrips() {
+    const TimeStripsView& v = m_parts.strips.view();
+    setShown(m_Text6, v.countdown.text, m_shown.text6);
+    m_Text6->setVisible(v.countdown.visible);
+    setShown(m_Text8, v.counting.text, m_shown.text8);
+    m_Text8->setVisible(v.counting.visible);
+    runWhile(m_Timer4, v.timer4);
 }
 
 void MainWindow::renderProgress() {
@@ -132,7 +140,7 @@ void MainWindow::onCommand1(Qt::MouseButton button) {
     if (m_engine->view().command1 == "开始") {
         if (m_engine->start(str(m_KESHI->currentText()), str(m_Text1->currentText()),
                             str(m_Text2->currentText())))
-            m_Timer4->start();
+            m_parts.strips.setTimer4(true);
     } else {
         m_engine->stop();
     }
@@ -178,7 +186,7 @@ void MainWindow::ParkFocus() {
 
 void MainWindow::TimerOFF() {
     m_engine->timerOff();
-    m_Timer4->stop();
+    m_parts.strips.setTimer4(false);
     render();
 }
 
@@ -276,7 +284,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     auto* mouse = dynamic_cast<QMouseEvent*>(event);
     if (mouse && event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
         if (watched == m_Text6)
-            m_Text6->hide();
+            m_parts.strips.hideCountdown();
         else if (watched == m_Text7)
             m_engine->hideStudyStrip();
         render();
@@ -287,13 +295,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::onTimer4() {
-    if (m_Text8->isHidden() && !m_Text8->text().isEmpty())
-        m_Text8->show();
+    m_parts.strips.timer4Tick();
 }
 
 void MainWindow::onTimer7() {
-    if (!m_Text6->isHidden() && !m_Text6->text().isEmpty())
-        emit countdownTick();
+    m_parts.strips.timer7Tick();
     emit reminderCheck();
 }
 

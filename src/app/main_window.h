@@ -29,6 +29,7 @@ class ClickLabel;
 class EventPlayer;
 class MediaPanel;
 class StudyPlan;
+class TimeStrips;
 class TrayIcon;
 
 // The seams the main window works through; `dialg`, `med` and `Media` are lent to other windows.
@@ -38,6 +39,7 @@ struct MainWindowParts {
     QueuedNotifier& notifier;
     EventPlayer& med;
     EventPlayer& media;
+    TimeStrips& strips; // Text6, Text8 and Timer4
 };
 
 class MainWindow : public SkinnedWindow {
@@ -65,9 +67,7 @@ public:
     void bringToFront();
 
 signals:
-    // RefreshCountdown: once at start-up, then every Timer7 tick while the countdown strip shows text.
-    void countdownTick();
-    // Timer7 every second, and Timer10 once, five seconds after start.
+    // Timer7 every second, after the countdown strip, and Timer10 once, five seconds after start.
     void reminderCheck();
     // The confirmed close or "X": the pause count is stored and the program is to end now.
     void programEnds();
@@ -92,6 +92,7 @@ private:
     // main_window.cpp
     void render();
     void renderProgress();
+    void renderStrips();
     void onCommand1(Qt::MouseButton button);
     void onCommand2(Qt::MouseButton button);
     void onStatusLine();
@@ -142,7 +143,7 @@ private:
     QTimer* m_Timer10 = nullptr;
     // The engine's texts as last put on screen; the widgets start empty, and so do these.
     struct Shown {
-        std::string status, text3, text4, text5, text7, command1, command2;
+        std::string status, text3, text4, text5, text6, text7, text8, command1, command2;
     } m_shown;
     unsigned m_boxesRevision = 0;
     bool m_inTray = false; // hidden in the tray, or minimised where there is no tray

@@ -1,6 +1,7 @@
 // Draws and records every picture, mask, icon and sound of the program into the folder given.
 #include "icons.h"
 #include "sounds.h"
+#include "time_list.h"
 #include "windows.h"
 
 #include <QGuiApplication>
@@ -17,5 +18,6 @@ int main(int argc, char** argv) {
     bool ok = assetgen::writeWindows(dir);
     ok &= assetgen::writeIcons(dir);
     ok &= assetgen::writeSounds(dir);
+    ok &= assetgen::writeTimeListPictures(dir);
     return ok ? 0 : 1;
 }
