@@ -12,6 +12,7 @@
 #include "chrome/ui/wait.h"
 #include "countdown/time_strips.h"
 #include "countdown/ui/timing_window.h"
+#include "help/ui/help_window.h"
 #include "plan/ui/plan_entry.h"
 
 #include <QApplication>
@@ -27,6 +28,11 @@ void wireRow(qc::MainWindow& window, const qc::ProgramFolder& folder, const qc::
         if (!bells)
             bells = new qc::Dialog1(folder, window.dialg(), window.Media(), &window);
         bells->exec();
+    });
+    window.setOpener(7, [&window, &folder, help = static_cast<qc::HelpWindow*>(nullptr)]() mutable {
+        if (!help)
+            help = new qc::HelpWindow(folder, &window);
+        help->exec();
     });
 }
 
