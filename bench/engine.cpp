@@ -16,10 +16,10 @@ struct Day {
     qc::test::TempFolder dir;
     qc::ProgramFolder folder{dir.path()};
     qc::test::FakeClock clock{qc::DateTime{2003, 5, 6, 8, 0, 0}};
-    qc::test::RecordingPlayer player;
+    qc::test::RecordingAnnouncer bells;
     qc::test::RecordingNotifier notifier;
     qc::test::ScriptedPrompter prompter;
-    qc::LessonEngine engine{folder, clock, player, notifier, prompter, 0};
+    qc::LessonEngine engine{folder, clock, bells, notifier, prompter};
 
     Day() { qc::test::writeBytes(folder.okIni(), realisticIni()); }
 };
@@ -41,8 +41,8 @@ void BM_WholeDay(benchmark::State& state) {
         state.PauseTiming();
         Day day;
         state.ResumeTiming();
-        day.engine.start("8", "45", "10");
-        for (int second = 0; second < 25800 && day.engine.view().timer5; ++second) {
+        day.engine.start({"8", "45", "10"});
+        for (int second = 0; second < 25800 && day.engine.view().engineTickOn; ++second) {
             day.clock.advanceSeconds(1);
             day.engine.tick();
             day.engine.progressTick("45", "10");

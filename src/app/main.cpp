@@ -1,7 +1,9 @@
-// The program: builds the main window from the concrete parts and wires the windows of the row.
+// The program: builds the parts, wires the main window to them and to the windows of its row.
 #include "app/main_window.h"
 #include "app/qt_texts.h"
+#include "app/resume_load_window.h"
 #include "app/single_instance.h"
+#include "bells/bell_rule.h"
 #include "bells/ui/dialog1.h"
 #include "chrome/autostart_entries.h"
 #include "chrome/clock.h"
@@ -12,28 +14,26 @@
 #include "chrome/ui/wait.h"
 #include "countdown/time_strips.h"
 #include "countdown/ui/timing_window.h"
+#include "engine/lesson_engine.h"
 #include "help/ui/help_window.h"
 #include "plan/ui/plan_entry.h"
 
 #include <QApplication>
 #include <QIcon>
 
+#include <functional>
+#include <utility>
+
 namespace {
 
-// The windows of the row that other parts of the program provide.
-void wireRow(qc::MainWindow& window, const qc::ProgramFolder& folder, const qc::Clock& clock) {
-    window.setOpener(4, [&] { qc::openStudyPlan(folder, clock, window.dialg(), &window); });
-    // Built at the first opening, afterwards only hidden: it keeps the user's last choices.
-    window.setOpener(6, [&window, &folder, bells = static_cast<qc::Dialog1*>(nullptr)]() mutable {
-        if (!bells)
-            bells = new qc::Dialog1(folder, window.dialg(), window.Media(), &window);
-        bells->exec();
-    });
-    window.setOpener(7, [&window, &folder, help = static_cast<qc::HelpWindow*>(nullptr)]() mutable {
-        if (!help)
-            help = new qc::HelpWindow(folder, &window);
-        help->exec();
-    });
+// A settings window built at its first opening and afterwards only hidden, so it keeps the user's
+// last choices for the rest of the run.
+template <typename Window, typename Make> std::function<void()> keptWindow(Make make) {
+    return [make = std::move(make), window = static_cast<Window*>(nullptr)]() mutable {
+        if (!window)
+            window = make();
+        window->exec();
+    };
 }
 
 } // namespace
@@ -52,15 +52,32 @@ int main(int argc, char** argv) {
     qc::PostedNoticePopup notifier(folder);
     qc::QtMediaPlayer med;
     qc::QtMediaPlayer media;
+    // FangShi is read once for the whole run.
+    qc::BellAnnouncer bells(folder, qc::readBellMode(folder), med, notifier);
+    qc::LessonEngine engine(folder, clock, bells, notifier, dialg);
     qc::TimeStrips strips(folder, clock, [&clock](std::uint32_t ms) { qc::DelayWithEvents(clock, ms); });
     qc::NoticePopup modalNotifier(folder);
     qc::XdgAutostartEntries autostart;
     qc::QtProgramStarter starter;
-    qc::MainWindow window(folder, {clock, dialg, notifier, med, media, strips});
+    qc::MainWindow window(folder, {engine, dialg, notifier, med, media, strips});
     med.setVideoAnchor(&window);
-    wireRow(window, folder, clock);
-    window.setOpener(1, qc::timingWindowOpener(
-                            folder, {clock, dialg, modalNotifier, autostart, starter, strips}, &window));
+
+    using qc::RowButton;
+    const std::pair<RowButton, std::function<void()>> row[] = {
+        {RowButton::Timing,
+         qc::timingWindowOpener(folder, {clock, dialg, modalNotifier, autostart, starter, strips}, &window)},
+        {RowButton::ResumeLoad, keptWindow<qc::ResumeLoadWindow>([&] {
+             auto* resume = new qc::ResumeLoadWindow(folder, engine, &window);
+             QObject::connect(resume, &qc::ResumeLoadWindow::dayChanged, &window, &qc::MainWindow::showDay);
+             return resume;
+         })},
+        {RowButton::PlanChooser, [&] { qc::openStudyPlan(folder, clock, dialg, &window); }},
+        {RowButton::BellSettings,
+         keptWindow<qc::Dialog1>([&] { return new qc::Dialog1(folder, dialg, media, &window); })},
+        {RowButton::Help, keptWindow<qc::HelpWindow>([&] { return new qc::HelpWindow(folder, &window); })},
+    };
+    for (const auto& [button, open] : row)
+        window.setOpener(button, open);
     window.show();
 
     qc::SingleInstance instance;

@@ -3,9 +3,7 @@
 #include "engine/lesson_engine.h"
 
 #include "app/media_panel.h"
-#include "app/study_plan.h"
 #include "app/tray_icon.h"
-#include "bells/bell_rule.h"
 #include "chrome/ui/click_label.h"
 #include "chrome/ui/look.h"
 #include "chrome/ui/media_player.h"
@@ -41,7 +39,8 @@ void runWhile(QTimer* timer, bool on) {
 } // namespace
 
 MainWindow::MainWindow(const ProgramFolder& folder, MainWindowParts parts, QWidget* parent)
-    : SkinnedWindow(folder, kWidth, kHeight, parent), m_parts(parts), m_click(folder, parts.media) {
+    : SkinnedWindow(folder, kWidth, kHeight, parent), m_parts(parts), m_click(folder, parts.media),
+      m_engine(parts.engine) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("晴窗书院"));
     setSkin("skin/Form1.png", QColor(0xf4, 0xec, 0xd8));
@@ -49,8 +48,6 @@ MainWindow::MainWindow(const ProgramFolder& folder, MainWindowParts parts, QWidg
     // No task bar button where the tray holds the program; elsewhere the task bar is the way back.
     if (QSystemTrayIcon::isSystemTrayAvailable())
         setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-    m_engine = std::make_unique<LessonEngine>(this->folder(), parts.clock, parts.med, parts.notifier,
-                                              parts.dialg, readBellMode(this->folder()));
     buildButtonRow();
     buildStrips();
     buildDay();
@@ -58,13 +55,6 @@ MainWindow::MainWindow(const ProgramFolder& folder, MainWindowParts parts, QWidg
     buildCorner();
     buildFocusParking();
     buildTimers();
-    setOpener(3, [this] {
-        if (!m_studyPlan) {
-            m_studyPlan = new StudyPlan(this->folder(), m_parts.clock, *m_engine, m_parts.dialg, this);
-            connect(m_studyPlan, &StudyPlan::dayChanged, this, &MainWindow::render);
-        }
-        m_studyPlan->exec();
-    });
     m_parts.strips.setListener([this] { renderStrips(); });
     render();
 }
@@ -82,25 +72,29 @@ void MainWindow::startUp() {
     render();
 }
 
-void MainWindow::setOpener(int index, std::function<void()> open) {
-    m_openers[index] = std::move(open);
+void MainWindow::setOpener(RowButton button, std::function<void()> open) {
+    m_openers[button] = std::move(open);
+}
+
+void MainWindow::showDay() {
+    render();
 }
 
 void MainWindow::render() {
-    const EngineView& v = m_engine->view();
+    const EngineView& v = m_engine.view();
     setShown(m_Label8, v.status, m_shown.status);
-    setShown(m_Text3, v.text3, m_shown.text3);
-    setShown(m_Text4, v.text4, m_shown.text4);
-    setShown(m_Text5, v.text5, m_shown.text5);
-    setShown(m_Text7, v.text7, m_shown.text7);
-    m_Text7->setVisible(v.text7Visible);
-    setShown(m_Command1, v.command1, m_shown.command1);
-    setShown(m_Command2, v.command2, m_shown.command2);
+    setShown(m_Text3, v.lessonMinutes, m_shown.lessonMinutes);
+    setShown(m_Text4, v.second, m_shown.second);
+    setShown(m_Text5, v.breakMinutes, m_shown.breakMinutes);
+    setShown(m_Text7, v.studyStrip, m_shown.studyStrip);
+    m_Text7->setVisible(v.studyStripVisible);
+    setShown(m_Command1, std::string(v.command1()), m_shown.command1);
+    setShown(m_Command2, std::string(v.command2()), m_shown.command2);
     if (v.boxesRevision != m_boxesRevision) {
         m_boxesRevision = v.boxesRevision;
-        m_KESHI->setEditText(qs(v.keshi));
-        m_Text1->setEditText(qs(v.text1));
-        m_Text2->setEditText(qs(v.text2));
+        m_KESHI->setEditText(qs(v.boxes.lessonCount));
+        m_Text1->setEditText(qs(v.boxes.lessonLength));
+        m_Text2->setEditText(qs(v.boxes.breakLength));
     }
     // HSet / SSet
     const bool open = !v.settingsLocked;
@@ -109,25 +103,25 @@ void MainWindow::render() {
         w->setEnabled(open);
     for (std::size_t i = 1; i <= 6; ++i)
         m_Label99[i]->setEnabled(open);
-    m_Frame1->setEnabled(v.frame1Enabled);
-    runWhile(m_Timer5, v.timer5);
-    runWhile(m_Timer6, v.timer6);
-    runWhile(m_Timer8, v.timer8);
+    m_Frame1->setEnabled(v.lessonCountEnabled);
+    runWhile(m_Timer5, v.engineTickOn);
+    runWhile(m_Timer6, v.pauseTickOn);
+    runWhile(m_Timer8, v.progressTickOn);
     renderProgress();
     renderStrips();
 }
 
 void MainWindow::renderStrips() {
     const TimeStripsView& v = m_parts.strips.view();
-    setShown(m_Text6, v.countdown.text, m_shown.text6);
+    setShown(m_Text6, v.countdown.text, m_shown.countdownStrip);
     m_Text6->setVisible(v.countdown.visible);
-    setShown(m_Text8, v.counting.text, m_shown.text8);
+    setShown(m_Text8, v.counting.text, m_shown.countingStrip);
     m_Text8->setVisible(v.counting.visible);
     runWhile(m_Timer4, v.timer4);
 }
 
 void MainWindow::renderProgress() {
-    const EngineView& v = m_engine->view();
+    const EngineView& v = m_engine.view();
     const int fill = static_cast<int>(v.progress * m_PicProgress->width() + 0.5);
     m_PicFill->resize(std::clamp(fill, 0, m_PicProgress->width()), m_PicProgress->height());
     if (m_tray)
@@ -137,44 +131,30 @@ void MainWindow::renderProgress() {
 void MainWindow::onCommand1(Qt::MouseButton button) {
     if (button != Qt::LeftButton)
         return;
-    if (m_engine->view().command1 == "开始") {
-        if (m_engine->start(str(m_KESHI->currentText()), str(m_Text1->currentText()),
-                            str(m_Text2->currentText())))
-            m_parts.strips.setTimer4(true);
-    } else {
-        m_engine->stop();
-    }
+    const DayBoxes boxes{str(m_KESHI->currentText()), str(m_Text1->currentText()),
+                         str(m_Text2->currentText())};
+    if (m_engine.command1(boxes))
+        m_parts.strips.setTimer4(true);
     render();
 }
 
 void MainWindow::onCommand2(Qt::MouseButton button) {
     if (button != Qt::LeftButton)
         return;
-    const std::string& caption = m_engine->view().command2;
-    if (caption == "退出")
+    if (m_engine.command2())
         confirmClose();
-    else if (caption == "暂停")
-        m_engine->pause();
-    else
-        m_engine->continueDay();
     render();
 }
 
 void MainWindow::onStatusLine() {
-    if (m_engine->view().command2 == "继续")
+    if (m_engine.view().state == DayState::Paused)
         return;
-    resumeAndLock();
-}
-
-void MainWindow::resumeAndLock() {
-    m_engine->resume();
-    if (m_engine->view().timer5)
-        m_engine->HSet();
+    m_engine.resume();
     render();
 }
 
-void MainWindow::openWindow(int index) {
-    auto found = m_openers.find(index);
+void MainWindow::openWindow(RowButton button) {
+    auto found = m_openers.find(button);
     if (found != m_openers.end() && found->second)
         found->second();
     ParkFocus();
@@ -185,7 +165,7 @@ void MainWindow::ParkFocus() {
 }
 
 void MainWindow::TimerOFF() {
-    m_engine->timerOff();
+    m_engine.timerOff();
     m_parts.strips.setTimer4(false);
     render();
 }
@@ -215,10 +195,10 @@ void MainWindow::restoreFromTray() {
 
 // A running day comes back where the clock says it is; a paused one and no day stay as they are.
 void MainWindow::takeUpDay() {
-    const EngineView& v = m_engine->view();
-    if (v.command2 == "继续" || v.command1 == "开始")
+    if (m_engine.view().state != DayState::Running)
         return;
-    resumeAndLock();
+    m_engine.resume();
+    render();
 }
 
 void MainWindow::TrayIconPressed() {
@@ -256,14 +236,14 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::confirmClose() {
-    const std::string title = "您共学习了： " + std::to_string(m_engine->view().minutesStudied) + " 分钟";
+    const std::string title = "您共学习了： " + std::to_string(m_engine.view().minutesStudied) + " 分钟";
     if (m_parts.dialg.ask("您真的要退出吗？", title, MessageIcon::Question, MessageButtons::YesNo) ==
         Answer::Yes)
         endProgram();
 }
 
 void MainWindow::endProgram() {
-    m_engine->saveAtExit();
+    m_engine.saveAtExit();
     hide();
     emit programEnds();
 }
@@ -286,7 +266,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         if (watched == m_Text6)
             m_parts.strips.hideCountdown();
         else if (watched == m_Text7)
-            m_engine->hideStudyStrip();
+            m_engine.hideStudyStrip();
         render();
     }
     // The strips, the seconds box and the volume scroller are no drag sources: a press on them

@@ -9,7 +9,6 @@
 #include <array>
 #include <functional>
 #include <map>
-#include <memory>
 #include <string>
 
 class QComboBox;
@@ -23,18 +22,27 @@ class QTimer;
 namespace qc {
 
 // Not included: moc cannot read the C++20 library headers the time types pull in.
-class Clock;
 class LessonEngine;
 class ClickLabel;
 class EventPlayer;
 class MediaPanel;
-class StudyPlan;
 class TimeStrips;
 class TrayIcon;
 
-// The seams the main window works through; `dialg`, `med` and `Media` are lent to other windows.
+// The buttons of the row by their index (Buttons_n); each opens one window.
+enum class RowButton {
+    Timing = 1,       // Dialog2
+    Announcement = 2, // Dialog6
+    ResumeLoad = 3,   // StudyPlan
+    PlanChooser = 4,  // Plan
+    Reminders = 5,    // Dialog4
+    BellSettings = 6, // Dialog1
+    Help = 7,         // Help
+};
+
+// The day it shows and the seams it works through; main.cpp owns them all.
 struct MainWindowParts {
-    const Clock& clock;
+    LessonEngine& engine;
     Prompter& dialg;
     QueuedNotifier& notifier;
     EventPlayer& med;
@@ -54,12 +62,10 @@ public:
     // Start-up after the window shows and this instance is the only one: the tray icon, the bell
     // mode and the other settings read once, the strips' timers.
     void startUp();
-    // What a button of the row opens, by its index 1 … 7; an index without one does nothing.
-    // Index 3 opens the resume and load window unless replaced.
-    void setOpener(int index, std::function<void()> open);
-
-    Prompter& dialg() { return m_parts.dialg; }
-    EventPlayer& Media() { return m_parts.media; }
+    // What a button of the row opens; a button without one does nothing.
+    void setOpener(RowButton button, std::function<void()> open);
+    // The day changed outside the window's own clicks (the resume and load window): show it again.
+    void showDay();
 
     // A mouse button on the tray icon: hides a visible window, brings a hidden one back.
     void TrayIconPressed();
@@ -96,8 +102,7 @@ private:
     void onCommand1(Qt::MouseButton button);
     void onCommand2(Qt::MouseButton button);
     void onStatusLine();
-    void openWindow(int index);
-    void resumeAndLock();
+    void openWindow(RowButton button);
     void ParkFocus();
     void TimerOFF();
     void goToTray();
@@ -110,11 +115,10 @@ private:
 
     MainWindowParts m_parts;
     ClickSound m_click;
-    std::unique_ptr<LessonEngine> m_engine;
+    LessonEngine& m_engine;
     MediaPanel* m_panel = nullptr;
-    StudyPlan* m_studyPlan = nullptr;
     TrayIcon* m_tray = nullptr;
-    std::map<int, std::function<void()>> m_openers;
+    std::map<RowButton, std::function<void()>> m_openers;
 
     ClickLabel* m_Label8 = nullptr;
     ClickLabel* m_Command1 = nullptr;
@@ -143,7 +147,8 @@ private:
     QTimer* m_Timer10 = nullptr;
     // The engine's texts as last put on screen; the widgets start empty, and so do these.
     struct Shown {
-        std::string status, text3, text4, text5, text6, text7, text8, command1, command2;
+        std::string status, lessonMinutes, second, breakMinutes, studyStrip, countdownStrip, countingStrip,
+            command1, command2;
     } m_shown;
     unsigned m_boxesRevision = 0;
     bool m_inTray = false; // hidden in the tray, or minimised where there is no tray

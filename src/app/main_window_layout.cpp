@@ -21,8 +21,8 @@ namespace qc {
 
 namespace {
 
-struct RowButton {
-    int index;
+struct RowPlace {
+    RowButton button;
     const char* caption;
     int left;
     int top;
@@ -30,10 +30,11 @@ struct RowButton {
 
 // Indexes 1 and 5 have no place in the original layout: "计时功能" goes beside the strips it
 // switches on, "事件提醒" completes the right column.
-constexpr RowButton kRow[] = {
-    {1, "计时功能", 30, 1710},   {2, "语音报时", 30, 2340},   {3, "学习设定", 30, 2970},
-    {4, "学习计划", 30, 3600},   {5, "事件提醒", 4680, 3600}, {6, "铃声设定", 4680, 2340},
-    {7, "使用帮助", 4680, 2970},
+constexpr RowPlace kRow[] = {
+    {RowButton::Timing, "计时功能", 30, 1710},      {RowButton::Announcement, "语音报时", 30, 2340},
+    {RowButton::ResumeLoad, "学习设定", 30, 2970},  {RowButton::PlanChooser, "学习计划", 30, 3600},
+    {RowButton::Reminders, "事件提醒", 4680, 3600}, {RowButton::BellSettings, "铃声设定", 4680, 2340},
+    {RowButton::Help, "使用帮助", 4680, 2970},
 };
 
 // A caption of four characters in two lines set as close as the Song face sets them; the CJK
@@ -109,15 +110,15 @@ protected:
 } // namespace
 
 void MainWindow::buildButtonRow() {
-    for (const RowButton& b : kRow) {
+    for (const RowPlace& b : kRow) {
         auto* label = new RowLabel(QString::fromUtf8(b.caption), this);
-        label->setObjectName(QStringLiteral("Buttons_%1").arg(b.index));
+        label->setObjectName(QStringLiteral("Buttons_%1").arg(static_cast<int>(b.button)));
         label->setGeometry(twRect(b.left, b.top, 465, 435));
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setFont(songFont(9, true));
         label->setCursor(programCursor(folder()));
         giveColourLook(label, kDarkRed);
-        connect(label, &ClickLabel::released, this, [this, index = b.index] { openWindow(index); });
+        connect(label, &ClickLabel::released, this, [this, button = b.button] { openWindow(button); });
     }
 }
 
@@ -160,7 +161,7 @@ void MainWindow::buildStrips() {
     onLeftClick(under[0], [this] { m_parts.strips.showCountingAgain(); });
     onLeftClick(under[1], [this] { m_parts.strips.showCountdownAgain(); });
     onLeftClick(under[2], [this] {
-        m_engine->showStudyStrip();
+        m_engine.showStudyStrip();
         render();
     });
 }
@@ -322,15 +323,15 @@ void MainWindow::buildTimers() {
     m_Timer10->setSingleShot(true);
     connect(m_Timer4, &QTimer::timeout, this, &MainWindow::onTimer4);
     connect(m_Timer5, &QTimer::timeout, this, [this] {
-        m_engine->tick();
+        m_engine.tick();
         render();
     });
     connect(m_Timer6, &QTimer::timeout, this, [this] {
-        m_engine->pauseTick();
+        m_engine.pauseTick();
         render();
     });
     connect(m_Timer8, &QTimer::timeout, this, [this] {
-        m_engine->progressTick(str(m_Text1->currentText()), str(m_Text2->currentText()));
+        m_engine.progressTick(str(m_Text1->currentText()), str(m_Text2->currentText()));
         renderProgress();
     });
     connect(m_Timer7, &QTimer::timeout, this, &MainWindow::onTimer7);

@@ -46,21 +46,20 @@ Bell chooseBell(int bellMode, const StoredBell& stored) {
     return {};
 }
 
-void announceBell(const ProgramFolder& folder, int bellMode, const BellMoment& moment, SoundPlayer& player,
-                  QueuedNotifier& notifier) {
-    const Bell bell = chooseBell(bellMode, readStoredBell(folder, bellMode, moment));
+void BellAnnouncer::announce(const BellMoment& moment) {
+    const Bell bell = chooseBell(m_bellMode, readStoredBell(m_folder, m_bellMode, moment));
     switch (bell.action) {
     case BellAction::Nothing:
         return;
     case BellAction::Show:
-        notifier.showNotice(bell.value, kNoticeTitle);
+        m_notifier.showNotice(bell.value, kNoticeTitle);
         return;
     case BellAction::Play:
         // Stored paths are full paths; anything else ("0", a path from another machine) cannot ring.
         if (std::filesystem::path(bell.value).is_absolute() && FileExists(bell.value))
-            player.play(bell.value);
+            m_player.play(bell.value);
         else
-            notifier.showNotice(kBellSoundError, kNoticeTitle);
+            m_notifier.showNotice(kBellSoundError, kNoticeTitle);
         return;
     }
 }

@@ -2,22 +2,17 @@
 // The announcement step: what one bell does, given the engine's state at a phase change.
 #include "chrome/program_folder.h"
 #include "chrome/seams.h"
+#include "chrome/titles.h"
+#include "engine/announcer.h"
 
 #include <string>
+#include <utility>
 
 namespace qc {
 
 // Bell mode (FangShi) and bell kind (INFO) as stored.
 enum class BellMode { None = 0, Detailed = 1, Simple = 2 };
 enum class BellKind { Sound = 1, Text = 2 };
-
-// The engine's state when it rings: lesson number from 1, the break flag (lesson n is over) and
-// the day-over flag. The engine sets both flags before it announces the end of the day.
-struct BellMoment {
-    int lesson = 1;
-    bool breakFlag = false;
-    bool dayOver = false;
-};
 
 // What a bell reads, afresh at every bell: only the two values its mode decides by.
 struct StoredBell {
@@ -35,7 +30,6 @@ struct Bell {
     bool operator==(const Bell&) const = default;
 };
 
-inline constexpr const char* kNoticeTitle = "晴 窗 书 院";
 inline constexpr const char* kBellSoundError = "“铃声设定”中声音设定错误。";
 
 // FangShi as a number, read once when the program starts.
@@ -48,10 +42,22 @@ StoredBell readStoredBell(const ProgramFolder& folder, int bellMode, const BellM
 // The pure decision.
 Bell chooseBell(int bellMode, const StoredBell& stored);
 
-// Reads, decides and acts: plays through `player`, or shows the text under "晴 窗 书 院". A sound
-// that cannot be played (no such file: "0", a deleted file, a lesson above 8 in detailed mode) shows
-// "“铃声设定”中声音设定错误。" instead; the caller's day goes on either way.
-void announceBell(const ProgramFolder& folder, int bellMode, const BellMoment& moment, SoundPlayer& player,
-                  QueuedNotifier& notifier);
+// The announcement of the lesson day: at every bell it reads, decides and acts, playing through
+// `player` or showing the text under "晴 窗 书 院". A sound that cannot be played (no such file: "0",
+// a deleted file, a lesson above 8 in detailed mode) shows "“铃声设定”中声音设定错误。" instead; the
+// day goes on either way.
+class BellAnnouncer final : public Announcer {
+public:
+    // bellMode: FangShi as read once at start-up (readBellMode); kept for the whole run.
+    BellAnnouncer(ProgramFolder folder, int bellMode, SoundPlayer& player, QueuedNotifier& notifier)
+        : m_folder(std::move(folder)), m_bellMode(bellMode), m_player(player), m_notifier(notifier) {}
+    void announce(const BellMoment& moment) override;
+
+private:
+    ProgramFolder m_folder;
+    int m_bellMode;
+    SoundPlayer& m_player;
+    QueuedNotifier& m_notifier;
+};
 
 } // namespace qc

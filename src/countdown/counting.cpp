@@ -1,5 +1,6 @@
 #include "countdown/counting.h"
 
+#include "chrome/titles.h"
 #include "countdown/countdown_keys.h"
 #include "countdown/time_strips.h"
 #include "settings/ini_file.h"
@@ -57,7 +58,7 @@ void applyCountingChoice(const ProgramFolder& folder, CountingChoice choice, Cou
     strips.countingOn(LoadTime(folder) + kMinutes);
     OptSave(folder, choice);
     if (!started)
-        parts.notifier.showNotice(kDllMissing, "晴 窗 书 院");
+        parts.notifier.showNotice(kDllMissing, kNoticeTitle);
 }
 
 } // namespace qc

@@ -1,6 +1,6 @@
 #include "engine/lesson_engine.h"
 
-#include "bells/bell_rule.h"
+#include "chrome/titles.h"
 #include "engine/time_keys.h"
 #include "settings/ini_file.h"
 #include "settings/number.h"
@@ -20,11 +20,6 @@ namespace k = timekeys;
 
 namespace {
 
-constexpr const char* kStart = "开始";
-constexpr const char* kStop = "停止";
-constexpr const char* kExit = "退出";
-constexpr const char* kPause = "暂停";
-constexpr const char* kContinue = "继续";
 constexpr const char* kWelcome = "欢 迎 使 用 晴 窗 书 院";
 constexpr const char* kAllDone = "本次全部课程学习完毕，谢谢！";
 constexpr const char* kOverUnderResume = "本次学习完毕,请重新设定！";
@@ -37,63 +32,116 @@ int clampedLesson(long long n) {
 
 } // namespace
 
-LessonEngine::LessonEngine(const ProgramFolder& folder, const Clock& clock, SoundPlayer& med,
-                           QueuedNotifier& notifier, Prompter& prompter, int bellMode)
-    : m_folder(folder), m_clock(clock), m_med(med), m_notifier(notifier), m_prompter(prompter),
-      m_bellMode(bellMode) {}
-
-bool LessonEngine::running() const {
-    return m_view.command1 == kStop;
-}
-bool LessonEngine::paused() const {
-    return m_view.command2 == kContinue;
+std::string_view command1Caption(DayState state) {
+    return state == DayState::Idle ? "开始" : "停止";
 }
 
-bool LessonEngine::start(const std::string& keshi, const std::string& text1, const std::string& text2) {
-    if (m_view.command1 != kStart || IsErrorInput(text1, text2))
+std::string_view command2Caption(DayState state) {
+    switch (state) {
+    case DayState::Idle:
+        return "退出";
+    case DayState::Running:
+        return "暂停";
+    case DayState::Paused:
+        return "继续";
+    }
+    return {};
+}
+
+std::optional<std::string> IsTimeError(const LoadMoment& moment, const DateTime& now) {
+    if (moment.seconds < 0 || moment.seconds > 59)
+        return "请您输入 0 到 59 范围的正确秒数,谢谢！";
+    if (moment.minutes < 0 || moment.minutes > 59)
+        return "请您输入 0 到 59 范围的正确分数,谢谢！";
+    if (moment.hours < 0 || moment.hours > 23)
+        return "本软件采用的是24小时精确计时方式，请输入 0 到 23 范围内的点数";
+    const int given = moment.hours * 3600 + moment.minutes * 60 + moment.seconds;
+    if (!moment.yesterday && given > now.hour * 3600 + now.minute * 60 + now.second)
+        return "您载入的学习时间应该在当前时间：" + std::to_string(now.hour) + " 点 " +
+               std::to_string(now.minute) + " 分 " + "之前";
+    return std::nullopt;
+}
+
+LessonEngine::LessonEngine(const ProgramFolder& folder, const Clock& clock, Announcer& announcer,
+                           QueuedNotifier& notifier, Prompter& prompter)
+    : m_folder(folder), m_clock(clock), m_announcer(announcer), m_notifier(notifier), m_prompter(prompter) {}
+
+bool LessonEngine::command1(const DayBoxes& boxes) {
+    if (m_view.state == DayState::Idle)
+        return start(boxes);
+    stop();
+    return false;
+}
+
+bool LessonEngine::command2() {
+    switch (m_view.state) {
+    case DayState::Idle:
+        return true;
+    case DayState::Running:
+        pause();
+        return false;
+    case DayState::Paused:
+        continueDay();
+        return false;
+    }
+    return false;
+}
+
+bool LessonEngine::start(const DayBoxes& boxes) {
+    if (m_view.state != DayState::Idle || IsErrorInput(boxes))
         return false;
     m_dayOver = false;
-    SaveTime(keshi, text1, text2);
+    SaveTime(boxes);
     Pause_Clear();
-    m_view.command2 = kPause;
-    m_view.command1 = kStop;
-    m_view.timer5 = true;
-    m_view.frame1Enabled = false;
+    m_view.state = DayState::Running;
+    m_view.engineTickOn = true;
+    m_view.lessonCountEnabled = false;
     HSet();
     return true;
 }
 
 void LessonEngine::stop() {
-    if (!running())
+    if (m_view.state == DayState::Idle)
         return;
     // Seconds paused so far must not count as study time when the day is taken up again.
-    if (paused())
-        continueDay();
+    continueDay();
     toIdle(kWelcome);
 }
 
 void LessonEngine::pause() {
-    if (m_view.command2 != kPause)
+    if (m_view.state != DayState::Running)
         return;
-    m_view.timer5 = false;
-    m_view.timer6 = true;
-    m_view.command2 = kContinue;
+    m_view.engineTickOn = false;
+    m_view.pauseTickOn = true;
+    m_view.state = DayState::Paused;
 }
 
 void LessonEngine::continueDay() {
-    if (!paused())
+    if (m_view.state != DayState::Paused)
         return;
-    m_view.timer5 = true;
+    m_view.engineTickOn = true;
     PauseTime();
-    m_view.timer6 = false;
-    m_view.command2 = kPause;
+    m_view.pauseTickOn = false;
+    m_view.state = DayState::Running;
 }
 
-void LessonEngine::resume() {
+bool LessonEngine::resume() {
     continueDay();
     m_dayOver = false;
     m_resumeMark = true;
-    TimeRefresh();
+    if (TimeRefresh() != RefreshResult::Running)
+        return false;
+    HSet();
+    return true;
+}
+
+bool LessonEngine::load(const LoadMoment& moment) {
+    if (auto error = IsTimeError(moment, m_clock.now())) {
+        m_prompter.ask(*error, "载入错误：", MessageIcon::Critical, MessageButtons::Ok);
+        return false;
+    }
+    SaveT(moment);
+    return resume();
 }
 
 void LessonEngine::HSet() {
@@ -104,15 +152,15 @@ void LessonEngine::SSet() {
 }
 
 void LessonEngine::timerOff() {
-    m_view.timer5 = false;
+    m_view.engineTickOn = false;
 }
 
 void LessonEngine::tick() {
-    if (!m_view.timer5)
+    if (!m_view.engineTickOn)
         return;
-    if (m_view.text7Visible)
-        m_view.text7 = studyStripText(m_elapsed);
-    if (!running())
+    if (m_view.studyStripVisible)
+        m_view.studyStrip = studyStripText(m_elapsed);
+    if (m_view.state != DayState::Running)
         return;
     if (m_phase == m_announcedPhase) {
         TimeRefresh();
@@ -127,37 +175,37 @@ void LessonEngine::tick() {
     if (m_breakFlag && m_lesson >= m_lessonCount)
         return;
     announce();
-    if (running() && !m_dayOver && !m_view.text7Visible) {
+    if (m_view.state == DayState::Running && !m_dayOver && !m_view.studyStripVisible) {
         // Shown with its text at once, not as an empty strip until the next tick.
-        m_view.text7Visible = true;
-        m_view.text7 = studyStripText(m_elapsed);
+        m_view.studyStripVisible = true;
+        m_view.studyStrip = studyStripText(m_elapsed);
     }
 }
 
 void LessonEngine::pauseTick() {
-    if (!m_view.timer6 || !paused())
+    if (!m_view.pauseTickOn || m_view.state != DayState::Paused)
         return;
     const long long count = wholeNumber(m_pauseCount);
     if (count < std::numeric_limits<long long>::max())
         m_pauseCount = std::to_string(count + 1);
 }
 
-void LessonEngine::progressTick(const std::string& text1, const std::string& text2) {
-    if (!m_view.timer8)
+void LessonEngine::progressTick(const std::string& lessonLength, const std::string& breakLength) {
+    if (!m_view.progressTickOn)
         return;
-    const double used = leadingNumber(m_breakFlag ? m_view.text5 : m_view.text3);
-    const double whole = leadingNumber(m_breakFlag ? text2 : text1);
+    const double used = leadingNumber(m_breakFlag ? m_view.breakMinutes : m_view.lessonMinutes);
+    const double whole = leadingNumber(m_breakFlag ? breakLength : lessonLength);
     // Odd text in the boxes shows an empty bar and the tick goes on.
     m_view.progress = whole > 0 && used >= 0 && used < whole ? used / whole : 0;
 }
 
 void LessonEngine::hideStudyStrip() {
-    m_view.text7Visible = false;
+    m_view.studyStripVisible = false;
 }
 
 void LessonEngine::showStudyStrip() {
-    if (!m_view.text7.empty())
-        m_view.text7Visible = true;
+    if (!m_view.studyStrip.empty())
+        m_view.studyStripVisible = true;
 }
 
 void LessonEngine::saveAtExit() {
@@ -166,7 +214,7 @@ void LessonEngine::saveAtExit() {
 
 LessonEngine::RefreshResult LessonEngine::TimeRefresh() {
     if (m_dayOver) {
-        m_view.text4 = "0";
+        m_view.second = "0";
         return RefreshResult::DayOver;
     }
     const auto ok = m_folder.okIni();
@@ -189,7 +237,7 @@ LessonEngine::RefreshResult LessonEngine::TimeRefresh() {
         endDay();
         return RefreshResult::DayOver;
     }
-    m_view.timer5 = true;
+    m_view.engineTickOn = true;
     m_resumeMark = false;
     showPosition(*position, lengths);
     return RefreshResult::Running;
@@ -198,9 +246,9 @@ LessonEngine::RefreshResult LessonEngine::TimeRefresh() {
 void LessonEngine::endDay() {
     if (m_resumeMark) {
         // Stopped before the notice: it is modal, and ticks during it must not show it again.
-        m_view.timer5 = false;
-        m_view.text7Visible = false;
-        m_view.text7.clear();
+        m_view.engineTickOn = false;
+        m_view.studyStripVisible = false;
+        m_view.studyStrip.clear();
         m_notifier.showNotice(kOverUnderResume, kNoticeTitle);
         return;
     }
@@ -213,53 +261,49 @@ void LessonEngine::endDay() {
 
 void LessonEngine::showPosition(const Position& p, const DayLengths& lengths) {
     m_lessonCount = lengths.count;
-    m_view.keshi = std::to_string(lengths.count);
-    m_view.text1 = numberText(lengths.lesson);
-    m_view.text2 = numberText(lengths.brk);
+    m_view.boxes = {std::to_string(lengths.count), numberText(lengths.lesson), numberText(lengths.brk)};
     ++m_view.boxesRevision;
-    m_view.command1 = kStop;
-    m_view.command2 = kPause;
-    m_view.text4 = std::to_string(p.second);
+    m_view.state = DayState::Running;
+    m_view.second = std::to_string(p.second);
     const std::string n = std::to_string(p.lesson);
     m_lesson = clampedLesson(p.lesson);
     m_breakFlag = !p.inLesson;
     m_phase = p.inLesson ? 1 : 2;
     if (p.inLesson) {
         m_view.status = "现在上第 " + n + " 节课！";
-        m_view.text3 = std::to_string(p.inCycle);
-        m_view.text5 = "0";
+        m_view.lessonMinutes = std::to_string(p.inCycle);
+        m_view.breakMinutes = "0";
     } else {
         m_view.status = "现在下第 " + n + " 节课！";
-        m_view.text3 = "0";
-        m_view.text5 = numberText(static_cast<double>(p.inCycle) - lengths.lesson);
+        m_view.lessonMinutes = "0";
+        m_view.breakMinutes = numberText(static_cast<double>(p.inCycle) - lengths.lesson);
     }
 }
 
 // The end-of-day reset that follows the end-of-day announcement; the stored day stays as it was.
 void LessonEngine::SetInfo() {
-    m_view.timer5 = false;
-    m_view.text5 = "0";
-    m_view.text4 = "0";
+    m_view.engineTickOn = false;
+    m_view.breakMinutes = "0";
+    m_view.second = "0";
     toIdle(kAllDone);
 }
 
 void LessonEngine::toIdle(const char* status) {
-    m_view.text7Visible = false;
-    m_view.text7.clear();
+    m_view.studyStripVisible = false;
+    m_view.studyStrip.clear();
     DimClear();
     m_view.status = status;
-    m_view.command2 = kExit;
-    m_view.command1 = kStart;
+    m_view.state = DayState::Idle;
     m_dayOver = true;
     m_lesson = 1;
-    m_view.text3 = "0";
+    m_view.lessonMinutes = "0";
     m_breakFlag = false;
-    m_view.frame1Enabled = true;
+    m_view.lessonCountEnabled = true;
     SSet();
 }
 
 void LessonEngine::noDay() {
-    m_view.timer5 = false;
+    m_view.engineTickOn = false;
     toIdle(kWelcome);
     m_notifier.showNotice(kNothingToResume, kNoticeTitle);
 }
@@ -276,17 +320,29 @@ void LessonEngine::DimClear() {
 }
 
 void LessonEngine::announce() {
-    announceBell(m_folder, m_bellMode, BellMoment{m_lesson, m_breakFlag, m_dayOver}, m_med, m_notifier);
+    m_announcer.announce(BellMoment{m_lesson, m_breakFlag, m_dayOver});
 }
 
-void LessonEngine::SaveTime(const std::string& keshi, const std::string& text1, const std::string& text2) {
+void LessonEngine::SaveTime(const DayBoxes& boxes) {
     const auto ok = m_folder.okIni();
-    WriteSetting(ok, k::kTime, k::kText2, text2);
-    WriteSetting(ok, k::kTime, k::kText1, text1);
-    WriteSetting(ok, k::kTime, k::kOption, keshi);
+    WriteSetting(ok, k::kTime, k::kText2, boxes.breakLength);
+    WriteSetting(ok, k::kTime, k::kText1, boxes.lessonLength);
+    WriteSetting(ok, k::kTime, k::kOption, boxes.lessonCount);
     WriteSetting(ok, k::kTime, k::kXiaKe, m_breakFlag ? "True" : "False");
     WriteSetting(ok, k::kTime, k::kOldTime, formatDateTime(m_clock.now()));
     WriteSetting(ok, k::kTime, k::kFirstSave, "YES");
+}
+
+// The chosen moment becomes the day's start; the pause count of an earlier day goes with it.
+void LessonEngine::SaveT(const LoadMoment& moment) {
+    DateTime start = dateOnly(m_clock.now());
+    if (moment.yesterday)
+        start = addDays(start, -1);
+    start.hour = moment.hours;
+    start.minute = moment.minutes;
+    start.second = moment.seconds;
+    WriteSetting(m_folder.okIni(), k::kTime, k::kOldTime, formatDateTime(start));
+    WriteSetting(m_folder.okIni(), k::kTime, k::kPauseTime, "0");
 }
 
 // An empty count (no day started or resumed since the last reset) never blanks a stored day's count.
@@ -302,8 +358,8 @@ void LessonEngine::Pause_Clear() {
     WriteSetting(m_folder.okIni(), k::kTime, k::kPauseTime, m_pauseCount);
 }
 
-bool LessonEngine::IsErrorInput(const std::string& text1, const std::string& text2) {
-    if (leadingNumber(text1) != 0 && leadingNumber(text2) != 0)
+bool LessonEngine::IsErrorInput(const DayBoxes& boxes) {
+    if (leadingNumber(boxes.lessonLength) != 0 && leadingNumber(boxes.breakLength) != 0)
         return false;
     m_prompter.ask("您输入的数不能为零！", "晴窗书院：", MessageIcon::Critical, MessageButtons::Ok);
     return true;

@@ -3,75 +3,108 @@
 // stored in ok.ini. No running counter: every refresh recomputes the position from the clock, the
 // stored start and the seconds spent paused, so a day survives a restart of the program.
 //
-// Pull model: the main window forwards clicks and timer ticks, then re-reads view() and shows it.
+// Pull model: the main window forwards clicks and timer ticks as intents, then re-reads view() and
+// shows it. The state is typed (DayState); the button captions are derived from it.
 //
-// Announcements: at a phase change the engine calls announceBell() of bells/bell_rule.h with the
-// bell mode given at construction and its lesson number, break flag and day-over flag. That step
-// reads INFO and the stored values afresh and either gives a sound path to `med` (SoundPlayer::play)
-// or shows a text with QueuedNotifier::showNotice under "晴 窗 书 院". The engine sets its state
-// before every out-call, so a tick that arrives during one finds nothing new to announce.
+// Announcements: at a phase change the engine hands its lesson number, break flag and day-over flag
+// to the Announcer; its own notices go to QueuedNotifier under "晴 窗 书 院". The engine sets its
+// state before every out-call, so a tick that arrives during one finds nothing new to announce.
 // A tick that arrives while the view says its timer is off (the window may sync its timers only
 // after the call returns) is ignored.
 #include "chrome/clock.h"
 #include "chrome/program_folder.h"
 #include "chrome/seams.h"
+#include "engine/announcer.h"
 #include "engine/schedule.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace qc {
 
-struct EngineView {
-    std::string status = "欢 迎 使 用 晴 窗 书 院"; // Label8
-    std::string text3 = "0";                        // minutes into the lesson
-    std::string text4 = "0";                        // second of the minute
-    std::string text5 = "0";                        // minutes into the break
-    std::string text7;                              // study-time strip
-    bool text7Visible = false;
-    std::string command1 = "开始";
-    std::string command2 = "退出";
-    // KESHI, Text1, Text2 as the last refresh wrote them back; the window copies them into its
-    // boxes whenever boxesRevision changes (never otherwise, so typing is not overwritten).
-    std::string keshi;
-    std::string text1;
-    std::string text2;
-    unsigned boxesRevision = 0;
-    double progress = 0;         // share of PicProgress that PicFill covers, 0 … 1
-    bool settingsLocked = false; // HSet / SSet: Frame2, KESHI, Text1, Text2, Label99(1…6)
-    bool frame1Enabled = true;
-    bool timer5 = false;          // engine tick
-    bool timer6 = false;          // pause tick
-    bool timer8 = true;           // progress tick, from start-up to the end of the run
-    long long minutesStudied = 0; // tray tooltip and exit question
+enum class DayState {
+    Idle,    // no day runs: "开始" / "退出"
+    Running, // "停止" / "暂停"
+    Paused,  // "停止" / "继续"
 };
+
+std::string_view command1Caption(DayState state);
+std::string_view command2Caption(DayState state);
+
+// The three settings boxes as typed.
+struct DayBoxes {
+    std::string lessonCount;  // KESHI
+    std::string lessonLength; // Text1, minutes
+    std::string breakLength;  // Text2, minutes
+};
+
+struct EngineView {
+    DayState state = DayState::Idle;
+    std::string status = "欢 迎 使 用 晴 窗 书 院"; // Label8
+    std::string lessonMinutes = "0";                // Text3: minutes into the lesson
+    std::string second = "0";                       // Text4: second of the minute
+    std::string breakMinutes = "0";                 // Text5: minutes into the break
+    std::string studyStrip;                         // Text7
+    bool studyStripVisible = false;
+    // The boxes as the last refresh wrote them back from ok.ini; the window copies them whenever
+    // boxesRevision changes (never otherwise, so typing is not overwritten).
+    DayBoxes boxes;
+    unsigned boxesRevision = 0;
+    double progress = 0;            // share of PicProgress that PicFill covers, 0 … 1
+    bool settingsLocked = false;    // HSet / SSet: Frame2, KESHI, Text1, Text2, Label99(1…6)
+    bool lessonCountEnabled = true; // Frame1
+    bool engineTickOn = false;      // Timer5
+    bool pauseTickOn = false;       // Timer6
+    bool progressTickOn = true;     // Timer8, from start-up to the end of the run
+    long long minutesStudied = 0;   // tray tooltip and exit question
+
+    std::string_view command1() const { return command1Caption(state); }
+    std::string_view command2() const { return command2Caption(state); }
+};
+
+// "载入学习": the moment the day began, a time of day today or yesterday.
+struct LoadMoment {
+    int hours = 12;
+    int minutes = 30;
+    int seconds = 0;
+    bool yesterday = false;
+};
+
+// The message for a load moment that cannot be taken, or nothing.
+std::optional<std::string> IsTimeError(const LoadMoment& moment, const DateTime& now);
 
 class LessonEngine {
 public:
-    // bellMode: FangShi as read once at start-up (readBellMode); kept for the whole run.
-    LessonEngine(const ProgramFolder& folder, const Clock& clock, SoundPlayer& med, QueuedNotifier& notifier,
-                 Prompter& prompter, int bellMode);
+    LessonEngine(const ProgramFolder& folder, const Clock& clock, Announcer& announcer,
+                 QueuedNotifier& notifier, Prompter& prompter);
 
     const EngineView& view() const { return m_view; }
 
-    // Command1 "开始": the three box texts as typed. True when the day started; the window then
-    // starts its 150 ms strip tick Timer4. A length box reading 0 shows "您输入的数不能为零！".
-    bool start(const std::string& keshi, const std::string& text1, const std::string& text2);
-    // Command1 "停止" (also while paused; a running pause is first stored as by Continue).
+    // Command1: "开始" in an idle day starts one from the boxes, "停止" stops it. True when a day
+    // started; the window then starts its 150 ms strip tick Timer4.
+    bool command1(const DayBoxes& boxes);
+    // Command2: "暂停" / "继续". In an idle day it is "退出", which the window confirms: true then.
+    bool command2();
+
+    // "开始". A length box reading 0 shows "您输入的数不能为零！" and nothing starts.
+    bool start(const DayBoxes& boxes);
+    // "停止" (also while paused; a running pause is first stored as by Continue).
     void stop();
-    // Command2 "暂停" / "继续".
     void pause();
     void continueDay();
-    // Status-line click, tray restore, continue and load of StudyPlan: takes up the stored day. A paused
-    // day is first continued. Afterwards view().timer5 says whether the day runs; callers that lock
-    // the settings then call HSet().
-    void resume();
-    void HSet();
+    // Status-line click, tray restore, continue and load: takes up the stored day. A paused day is
+    // first continued. True when the day runs now; its settings are then locked (HSet).
+    bool resume();
+    // "载入学习": a moment that IsTimeError refuses shows its message under "载入错误：" and nothing is
+    // written; otherwise it becomes the stored start (SaveT) and the day is resumed.
+    bool load(const LoadMoment& moment);
     // The window goes to the tray (TimerOFF): the engine tick stops.
     void timerOff();
 
-    void tick();                                                           // Timer5
-    void pauseTick();                                                      // Timer6
-    void progressTick(const std::string& text1, const std::string& text2); // Timer8, current box texts
+    void tick();                                                                        // Timer5
+    void pauseTick();                                                                   // Timer6
+    void progressTick(const std::string& lessonLength, const std::string& breakLength); // Timer8
 
     // Text7 clicked hides the strip; Label9 clicked shows it again if it holds text.
     void hideStudyStrip();
@@ -86,25 +119,24 @@ private:
     RefreshResult TimeRefresh();
     void endDay(); // the announcement, then the end-of-day reset
     void SetInfo();
-    void SaveTime(const std::string& keshi, const std::string& text1, const std::string& text2);
+    void SaveTime(const DayBoxes& boxes);
+    void SaveT(const LoadMoment& moment);
     void PauseTime();
     void Pause_Clear();
-    bool IsErrorInput(const std::string& text1, const std::string& text2);
+    bool IsErrorInput(const DayBoxes& boxes);
+    void HSet();
     void SSet();
     void DimClear();
     void toIdle(const char* status);
     void noDay();
     void announce();
     void showPosition(const Position& p, const DayLengths& lengths);
-    bool running() const;
-    bool paused() const;
 
     ProgramFolder m_folder;
     const Clock& m_clock;
-    SoundPlayer& m_med;
+    Announcer& m_announcer;
     QueuedNotifier& m_notifier;
     Prompter& m_prompter;
-    int m_bellMode;
 
     EngineView m_view;
     bool m_dayOver = false;

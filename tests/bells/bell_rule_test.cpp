@@ -94,7 +94,7 @@ TEST(BellRule, OneAnnouncementPerMoment) {
         }
         test::RecordingPlayer player;
         test::RecordingNotifier notifier;
-        announceBell(folder, c.mode, c.moment, player, notifier);
+        BellAnnouncer(folder, c.mode, player, notifier).announce(c.moment);
 
         std::vector<std::string> played;
         for (const auto& p : c.played)
@@ -114,11 +114,12 @@ TEST(BellRule, ReadsEveryValueAfreshAtEachBell) {
     test::RecordingNotifier notifier;
     WriteSetting(folder.okIni(), "Lesson", "INFO", "2");
     WriteSetting(folder.okIni(), "Lesson", "shangke", "一");
-    announceBell(folder, 2, {1, false, false}, player, notifier);
+    BellAnnouncer bells(folder, 2, player, notifier);
+    bells.announce({1, false, false});
     WriteSetting(folder.okIni(), "Lesson", "shangke", "二");
-    announceBell(folder, 2, {2, false, false}, player, notifier);
+    bells.announce({2, false, false});
     WriteSetting(folder.okIni(), "Lesson", "INFO", "1");
-    announceBell(folder, 2, {3, false, false}, player, notifier);
+    bells.announce({3, false, false});
     ASSERT_EQ(notifier.notices.size(), 3u);
     EXPECT_EQ(notifier.notices[0].message, "一");
     EXPECT_EQ(notifier.notices[1].message, "二");

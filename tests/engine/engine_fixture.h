@@ -13,15 +13,18 @@
 
 namespace qc::test {
 
-// Logs "8:45:01 xiake9.wav" for a sound and "8:45:01 下" for a notice. `during` runs inside a notice,
-// as the window's timers do while the modal popup is open.
-class Announcements final : public SoundPlayer, public QueuedNotifier {
+// Logs "8:45:01 下1" for the bell at the end of lesson 1 ("上" a lesson start, "放" the end of the day)
+// and the message of a notice. `during` runs inside a bell or a notice, as the window's timers do
+// while a modal popup is open.
+class Announcements final : public Announcer, public QueuedNotifier {
 public:
     explicit Announcements(const Clock& clock) : m_clock(clock) {}
-    void play(const std::string& path) override {
-        log.push_back(formatTime(m_clock.now()) + " " + std::filesystem::path(path).filename().string());
+    void announce(const BellMoment& moment) override {
+        const char* kind = moment.dayOver ? "放" : moment.breakFlag ? "下" : "上";
+        log.push_back(formatTime(m_clock.now()) + " " + kind + std::to_string(moment.lesson));
+        if (during)
+            during();
     }
-    void stop() override {}
     void showNotice(const std::string& message, const std::string& title) override {
         log.push_back(formatTime(m_clock.now()) + " " + message);
         titles.push_back(title);
@@ -43,19 +46,11 @@ public:
     FakeClock clock{DateTime{2003, 5, 6, 8, 0, 0}};
     Announcements said{clock};
     ScriptedPrompter prompter;
-    std::unique_ptr<LessonEngine> engine;
+    std::unique_ptr<LessonEngine> engine =
+        std::make_unique<LessonEngine>(folder, clock, said, said, prompter);
     // The main window's three boxes, rewritten whenever the engine writes them back.
     std::string keshi = "8", text1 = "45", text2 = "10";
 
-    // Bell mode 2 with texts: "上" at a lesson start, "下" at its end, "放" at the end of the day.
-    void simpleTextBells() {
-        for (auto [key, value] : {std::pair{"INFO", "2"}, {"shangke", "上"}, {"xiake", "下"}, {"fang", "放"}})
-            WriteSetting(folder.okIni(), "Lesson", key, value);
-        make(2);
-    }
-    void make(int bellMode) {
-        engine = std::make_unique<LessonEngine>(folder, clock, said, said, prompter, bellMode);
-    }
     const EngineView& view() const { return engine->view(); }
     std::string stored(std::string_view key) const {
         return ReadSetting(folder.okIni(), "Time", key, "<none>");
@@ -73,9 +68,9 @@ public:
         }
     }
     void fireTimers() {
-        if (view().timer5)
+        if (view().engineTickOn)
             engine->tick();
-        if (view().timer6)
+        if (view().pauseTickOn)
             engine->pauseTick();
         engine->progressTick(text1, text2);
         syncBoxes();
@@ -84,11 +79,11 @@ public:
         if (view().boxesRevision == m_revision)
             return;
         m_revision = view().boxesRevision;
-        keshi = view().keshi;
-        text1 = view().text1;
-        text2 = view().text2;
+        keshi = view().boxes.lessonCount;
+        text1 = view().boxes.lessonLength;
+        text2 = view().boxes.breakLength;
     }
-    bool start() { return engine->start(keshi, text1, text2); }
+    bool start() { return engine->start({keshi, text1, text2}); }
 
 private:
     unsigned m_revision = 0;

@@ -10,37 +10,23 @@ using Log = std::vector<std::string>;
 
 class LessonEngineTest : public ::testing::Test, public test::EngineFixture {};
 
-// Detailed sound bells, one file per Bell.ini row, named after its key.
-void detailedSoundBells(test::EngineFixture& f) {
-    WriteSetting(f.folder.okIni(), "Lesson", "INFO", "1");
-    for (int n = 1; n <= 16; ++n) {
-        const std::string key = n <= 8 ? "shangke" + std::to_string(n) : "xiake" + std::to_string(n);
-        test::writeBytes(f.dir / (key + ".wav"), "RIFF");
-        WriteSetting(f.folder.bellIni(), n <= 8 ? "ShangKe" : "XiaKe", key,
-                     (f.dir / (key + ".wav")).string());
-    }
-    f.make(1);
-}
-
 const Log kDefaultDay = {
-    "8:00:02 shangke1.wav",  "8:45:01 xiake9.wav",   "8:55:01 shangke2.wav",  "9:40:01 xiake10.wav",
-    "9:50:01 shangke3.wav",  "10:35:01 xiake11.wav", "10:45:01 shangke4.wav", "11:30:01 xiake12.wav",
-    "11:40:01 shangke5.wav", "12:25:01 xiake13.wav", "12:35:01 shangke6.wav", "13:20:01 xiake14.wav",
-    "13:30:01 shangke7.wav", "14:15:01 xiake15.wav", "14:25:01 shangke8.wav", "15:10:01 xiake16.wav",
+    "8:00:02 上1",  "8:45:01 下1",  "8:55:01 上2",  "9:40:01 下2",  "9:50:01 上3",  "10:35:01 下3",
+    "10:45:01 上4", "11:30:01 下4", "11:40:01 上5", "12:25:01 下5", "12:35:01 上6", "13:20:01 下6",
+    "13:30:01 上7", "14:15:01 下7", "14:25:01 上8", "15:10:01 放8",
 };
 
 TEST_F(LessonEngineTest, DefaultDayRingsEveryBoundaryOnce) {
-    detailedSoundBells(*this);
     ASSERT_TRUE(start());
     runUntil(at(8, 0, 1));
     EXPECT_EQ(view().status, "现在上第 1 节课！");
     EXPECT_TRUE(said.log.empty());
     runUntil(at(8, 0, 3));
-    EXPECT_TRUE(view().text7Visible);
-    EXPECT_EQ(view().text7, "您学习了 0 小时 0 分 3 秒"); // the previous refresh's time
+    EXPECT_TRUE(view().studyStripVisible);
+    EXPECT_EQ(view().studyStrip, "您学习了 0 小时 0 分 3 秒"); // the previous refresh's time
     runUntil(at(8, 45, 0));
     EXPECT_EQ(view().status, "现在下第 1 节课！");
-    EXPECT_EQ(view().text5, "0");
+    EXPECT_EQ(view().breakMinutes, "0");
     EXPECT_EQ(view().minutesStudied, 45);
     runUntil(at(15, 10, 0));
     EXPECT_EQ(view().status, "现在下第 8 节课！");
@@ -49,42 +35,40 @@ TEST_F(LessonEngineTest, DefaultDayRingsEveryBoundaryOnce) {
 
     const EngineView& v = view();
     EXPECT_EQ(v.status, "本次全部课程学习完毕，谢谢！");
-    EXPECT_EQ(v.command1, "开始");
-    EXPECT_EQ(v.command2, "退出");
-    EXPECT_EQ(v.text3 + v.text4 + v.text5, "000");
-    EXPECT_FALSE(v.timer5);
-    EXPECT_FALSE(v.text7Visible);
-    EXPECT_EQ(v.text7, "");
+    EXPECT_EQ(v.command1(), "开始");
+    EXPECT_EQ(v.command2(), "退出");
+    EXPECT_EQ(v.lessonMinutes + v.second + v.breakMinutes, "000");
+    EXPECT_FALSE(v.engineTickOn);
+    EXPECT_FALSE(v.studyStripVisible);
+    EXPECT_EQ(v.studyStrip, "");
     EXPECT_FALSE(v.settingsLocked);
-    EXPECT_TRUE(v.frame1Enabled);
+    EXPECT_TRUE(v.lessonCountEnabled);
     EXPECT_EQ(v.minutesStudied, 0);
     EXPECT_EQ(stored("Old Time"), "2003-5-6 8:00:00"); // the finished day stays stored
 }
 
 TEST_F(LessonEngineTest, TwoTicksASecondStillRingEachBoundaryOnce) {
-    detailedSoundBells(*this);
     ASSERT_TRUE(start());
     runUntil(at(16, 0, 0), 2);
     // The second tick of a second announces what the first one found.
     ASSERT_EQ(said.log.size(), kDefaultDay.size());
     for (std::size_t i = 0; i < kDefaultDay.size(); ++i)
         EXPECT_EQ(said.log[i].substr(said.log[i].find(' ')), kDefaultDay[i].substr(kDefaultDay[i].find(' ')));
-    EXPECT_EQ(said.log[1], "8:45:00 xiake9.wav");
-    EXPECT_EQ(said.log.back(), "15:10:01 xiake16.wav");
+    EXPECT_EQ(said.log[1], "8:45:00 下1");
+    EXPECT_EQ(said.log.back(), "15:10:01 放8");
 }
 
 TEST_F(LessonEngineTest, StartStoresTheDayInOrderAndLocksTheSettings) {
-    make(0);
     ASSERT_TRUE(start());
     EXPECT_EQ(test::readBytes(folder.okIni()),
               "[Time]\r\nTEXT2=10\r\nTEXT1=45\r\nOption=8\r\nXiaKe=False\r\n"
               "Old Time=2003-5-6 8:00:00\r\nFirstSave=YES\r\nPause_Time=0\r\n");
     const EngineView& v = view();
-    EXPECT_EQ(v.command1, "停止");
-    EXPECT_EQ(v.command2, "暂停");
-    EXPECT_TRUE(v.timer5);
+    EXPECT_EQ(v.command1(), "停止");
+    EXPECT_EQ(v.command2(), "暂停");
+    EXPECT_TRUE(v.engineTickOn);
     EXPECT_TRUE(v.settingsLocked);
-    EXPECT_FALSE(v.frame1Enabled);
+    EXPECT_FALSE(v.lessonCountEnabled);
     EXPECT_EQ(v.status, "欢 迎 使 用 晴 窗 书 院"); // no refresh before the first tick
 }
 
@@ -97,11 +81,10 @@ TEST_F(LessonEngineTest, StartRefusesALengthThatReadsAsZero) {
     for (const Case& c : {Case{"abc", "10", false}, Case{"0", "10", false}, Case{"45", "无", false},
                           Case{"-5", "10", true}, Case{"45分", "10", true}}) {
         test::EngineFixture f;
-        f.make(0);
         f.text1 = c.lesson;
         f.text2 = c.brk;
         EXPECT_EQ(f.start(), c.accepted) << c.lesson;
-        EXPECT_EQ(f.view().command1, c.accepted ? "停止" : "开始") << c.lesson;
+        EXPECT_EQ(f.view().command1(), c.accepted ? "停止" : "开始") << c.lesson;
         EXPECT_EQ(f.stored("TEXT1"), c.accepted ? c.lesson : "<none>") << c.lesson;
         ASSERT_EQ(f.prompter.questions.size(), c.accepted ? 0u : 1u) << c.lesson;
         if (!c.accepted) {
@@ -119,9 +102,9 @@ TEST_F(LessonEngineTest, PositionsOfTheWorkedCases) {
         const char* lesson;
         DateTime moment; // ticked once after the first refresh at 8:00:01
         const char* status;
-        const char* text3;
-        const char* text4;
-        const char* text5;
+        const char* lessonMinutes;
+        const char* second;
+        const char* breakMinutes;
         const char* text1Back;
     };
     const Case cases[] = {
@@ -134,7 +117,6 @@ TEST_F(LessonEngineTest, PositionsOfTheWorkedCases) {
     };
     for (const auto& c : cases) {
         test::EngineFixture f;
-        f.make(0);
         f.keshi = c.keshi;
         f.text1 = c.lesson;
         ASSERT_TRUE(f.start()) << c.name;
@@ -142,9 +124,9 @@ TEST_F(LessonEngineTest, PositionsOfTheWorkedCases) {
         f.clock.set(c.moment);
         f.fireTimers();
         EXPECT_EQ(f.view().status, c.status) << c.name;
-        EXPECT_EQ(f.view().text3, c.text3) << c.name;
-        EXPECT_EQ(f.view().text4, c.text4) << c.name;
-        EXPECT_EQ(f.view().text5, c.text5) << c.name;
+        EXPECT_EQ(f.view().lessonMinutes, c.lessonMinutes) << c.name;
+        EXPECT_EQ(f.view().second, c.second) << c.name;
+        EXPECT_EQ(f.view().breakMinutes, c.breakMinutes) << c.name;
         EXPECT_EQ(f.text1, c.text1Back) << c.name;
         EXPECT_EQ(f.keshi, "8") << c.name;
     }
@@ -156,75 +138,71 @@ TEST_F(LessonEngineTest, ShortDaysEndWithTheirOwnBell) {
         Log said;
     };
     const Case cases[] = {
-        {"1", {"8:00:02 上", "8:45:01 放"}},
-        {"0", {"8:00:01 放"}},
-        {"abc", {"8:00:01 放"}},
+        {"1", {"8:00:02 上1", "8:45:01 放1"}},
+        {"0", {"8:00:01 放1"}},
+        {"abc", {"8:00:01 放1"}},
     };
     for (const auto& c : cases) {
         test::EngineFixture f;
-        f.simpleTextBells();
         f.keshi = c.keshi;
         ASSERT_TRUE(f.start()) << c.keshi;
         f.runUntil(at(9, 0, 0));
         EXPECT_EQ(f.said.log, c.said) << c.keshi;
         EXPECT_EQ(f.view().status, "本次全部课程学习完毕，谢谢！") << c.keshi;
-        EXPECT_EQ(f.view().command1, "开始") << c.keshi;
+        EXPECT_EQ(f.view().command1(), "开始") << c.keshi;
     }
 }
 
 TEST_F(LessonEngineTest, FiveMinutePauseIsNotStudyTime) {
-    simpleTextBells();
     ASSERT_TRUE(start());
     runUntil(at(8, 10, 0));
     engine->pause();
-    EXPECT_EQ(view().command2, "继续");
-    EXPECT_FALSE(view().timer5);
-    EXPECT_TRUE(view().timer6);
+    EXPECT_EQ(view().command2(), "继续");
+    EXPECT_FALSE(view().engineTickOn);
+    EXPECT_TRUE(view().pauseTickOn);
     runUntil(at(8, 15, 0));
-    EXPECT_EQ(view().text3, "10"); // the display stands still
+    EXPECT_EQ(view().lessonMinutes, "10"); // the display stands still
     EXPECT_EQ(stored("Pause_Time"), "0");
     engine->continueDay();
     EXPECT_EQ(stored("Pause_Time"), "300");
-    EXPECT_EQ(view().command2, "暂停");
-    EXPECT_FALSE(view().timer6);
+    EXPECT_EQ(view().command2(), "暂停");
+    EXPECT_FALSE(view().pauseTickOn);
     runUntil(at(8, 15, 1));
-    EXPECT_EQ(view().text3, "10");
-    EXPECT_EQ(view().text4, "1");
+    EXPECT_EQ(view().lessonMinutes, "10");
+    EXPECT_EQ(view().second, "1");
     runUntil(at(8, 51, 0));
-    EXPECT_EQ(said.log, (Log{"8:00:02 上", "8:50:01 下"}));
+    EXPECT_EQ(said.log, (Log{"8:00:02 上1", "8:50:01 下1"}));
 }
 
 TEST_F(LessonEngineTest, StopKeepsTheStoredDay) {
-    simpleTextBells();
     ASSERT_TRUE(start());
     runUntil(at(8, 20, 30));
     engine->stop();
     const EngineView& v = view();
     EXPECT_EQ(v.status, "欢 迎 使 用 晴 窗 书 院");
-    EXPECT_EQ(v.command1, "开始");
-    EXPECT_EQ(v.command2, "退出");
-    EXPECT_EQ(v.text3, "0");
-    EXPECT_EQ(v.text4, "30"); // left as it was
-    EXPECT_TRUE(v.timer5);    // on but idle
+    EXPECT_EQ(v.command1(), "开始");
+    EXPECT_EQ(v.command2(), "退出");
+    EXPECT_EQ(v.lessonMinutes, "0");
+    EXPECT_EQ(v.second, "30");   // left as it was
+    EXPECT_TRUE(v.engineTickOn); // on but idle
     EXPECT_FALSE(v.settingsLocked);
     EXPECT_EQ(v.minutesStudied, 0);
     runUntil(at(9, 0, 0));
-    EXPECT_EQ(said.log, Log{"8:00:02 上"});
+    EXPECT_EQ(said.log, Log{"8:00:02 上1"});
     EXPECT_EQ(stored("Old Time"), "2003-5-6 8:00:00");
 }
 
 TEST_F(LessonEngineTest, StopWhilePausedStoresThePause) {
-    make(0);
     ASSERT_TRUE(start());
     runUntil(at(8, 10, 0));
     engine->pause();
     runUntil(at(8, 12, 0));
     engine->stop();
     EXPECT_EQ(stored("Pause_Time"), "120");
-    EXPECT_FALSE(view().timer6);
-    EXPECT_EQ(view().command1, "开始");
+    EXPECT_FALSE(view().pauseTickOn);
+    EXPECT_EQ(view().command1(), "开始");
     engine->resume();
-    EXPECT_EQ(view().text3, "10");
+    EXPECT_EQ(view().lessonMinutes, "10");
 }
 
 // Resume takes up what ok.ini holds; each case prepares the folder and this run, then resumes.
@@ -261,12 +239,12 @@ TEST_F(LessonEngineTest, ResumeTakesUpTheStoredDay) {
          interrupted(at(8, 20, 0), &LessonEngine::stop, at(8, 20, 30)),
          true,
          "现在上第 1 节课！",
-         {"8:00:02 上", "8:20:31 上", "8:45:01 下", "8:55:01 上"}},
+         {"8:00:02 上1", "8:20:31 上1", "8:45:01 下1", "8:55:01 上2"}},
         {"after a restart",
          storedDay("2003-5-6 7:00:00"),
          true,
          "现在上第 2 节课！",
-         {"8:00:01 上", "8:40:01 下", "8:50:01 上"}},
+         {"8:00:01 上2", "8:40:01 下2", "8:50:01 上3"}},
         {"the day ended long ago",
          storedDay("2003-5-5 8:00:00"),
          false,
@@ -279,21 +257,20 @@ TEST_F(LessonEngineTest, ResumeTakesUpTheStoredDay) {
          interrupted(at(8, 44, 0), &LessonEngine::timerOff, at(8, 50, 0)),
          true,
          "现在下第 1 节课！",
-         {"8:00:02 上", "8:50:01 下", "8:55:01 上"}},
+         {"8:00:02 上1", "8:50:01 下1", "8:55:01 上2"}},
         {"paused: the pause is stored first",
          interrupted(at(8, 10, 0), &LessonEngine::pause, at(8, 30, 0)),
          true,
          "现在上第 1 节课！",
-         {"8:00:02 上", "9:05:01 下", "9:15:01 上"}},
+         {"8:00:02 上1", "9:05:01 下1", "9:15:01 上2"}},
     };
     for (const auto& c : cases) {
         test::EngineFixture f;
-        f.simpleTextBells();
         c.before(f);
         f.engine->resume();
-        EXPECT_EQ(f.view().timer5, c.runs) << c.name;
+        EXPECT_EQ(f.view().engineTickOn, c.runs) << c.name;
         EXPECT_EQ(f.view().status, c.status) << c.name;
-        EXPECT_EQ(f.view().command1, c.runs ? "停止" : "开始") << c.name;
+        EXPECT_EQ(f.view().command1(), c.runs ? "停止" : "开始") << c.name;
         f.runUntil(at(9, 30, 0));
         EXPECT_EQ(f.said.log, c.said) << c.name;
         for (const auto& title : f.said.titles)
@@ -302,7 +279,6 @@ TEST_F(LessonEngineTest, ResumeTakesUpTheStoredDay) {
 }
 
 TEST_F(LessonEngineTest, DayOverUnderResumeKeepsTheButtonsUntilStop) {
-    simpleTextBells();
     ASSERT_TRUE(start());
     runUntil(at(14, 0, 0));
     engine->timerOff();
@@ -311,16 +287,15 @@ TEST_F(LessonEngineTest, DayOverUnderResumeKeepsTheButtonsUntilStop) {
     engine->resume();
     EXPECT_EQ(said.log.back(), "16:00:00 本次学习完毕,请重新设定！");
     EXPECT_EQ(said.log.size(), 14u); // 13 bells up to lesson 7's start, then only the notice
-    EXPECT_FALSE(view().timer5);
-    EXPECT_FALSE(view().text7Visible);
-    EXPECT_EQ(view().command1, "停止");
-    EXPECT_EQ(view().command2, "暂停");
+    EXPECT_FALSE(view().engineTickOn);
+    EXPECT_FALSE(view().studyStripVisible);
+    EXPECT_EQ(view().command1(), "停止");
+    EXPECT_EQ(view().command2(), "暂停");
     engine->stop();
-    EXPECT_EQ(view().command1, "开始");
+    EXPECT_EQ(view().command1(), "开始");
 }
 
 TEST_F(LessonEngineTest, TicksDuringAModalBellAnnounceNothingNew) {
-    simpleTextBells();
     said.during = [this] {
         for (int i = 0; i < 3; ++i)
             fireTimers();
@@ -328,7 +303,7 @@ TEST_F(LessonEngineTest, TicksDuringAModalBellAnnounceNothingNew) {
     keshi = "1";
     ASSERT_TRUE(start());
     runUntil(at(9, 0, 0));
-    EXPECT_EQ(said.log, (Log{"8:00:02 上", "8:45:01 放"}));
+    EXPECT_EQ(said.log, (Log{"8:00:02 上1", "8:45:01 放1"}));
     EXPECT_EQ(view().status, "本次全部课程学习完毕，谢谢！");
 }
 
@@ -348,15 +323,14 @@ TEST_F(LessonEngineTest, ProgressShowsTheUsedShareOfThePhase) {
     };
     for (const auto& c : cases) {
         test::EngineFixture f;
-        f.make(0);
         ASSERT_TRUE(f.start());
         f.runUntil(at(8, 0, 1));
         f.clock.set(c.moment);
         f.engine->tick();
         f.engine->progressTick(c.text1, c.text2);
-        EXPECT_DOUBLE_EQ(f.view().progress, c.share) << c.text1 << " " << f.view().text3;
+        EXPECT_DOUBLE_EQ(f.view().progress, c.share) << c.text1 << " " << f.view().lessonMinutes;
         f.engine->progressTick("45", "10"); // the tick goes on after odd input
-        EXPECT_TRUE(f.view().timer8);
+        EXPECT_TRUE(f.view().progressTickOn);
         if (c.moment == at(8, 22, 30)) {
             EXPECT_DOUBLE_EQ(f.view().progress, 22.0 / 45);
         }
@@ -395,7 +369,6 @@ TEST_F(LessonEngineTest, ExitStoresThePauseCountOnlyForADayOfThisRun) {
     };
     for (const auto& c : cases) {
         test::EngineFixture f;
-        f.make(0);
         f.store("TEXT1", "45");
         f.store("TEXT2", "10");
         f.store("Old Time", "2003-5-6 7:30:00");
@@ -407,16 +380,37 @@ TEST_F(LessonEngineTest, ExitStoresThePauseCountOnlyForADayOfThisRun) {
 }
 
 TEST_F(LessonEngineTest, StudyStripHidesAndShowsOnlyWithText) {
-    make(0);
     engine->showStudyStrip();
-    EXPECT_FALSE(view().text7Visible); // empty
+    EXPECT_FALSE(view().studyStripVisible); // empty
     ASSERT_TRUE(start());
     runUntil(at(8, 0, 5));
     engine->hideStudyStrip();
-    EXPECT_FALSE(view().text7Visible);
+    EXPECT_FALSE(view().studyStripVisible);
     engine->showStudyStrip();
-    EXPECT_TRUE(view().text7Visible);
-    EXPECT_EQ(view().text7, "您学习了 0 小时 0 分 5 秒");
+    EXPECT_TRUE(view().studyStripVisible);
+    EXPECT_EQ(view().studyStrip, "您学习了 0 小时 0 分 5 秒");
+}
+
+TEST_F(LessonEngineTest, TheTwoButtonsStepThroughTheStatesAndTheirCaptions) {
+    struct Step {
+        const char* click;
+        bool result; // command1: a day started; command2: "退出" is to be confirmed
+        DayState state;
+        const char* command1;
+        const char* command2;
+    };
+    const Step steps[] = {
+        {"2", true, DayState::Idle, "开始", "退出"},    {"1", true, DayState::Running, "停止", "暂停"},
+        {"2", false, DayState::Paused, "停止", "继续"}, {"2", false, DayState::Running, "停止", "暂停"},
+        {"2", false, DayState::Paused, "停止", "继续"}, {"1", false, DayState::Idle, "开始", "退出"},
+    };
+    for (const Step& s : steps) {
+        const bool result = *s.click == '1' ? engine->command1({keshi, text1, text2}) : engine->command2();
+        EXPECT_EQ(result, s.result) << s.click << " " << s.command1 << s.command2;
+        EXPECT_EQ(view().state, s.state) << s.command1 << s.command2;
+        EXPECT_EQ(view().command1(), s.command1);
+        EXPECT_EQ(view().command2(), s.command2);
+    }
 }
 
 } // namespace

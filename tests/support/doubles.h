@@ -1,6 +1,7 @@
 #pragma once
 // Recording and scripted stand-ins for the out-call seams.
 #include "chrome/seams.h"
+#include "engine/announcer.h"
 
 #include <deque>
 #include <map>
@@ -22,6 +23,12 @@ public:
         notices.push_back({message, title});
     }
     std::vector<Notice> notices;
+};
+
+class RecordingAnnouncer final : public Announcer {
+public:
+    void announce(const BellMoment& moment) override { moments.push_back(moment); }
+    std::vector<BellMoment> moments;
 };
 
 class RecordingPlayer final : public SoundPlayer {

@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 #include "app/ui/fake_player.h"
+#include "bells/bell_rule.h"
 #include "chrome/ui/look.h"
 #include "countdown/countdown.h"
 #include "countdown/time_strips.h"
@@ -36,8 +37,10 @@ protected:
         WriteSetting(ok, "Lesson", "shangke", (dir / "shangke.wav").string());
         WriteSetting(ok, "Lesson", "xiake", (dir / "xiake.wav").string());
         WriteSetting(ok, "Lesson", "fang", (dir / "fang.wav").string());
-        window = std::make_unique<MainWindow>(folder,
-                                              MainWindowParts{clock, prompter, notifier, med, media, strips});
+        bells = std::make_unique<BellAnnouncer>(folder, readBellMode(folder), med, notifier);
+        engine = std::make_unique<LessonEngine>(folder, clock, *bells, notifier, prompter);
+        window = std::make_unique<MainWindow>(
+            folder, MainWindowParts{*engine, prompter, notifier, med, media, strips});
         window->show();
         window->startUp();
         QApplication::setActiveWindow(window.get());
@@ -83,6 +86,8 @@ protected:
     test::RecordingNotifier notifier;
     test::FakePlayer med;
     test::FakePlayer media;
+    std::unique_ptr<BellAnnouncer> bells;
+    std::unique_ptr<LessonEngine> engine;
     // The end sequence of a countdown never set would hold the start-up: here it passes at once.
     TimeStrips strips{folder, clock, [](std::uint32_t) {}};
     std::unique_ptr<MainWindow> window;
@@ -321,7 +326,7 @@ TEST_F(MainWindowTest, ExitAsksAndCloseWinEndsAtOnce) {
 TEST_F(MainWindowTest, TheRowTurnsRedWhilePressedAndOpensItsWindow) {
     std::vector<int> opened;
     for (int index = 1; index <= 7; ++index)
-        window->setOpener(index, [&opened, index] { opened.push_back(index); });
+        window->setOpener(static_cast<RowButton>(index), [&opened, index] { opened.push_back(index); });
     auto* label = find<QLabel>("Buttons_4");
     QTest::mousePress(label, Qt::LeftButton);
     EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::red));
@@ -404,8 +409,8 @@ TEST_F(MainWindowTest, StartUpShowsARunningCountdownAndTheCountWhenCountingIsOn)
     WriteSetting(folder.okIni(), "Option", "OptSave", "0");
     WriteSetting(folder.okIni(), "Time", "TimeS", "40");
     window.reset();
-    window =
-        std::make_unique<MainWindow>(folder, MainWindowParts{clock, prompter, notifier, med, media, strips});
+    window = std::make_unique<MainWindow>(folder,
+                                          MainWindowParts{*engine, prompter, notifier, med, media, strips});
     window->show();
     window->startUp();
     EXPECT_TRUE(find("Text6")->isVisible());

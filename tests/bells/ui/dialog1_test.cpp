@@ -549,11 +549,12 @@ TEST_F(Dialog1Test, ConfirmedTextBellsAreAnnouncedAtTheirLessons) {
     test::FakeClock clock{DateTime{2003, 5, 6, 8, 0, 0}};
     test::RecordingPlayer med;
     TimedNotices notices{clock};
-    LessonEngine engine(folder, clock, med, notices, dialg, readBellMode(folder));
-    ASSERT_TRUE(engine.start("3", "1", "1"));
+    BellAnnouncer bells(folder, readBellMode(folder), med, notices);
+    LessonEngine engine(folder, clock, bells, notices, dialg);
+    ASSERT_TRUE(engine.start({"3", "1", "1"}));
     for (int second = 0; second < 10 * 60; ++second) {
         clock.advanceSeconds(1);
-        if (engine.view().timer5)
+        if (engine.view().engineTickOn)
             engine.tick();
     }
     // The day ends after lesson 3, announced from that lesson's end entry (Bell.ini xiake11).

@@ -1,12 +1,9 @@
-#include "app/study_plan.h"
+#include "app/resume_load_window.h"
 
-#include "chrome/clock.h"
 #include "chrome/ui/click_label.h"
 #include "chrome/ui/look.h"
 #include "chrome/ui/pressed_look.h"
 #include "engine/lesson_engine.h"
-#include "engine/time_keys.h"
-#include "settings/ini_file.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -31,24 +28,8 @@ QLabel* caption(QWidget* parent, const QString& text, const QRect& place) {
 
 } // namespace
 
-std::optional<std::string> loadTimeError(int hours, int minutes, int seconds, bool today,
-                                         const DateTime& now) {
-    if (seconds < 0 || seconds > 59)
-        return "请您输入 0 到 59 范围的正确秒数,谢谢！";
-    if (minutes < 0 || minutes > 59)
-        return "请您输入 0 到 59 范围的正确分数,谢谢！";
-    if (hours < 0 || hours > 23)
-        return "本软件采用的是24小时精确计时方式，请输入 0 到 23 范围内的点数";
-    const int given = hours * 3600 + minutes * 60 + seconds;
-    if (today && given > now.hour * 3600 + now.minute * 60 + now.second)
-        return "您载入的学习时间应该在当前时间：" + std::to_string(now.hour) + " 点 " +
-               std::to_string(now.minute) + " 分 " + "之前";
-    return std::nullopt;
-}
-
-StudyPlan::StudyPlan(const ProgramFolder& folder, const Clock& clock, LessonEngine& engine,
-                     Prompter& prompter, QWidget* parent)
-    : SkinnedWindow(folder, 4485, 3255, parent), m_clock(clock), m_engine(engine), m_prompter(prompter) {
+ResumeLoadWindow::ResumeLoadWindow(const ProgramFolder& folder, LessonEngine& engine, QWidget* parent)
+    : SkinnedWindow(folder, 4485, 3255, parent), m_engine(engine) {
     setObjectName(QStringLiteral("StudyPlan"));
     setWindowTitle(QStringLiteral("学习设定"));
     setSkin("skin/StudyPlan.png", QColor(0xe0, 0xe0, 0xe0));
@@ -93,7 +74,7 @@ StudyPlan::StudyPlan(const ProgramFolder& folder, const Clock& clock, LessonEngi
     ok->setObjectName(QStringLiteral("OK"));
     ok->setGeometry(twRect(480, 360, 3165, 675));
     ok->setCursor(programCursor(folder));
-    connect(ok, &QPushButton::clicked, this, &StudyPlan::onContinue);
+    connect(ok, &QPushButton::clicked, this, &ResumeLoadWindow::onContinue);
     buildLoadPage(m_pages[1]);
 
     m_hint = new QLabel(this);
@@ -105,7 +86,7 @@ StudyPlan::StudyPlan(const ProgramFolder& folder, const Clock& clock, LessonEngi
     findChild<QRadioButton*>(QStringLiteral("ShowStudy_0"))->setChecked(true);
 }
 
-void StudyPlan::buildLoadPage(QGroupBox* page) {
+void ResumeLoadWindow::buildLoadPage(QGroupBox* page) {
     caption(page, QStringLiteral("请选择学习的日期："), twRect(150, 240, 1800, 255));
     const QString days[] = {QStringLiteral("今天"), QStringLiteral("昨天")};
     for (int i = 0; i < 2; ++i) {
@@ -122,7 +103,7 @@ void StudyPlan::buildLoadPage(QGroupBox* page) {
         button->setObjectName(QStringLiteral("Command1_%1").arg(i));
         button->setGeometry(twRect(2130 + i * 900, 555, 780, 330));
         button->setCursor(programCursor(folder()));
-        connect(button, &QPushButton::clicked, this, i == 0 ? &StudyPlan::onLoad : &QWidget::hide);
+        connect(button, &QPushButton::clicked, this, i == 0 ? &ResumeLoadWindow::onLoad : &QWidget::hide);
     }
 
     const QString units[] = {QStringLiteral("点"), QStringLiteral("分"), QStringLiteral("秒")};
@@ -140,43 +121,27 @@ void StudyPlan::buildLoadPage(QGroupBox* page) {
     }
 }
 
-void StudyPlan::showPage(int page) {
+void ResumeLoadWindow::showPage(int page) {
     m_pages[static_cast<std::size_t>(page)]->show();
     m_pages[static_cast<std::size_t>(1 - page)]->hide();
     m_hint->setText(QString::fromUtf8(kHints[page]));
 }
 
-void StudyPlan::onContinue() {
-    m_engine.resume();
-    if (m_engine.view().timer5) {
-        m_engine.HSet();
+void ResumeLoadWindow::onContinue() {
+    hideWhenTheDayRuns(m_engine.resume());
+}
+
+void ResumeLoadWindow::onLoad() {
+    const LoadMoment moment{m_time[0]->currentText().toInt(), m_time[1]->currentText().toInt(),
+                            m_time[2]->currentText().toInt(), m_days[1]->isChecked()};
+    hideWhenTheDayRuns(m_engine.load(moment));
+}
+
+// A day that cannot run leaves the window open: the engine has said why.
+void ResumeLoadWindow::hideWhenTheDayRuns(bool runs) {
+    if (runs)
         hide();
-    }
     emit dayChanged();
-}
-
-void StudyPlan::onLoad() {
-    const int hours = m_time[0]->currentText().toInt();
-    const int minutes = m_time[1]->currentText().toInt();
-    const int seconds = m_time[2]->currentText().toInt();
-    if (auto error = loadTimeError(hours, minutes, seconds, m_days[0]->isChecked(), m_clock.now())) {
-        m_prompter.ask(*error, "载入错误：", MessageIcon::Critical, MessageButtons::Ok);
-        return;
-    }
-    SaveT(hours, minutes, seconds);
-}
-
-// The chosen moment becomes the day's start; the pause count of an earlier day goes with it.
-void StudyPlan::SaveT(int hours, int minutes, int seconds) {
-    DateTime start = dateOnly(m_clock.now());
-    if (m_days[1]->isChecked())
-        start = addDays(start, -1);
-    start.hour = hours;
-    start.minute = minutes;
-    start.second = seconds;
-    WriteSetting(folder().okIni(), timekeys::kTime, timekeys::kOldTime, formatDateTime(start));
-    WriteSetting(folder().okIni(), timekeys::kTime, timekeys::kPauseTime, "0");
-    onContinue();
 }
 
 } // namespace qc

@@ -1,4 +1,4 @@
-#include "app/study_plan.h"
+#include "app/resume_load_window.h"
 #include "engine/lesson_engine.h"
 #include "settings/ini_file.h"
 #include "support/doubles.h"
@@ -19,9 +19,9 @@ namespace {
 
 const std::string kLoadTitle = "载入错误：";
 
-class StudyPlanTest : public ::testing::Test {
+class ResumeLoadWindowTest : public ::testing::Test {
 protected:
-    StudyPlanTest() { window.show(); }
+    ResumeLoadWindowTest() { window.show(); }
 
     template <typename T = QWidget> T* find(const char* name) {
         auto* found = window.findChild<T*>(QString::fromUtf8(name));
@@ -49,12 +49,12 @@ protected:
     test::FakeClock clock{DateTime{2003, 5, 6, 9, 5, 0}};
     test::ScriptedPrompter prompter;
     test::RecordingNotifier notifier;
-    test::RecordingPlayer med;
-    LessonEngine engine{folder, clock, med, notifier, prompter, 0};
-    StudyPlan window{folder, clock, engine, prompter};
+    test::RecordingAnnouncer bells;
+    LessonEngine engine{folder, clock, bells, notifier, prompter};
+    ResumeLoadWindow window{folder, engine};
 };
 
-TEST_F(StudyPlanTest, OpensOnTheContinuePageAndSwitchesPagesWithTheirHints) {
+TEST_F(ResumeLoadWindowTest, OpensOnTheContinuePageAndSwitchesPagesWithTheirHints) {
     EXPECT_EQ(window.windowTitle(), QStringLiteral("学习设定"));
     EXPECT_EQ(find<QLabel>("Label5")->text(), QStringLiteral("学 习 设 定"));
     EXPECT_EQ(find("Label4")->toolTip(), QStringLiteral("关闭"));
@@ -80,7 +80,7 @@ TEST_F(StudyPlanTest, OpensOnTheContinuePageAndSwitchesPagesWithTheirHints) {
     EXPECT_FALSE(find<QComboBox>("Text1_1")->isEditable());
 }
 
-TEST_F(StudyPlanTest, LoadChecksTheMomentAndStartsTheDay) {
+TEST_F(ResumeLoadWindowTest, LoadChecksTheMomentAndStartsTheDay) {
     struct Case {
         const char* what;
         bool yesterday;
@@ -100,8 +100,8 @@ TEST_F(StudyPlanTest, LoadChecksTheMomentAndStartsTheDay) {
         ProgramFolder caseFolder(caseDir.path());
         test::ScriptedPrompter casePrompter;
         test::RecordingNotifier caseNotifier;
-        LessonEngine caseEngine(caseFolder, clock, med, caseNotifier, casePrompter, 0);
-        StudyPlan plan(caseFolder, clock, caseEngine, casePrompter);
+        LessonEngine caseEngine(caseFolder, clock, bells, caseNotifier, casePrompter);
+        ResumeLoadWindow plan(caseFolder, caseEngine);
         plan.show();
         const auto ok = caseFolder.okIni();
         WriteSetting(ok, "Time", "TEXT1", "45");
@@ -128,7 +128,7 @@ TEST_F(StudyPlanTest, LoadChecksTheMomentAndStartsTheDay) {
             EXPECT_EQ(ReadSetting(ok, "Time", "Pause_Time", "?"), "600");
         }
         EXPECT_EQ(ReadSetting(ok, "Time", "Old Time", "?"), c.oldTime);
-        EXPECT_EQ(caseEngine.view().timer5, c.runs);
+        EXPECT_EQ(caseEngine.view().engineTickOn, c.runs);
         EXPECT_EQ(caseEngine.view().settingsLocked, c.runs);
         EXPECT_EQ(plan.isVisible(), !c.runs);
         if (c.yesterday) {
@@ -138,11 +138,11 @@ TEST_F(StudyPlanTest, LoadChecksTheMomentAndStartsTheDay) {
     }
 }
 
-TEST_F(StudyPlanTest, ContinueTakesUpAStoredDayOrStaysOpen) {
+TEST_F(ResumeLoadWindowTest, ContinueTakesUpAStoredDayOrStaysOpen) {
     storeDay("2003-5-6 8:00:00");
     press("OK");
     EXPECT_TRUE(window.isHidden());
-    EXPECT_TRUE(engine.view().timer5);
+    EXPECT_TRUE(engine.view().engineTickOn);
     EXPECT_EQ(engine.view().status, "现在上第 2 节课！"); // 65 minutes less two paused
     EXPECT_EQ(stored("Pause_Time"), "120");
 
@@ -151,12 +151,12 @@ TEST_F(StudyPlanTest, ContinueTakesUpAStoredDayOrStaysOpen) {
     storeDay("2003-5-5 8:00:00");
     press("OK");
     EXPECT_TRUE(window.isVisible());
-    EXPECT_FALSE(engine.view().timer5);
+    EXPECT_FALSE(engine.view().engineTickOn);
     ASSERT_EQ(notifier.notices.size(), 1U);
     EXPECT_EQ(notifier.notices[0].message, "本次学习完毕,请重新设定！");
 }
 
-TEST_F(StudyPlanTest, CancelAndTheCloseLabelOnlyHideAndTheChoicesStay) {
+TEST_F(ResumeLoadWindowTest, CancelAndTheCloseLabelOnlyHideAndTheChoicesStay) {
     press("ShowStudy_1");
     chooseTime(7, 15, 30);
     press("Command1_1");
