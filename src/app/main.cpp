@@ -16,6 +16,7 @@
 #include "countdown/ui/timing_window.h"
 #include "engine/lesson_engine.h"
 #include "help/ui/help_window.h"
+#include "history/day_recorder.h"
 #include "plan/ui/plan_entry.h"
 
 #include <QApplication>
@@ -55,6 +56,9 @@ int main(int argc, char** argv) {
     // FangShi is read once for the whole run.
     qc::BellAnnouncer bells(folder, qc::readBellMode(folder), med, notifier);
     qc::LessonEngine engine(folder, clock, bells, notifier, dialg);
+    qc::StudyLog studyLog(folder.file(qc::kStudyLogFile));
+    qc::DayRecorder recorder(studyLog, folder.okIni());
+    engine.setDayListener(recorder);
     qc::TimeStrips strips(folder, clock, [&clock](std::uint32_t ms) { qc::DelayWithEvents(clock, ms); });
     qc::NoticePopup modalNotifier(folder);
     qc::XdgAutostartEntries autostart;

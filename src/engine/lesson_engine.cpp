@@ -93,6 +93,11 @@ bool LessonEngine::start(const DayBoxes& boxes) {
     m_dayOver = false;
     SaveTime(boxes);
     Pause_Clear();
+    m_dayStart = m_clock.now();
+    m_lengths = {leadingNumber(boxes.lessonLength), leadingNumber(boxes.breakLength),
+                 wholeNumber(boxes.lessonCount)};
+    m_elapsed = 0;
+    tell(DayTurn::Started);
     m_view.state = DayState::Running;
     m_view.engineTickOn = true;
     m_view.lessonCountEnabled = false;
@@ -105,6 +110,7 @@ void LessonEngine::stop() {
         return;
     // Seconds paused so far must not count as study time when the day is taken up again.
     continueDay();
+    tell(DayTurn::Stopped);
     toIdle(kWelcome);
 }
 
@@ -114,6 +120,7 @@ void LessonEngine::pause() {
     m_view.engineTickOn = false;
     m_view.pauseTickOn = true;
     m_view.state = DayState::Paused;
+    tell(DayTurn::Paused);
 }
 
 void LessonEngine::continueDay() {
@@ -123,6 +130,7 @@ void LessonEngine::continueDay() {
     PauseTime();
     m_view.pauseTickOn = false;
     m_view.state = DayState::Running;
+    tell(DayTurn::Continued);
 }
 
 bool LessonEngine::resume() {
@@ -131,6 +139,7 @@ bool LessonEngine::resume() {
     m_resumeMark = true;
     if (TimeRefresh() != RefreshResult::Running)
         return false;
+    tell(DayTurn::Resumed);
     HSet();
     return true;
 }
@@ -170,6 +179,7 @@ void LessonEngine::tick() {
     m_announcedPhase = m_phase;
     if (TimeRefresh() != RefreshResult::Running)
         return;
+    tell(DayTurn::PhaseChanged);
     // The break after the last lesson is the day's last second; its bell is the end-of-day bell
     // that the next refresh rings, not a second one just before it.
     if (m_breakFlag && m_lesson >= m_lessonCount)
@@ -232,6 +242,8 @@ LessonEngine::RefreshResult LessonEngine::TimeRefresh() {
         return RefreshResult::NoDay;
     }
     m_elapsed = position->elapsed;
+    m_dayStart = *start;
+    m_lengths = lengths;
     m_view.minutesStudied = position->minutes;
     if (position->over) {
         endDay();
@@ -255,6 +267,7 @@ void LessonEngine::endDay() {
     m_breakFlag = true;
     m_dayOver = true;
     m_resumeMark = false;
+    tell(DayTurn::Ended);
     announce();
     SetInfo();
 }
@@ -321,6 +334,11 @@ void LessonEngine::DimClear() {
 
 void LessonEngine::announce() {
     m_announcer.announce(BellMoment{m_lesson, m_breakFlag, m_dayOver});
+}
+
+void LessonEngine::tell(DayTurn turn) {
+    if (m_listener)
+        m_listener->dayTurned(turn, DayMoment{m_dayStart, m_clock.now(), m_lengths, m_elapsed});
 }
 
 void LessonEngine::SaveTime(const DayBoxes& boxes) {

@@ -15,6 +15,7 @@
 #include "chrome/program_folder.h"
 #include "chrome/seams.h"
 #include "engine/announcer.h"
+#include "engine/day_listener.h"
 #include "engine/schedule.h"
 
 #include <optional>
@@ -110,6 +111,9 @@ public:
     void hideStudyStrip();
     void showStudyStrip();
 
+    // Who is told of the day's turns; nobody until this is called.
+    void setDayListener(DayListener& listener) { m_listener = &listener; }
+
     // At exit: writes the pause count to Pause_Time, only when this run holds one (a day was
     // started or resumed), so a stored day's count is never blanked.
     void saveAtExit();
@@ -131,12 +135,14 @@ private:
     void noDay();
     void announce();
     void showPosition(const Position& p, const DayLengths& lengths);
+    void tell(DayTurn turn);
 
     ProgramFolder m_folder;
     const Clock& m_clock;
     Announcer& m_announcer;
     QueuedNotifier& m_notifier;
     Prompter& m_prompter;
+    DayListener* m_listener = nullptr;
 
     EngineView m_view;
     bool m_dayOver = false;
@@ -148,6 +154,8 @@ private:
     bool m_resumeMark = false;
     std::string m_pauseCount;
     long long m_elapsed = 0; // E of the last refresh
+    DateTime m_dayStart;     // start moment and lengths of the last refresh, for the listener
+    DayLengths m_lengths;
 };
 
 } // namespace qc

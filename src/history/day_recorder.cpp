@@ -1,0 +1,76 @@
+#include "history/day_recorder.h"
+
+#include "plan/plan_day.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace qc {
+
+namespace {
+
+std::optional<DayEvent> logged(DayTurn turn) {
+    switch (turn) {
+    case DayTurn::Started:
+        return DayEvent::Started;
+    case DayTurn::Paused:
+        return DayEvent::Paused;
+    case DayTurn::Continued:
+        return DayEvent::Continued;
+    case DayTurn::Resumed:
+        return DayEvent::Resumed;
+    case DayTurn::Stopped:
+        return DayEvent::Stopped;
+    case DayTurn::Ended:
+        return DayEvent::Ended;
+    case DayTurn::PhaseChanged:
+        break;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+DayRecorder::DayRecorder(StudyLog& log, std::filesystem::path okIni)
+    : m_log(log), m_okIni(std::move(okIni)) {}
+
+void DayRecorder::dayTurned(DayTurn turn, const DayMoment& moment) {
+    std::optional<DayEntry> entry;
+    if (const auto event = logged(turn))
+        entry = DayEntry{*event, moment.dayStart, moment.now};
+    m_log.record(entry, lessonsSoFar(moment));
+}
+
+// Lesson n runs while the minute in its cycle is below L, so it spans L minutes rounded up.
+std::vector<LoggedLesson> DayRecorder::lessonsSoFar(const DayMoment& moment) {
+    if (moment.dayStart != m_day) {
+        m_day = moment.dayStart;
+        m_whole = 0;
+    }
+    const long long cycle = cycleMinutes(moment.lengths) * 60;
+    const long long span = std::min(static_cast<long long>(std::ceil(moment.lengths.lesson)) * 60, cycle);
+    std::vector<LoggedLesson> lessons;
+    if (cycle <= 0 || span <= 0)
+        return lessons;
+    std::map<long long, std::string> subjects; // by date: the plan is read once per date
+    const long long begun = std::min(moment.lengths.count, moment.elapsed / cycle + 1);
+    for (long long n = m_whole + 1; n <= begun; ++n) {
+        const long long from = (n - 1) * cycle;
+        const long long studied = std::min(moment.elapsed - from, span);
+        if (studied <= 0)
+            break;
+        const DateTime start = addSeconds(moment.now, from - moment.elapsed);
+        const long long date = dayNumber(start.year, start.month, start.day);
+        if (!subjects.count(date)) {
+            const auto planned = plannedDay(m_okIni, start);
+            subjects[date] = planned ? planned->subject : std::string();
+        }
+        lessons.push_back({moment.dayStart, n, start, studied, subjects[date]});
+        if (studied == span && n == m_whole + 1)
+            m_whole = n;
+    }
+    return lessons;
+}
+
+} // namespace qc

@@ -1,0 +1,178 @@
+#include "history/study_log.h"
+
+#include "history/sqlite_db.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+namespace qc {
+
+namespace {
+
+// Step n turns a database of user_version n into one of version n + 1. Steps are only ever added.
+constexpr std::array<std::string_view, 1> kMigrations = {
+    R"(CREATE TABLE days (
+           id INTEGER PRIMARY KEY,
+           start TEXT NOT NULL UNIQUE -- the day's start moment, YYYY-MM-DD HH:MM:SS
+       );
+       CREATE TABLE day_events (
+           id INTEGER PRIMARY KEY,
+           day INTEGER NOT NULL REFERENCES days(id),
+           kind TEXT NOT NULL, -- started, paused, continued, resumed, stopped, ended
+           at TEXT NOT NULL
+       );
+       CREATE TABLE lessons (
+           day INTEGER NOT NULL REFERENCES days(id),
+           lesson INTEGER NOT NULL,
+           date TEXT NOT NULL, -- YYYY-MM-DD, the date the lesson began on
+           start TEXT NOT NULL,
+           seconds INTEGER NOT NULL, -- studied, pauses excluded
+           subject TEXT NOT NULL,
+           PRIMARY KEY (day, lesson)
+       );
+       CREATE INDEX lessons_by_date ON lessons(date);)",
+};
+constexpr auto kSchemaVersion = static_cast<std::int64_t>(kMigrations.size());
+
+constexpr std::array<std::string_view, 6> kEventNames = {"started", "paused",  "continued",
+                                                         "resumed", "stopped", "ended"};
+
+std::string isoDate(const DateTime& t) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", t.year, t.month, t.day);
+    return text;
+}
+
+std::string isoMoment(const DateTime& t) {
+    char text[32];
+    std::snprintf(text, sizeof text, " %02d:%02d:%02d", t.hour, t.minute, t.second);
+    return isoDate(t) + text;
+}
+
+std::optional<long long> parseIsoDate(const std::string& text) {
+    int year = 0, month = 0, day = 0;
+    char rest = 0;
+    if (std::sscanf(text.c_str(), "%d-%d-%d%c", &year, &month, &day, &rest) != 3 ||
+        !isValidDate(year, month, day))
+        return std::nullopt;
+    return dayNumber(year, month, day);
+}
+
+bool migrate(SqliteDb& db) {
+    if (db.userVersion() == kSchemaVersion)
+        return true;
+    if (!db.exec("BEGIN IMMEDIATE"))
+        return false;
+    const std::int64_t version = db.userVersion();
+    bool ok = version >= 0 && version <= kSchemaVersion;
+    for (auto step = version; ok && step < kSchemaVersion; ++step)
+        ok = db.exec(std::string(kMigrations[static_cast<std::size_t>(step)]));
+    if (ok && db.exec("PRAGMA user_version = " + std::to_string(kSchemaVersion)) && db.exec("COMMIT"))
+        return true;
+    db.exec("ROLLBACK");
+    return false;
+}
+
+std::optional<std::int64_t> dayId(SqliteDb& db, const DateTime& dayStart) {
+    const std::string start = isoMoment(dayStart);
+    if (!db.prepare("INSERT INTO days(start) VALUES(?1) ON CONFLICT(start) DO NOTHING").bind(1, start).run())
+        return std::nullopt;
+    auto select = db.prepare("SELECT id FROM days WHERE start = ?1");
+    if (!select.bind(1, start).step())
+        return std::nullopt;
+    return select.integer(0);
+}
+
+bool writeDay(SqliteDb& db, const DayEntry& entry) {
+    const auto day = dayId(db, entry.dayStart);
+    return day && db.prepare("INSERT INTO day_events(day, kind, at) VALUES(?1, ?2, ?3)")
+                      .bind(1, *day)
+                      .bind(2, kEventNames[static_cast<std::size_t>(entry.event)])
+                      .bind(3, isoMoment(entry.at))
+                      .run();
+}
+
+// A lesson written again keeps its longest time, so a clock set back never shortens it.
+bool writeLesson(SqliteDb& db, const LoggedLesson& lesson) {
+    const auto day = dayId(db, lesson.dayStart);
+    return day && db.prepare(R"(INSERT INTO lessons(day, lesson, date, start, seconds, subject)
+                                VALUES(?1, ?2, ?3, ?4, ?5, ?6)
+                                ON CONFLICT(day, lesson) DO UPDATE SET
+                                    seconds = max(seconds, excluded.seconds),
+                                    subject = CASE WHEN subject = '' THEN excluded.subject ELSE subject END)")
+                      .bind(1, *day)
+                      .bind(2, lesson.lesson)
+                      .bind(3, isoDate(lesson.start))
+                      .bind(4, isoMoment(lesson.start))
+                      .bind(5, std::max(0LL, lesson.seconds))
+                      .bind(6, lesson.subject)
+                      .run();
+}
+
+} // namespace
+
+StudyLog::StudyLog(std::filesystem::path file) : m_file(std::move(file)) {}
+
+StudyLog::~StudyLog() = default;
+
+bool StudyLog::record(std::optional<DayEntry> day, std::vector<LoggedLesson> lessons) {
+    m_queue.push_back({std::move(day), std::move(lessons)});
+    return flush();
+}
+
+// Never waits for a lock: a busy file fails at once and the write is tried with the next event.
+bool StudyLog::connect() {
+    if (m_db)
+        return true;
+    auto db = std::make_unique<SqliteDb>(m_file, SqliteDb::Mode::ReadWrite);
+    // WAL with NORMAL sync keeps every commit across a killed process and needs no sync per commit.
+    if (!db->open() || !db->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL") || !migrate(*db))
+        return false;
+    m_db = std::move(db);
+    return true;
+}
+
+bool StudyLog::flush() {
+    if (!connect())
+        return false;
+    bool ok = m_db->exec("BEGIN IMMEDIATE");
+    for (const Write& write : m_queue) {
+        if (ok && write.day)
+            ok = writeDay(*m_db, *write.day);
+        for (const LoggedLesson& lesson : write.lessons)
+            ok = ok && writeLesson(*m_db, lesson);
+    }
+    if (ok && m_db->exec("COMMIT")) {
+        m_queue.clear();
+        return true;
+    }
+    m_db->exec("ROLLBACK");
+    m_db.reset(); // opened afresh next time, in case the file was replaced or repaired
+    return false;
+}
+
+LogContents readStudyLog(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec))
+        return {};
+    SqliteDb db(file, SqliteDb::Mode::ReadOnly);
+    const std::int64_t version = db.open() ? db.userVersion() : -1;
+    if (version < 0)
+        return {LogContents::State::Unreadable, {}};
+    if (version > kSchemaVersion)
+        return {LogContents::State::Newer, {}};
+    LogContents contents;
+    if (version == 0)
+        return contents;
+    auto select = db.prepare("SELECT date, seconds, subject FROM lessons");
+    while (select.step()) {
+        if (const auto day = parseIsoDate(select.text(0)))
+            contents.lessons.push_back({*day, select.integer(1), select.text(2)});
+    }
+    if (select.failed())
+        return {LogContents::State::Unreadable, {}};
+    return contents;
+}
+
+} // namespace qc

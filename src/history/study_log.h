@@ -1,0 +1,81 @@
+#pragma once
+// The study log, StudyLog.db beside ok.ini: every lesson studied and every turn of the day. SQLite in
+// WAL mode, one short transaction per event. A write that fails (a full disk, the file locked) stays
+// queued in memory and goes out with the next event; the day itself lives in ok.ini and never
+// depends on the log.
+#include "settings/date_time.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qc {
+
+class SqliteDb;
+
+inline constexpr std::string_view kStudyLogFile = "StudyLog.db";
+
+enum class DayEvent { Started, Paused, Continued, Resumed, Stopped, Ended };
+
+struct DayEntry {
+    DayEvent event = DayEvent::Started;
+    DateTime dayStart; // the day's start moment as ok.ini holds it: one day, however often resumed
+    DateTime at;
+};
+
+struct LoggedLesson {
+    DateTime dayStart;
+    long long lesson = 1;
+    DateTime start;        // when the lesson began; its date is the date it counts on
+    long long seconds = 0; // studied, pauses excluded
+    std::string subject;   // the plan's work of that date: a subject, "总复习", "休息日", or empty
+};
+
+class StudyLog {
+public:
+    explicit StudyLog(std::filesystem::path file);
+    ~StudyLog();
+    StudyLog(const StudyLog&) = delete;
+    StudyLog& operator=(const StudyLog&) = delete;
+
+    // One event: the day's entry, if any, and the lessons it brings up to date, in one transaction
+    // together with every earlier write that failed. A lesson written again keeps its longest time.
+    // False when the write failed; it then stays queued.
+    bool record(std::optional<DayEntry> day, std::vector<LoggedLesson> lessons);
+    std::size_t queued() const { return m_queue.size(); }
+
+private:
+    struct Write {
+        std::optional<DayEntry> day;
+        std::vector<LoggedLesson> lessons;
+    };
+    bool connect();
+    bool flush();
+
+    std::filesystem::path m_file;
+    std::unique_ptr<SqliteDb> m_db;
+    std::vector<Write> m_queue;
+};
+
+// A lesson as the statistics see it.
+struct LessonRow {
+    long long day = 0;     // dayNumber of the date it counts on
+    long long seconds = 0; // studied
+    std::string subject;
+    bool operator==(const LessonRow&) const = default;
+};
+
+struct LogContents {
+    enum class State { Ready, Unreadable, Newer };
+    State state = State::Ready;
+    std::vector<LessonRow> lessons;
+};
+
+// Every lesson of the log. A missing file is an empty log; a file that is no database, or one
+// written by a newer version of the program, is reported and left untouched.
+LogContents readStudyLog(const std::filesystem::path& file);
+
+} // namespace qc

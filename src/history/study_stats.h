@@ -1,0 +1,51 @@
+#pragma once
+// Statistics over the logged lessons: pure functions of the rows and a given day, so the clock's
+// today comes from the caller. A day counts as studied when it holds at least a minute of lessons.
+#include "history/study_log.h"
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace qc {
+
+struct WeekComparison {
+    long long thisWeek = 0; // minutes from this Monday to Sunday
+    long long lastWeek = 0; // minutes of the week before
+};
+
+struct SubjectMinutes {
+    std::string subject;
+    long long minutes = 0;
+    bool operator==(const SubjectMinutes&) const = default;
+};
+
+class StudyDays {
+public:
+    explicit StudyDays(const std::vector<LessonRow>& rows);
+
+    long long minutesOn(long long day) const;
+    // One entry per day from `from` to `to`, days without study as 0.
+    std::vector<long long> minutesPerDay(long long from, long long to) const;
+    // Studied days in a row up to today, or up to yesterday while today has no lesson yet.
+    long long currentRun(long long today) const;
+    long long longestRun() const;
+    WeekComparison compareWeeks(long long today) const;
+    // Average minutes per weekday over the days from `from` to `to`, Monday first.
+    std::array<double, 7> weekdayAverages(long long from, long long to) const;
+
+private:
+    bool studied(long long day) const { return minutesOn(day) > 0; }
+    long long minutesBetween(long long from, long long to) const;
+
+    std::map<long long, long long> m_seconds; // by day
+};
+
+// Minutes per planned subject, most first; lessons outside a plan under the empty name.
+std::vector<SubjectMinutes> minutesPerSubject(const std::vector<LessonRow>& rows);
+
+// Monday of the week that holds the day.
+long long mondayOf(long long day);
+
+} // namespace qc

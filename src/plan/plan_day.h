@@ -1,0 +1,27 @@
+#pragma once
+// What the stored plan asks of one calendar day, read off the board's own month layout.
+#include "plan/plan_store.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace qc {
+
+struct PlannedDay {
+    enum class Kind { Study, Rest, FinalReview };
+    Kind kind = Kind::Study;
+    std::string subject; // the subject's name, "休息日" or "总复习"
+    std::string chapter; // "第 3 章" on a study day, else empty
+    bool operator==(const PlannedDay&) const = default;
+};
+
+// Nothing for a day before the plan date or after the plan has ended.
+std::optional<PlannedDay> plannedDay(const StoredPlan& plan, const DateTime& date);
+// The same from ok.ini; nothing when no plan is stored.
+std::optional<PlannedDay> plannedDay(const std::filesystem::path& okIni, const DateTime& date);
+
+// "今日复习：语文 第 3 章", "今日：总复习", "今日休息".
+std::string todayText(const PlannedDay& day);
+
+} // namespace qc

@@ -1,0 +1,83 @@
+#include "history/day_recorder.h"
+#include "log_fixture.h"
+#include "plan/plan_store.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace qc {
+namespace {
+
+using test::eventsOf;
+using test::lessonsOf;
+
+const DayLengths kLengths{45, 10, 3};
+
+class DayRecorderTest : public ::testing::Test {
+protected:
+    // Turns of a day that started at `start`, at `seconds` past it with `paused` seconds paused.
+    void turn(DayRecorder& recorder, DayTurn t, const DateTime& start, long long seconds,
+              long long paused = 0) {
+        recorder.dayTurned(t, {start, addSeconds(start, seconds), kLengths, seconds - paused});
+    }
+
+    test::TempFolder dir;
+    std::filesystem::path file = dir / "StudyLog.db";
+};
+
+TEST_F(DayRecorderTest, ADayWithAPauseAndAResumeAfterARestart) {
+    NewPlan plan;
+    plan.records = {{"语文", 5, 5, 0}, {"数学", 5, 5, 0}};
+    plan.start = DateTime{2003, 5, 5};
+    plan.end = DateTime{2003, 6, 30};
+    savePlan(dir / "ok.ini", plan);
+    const DateTime start{2003, 5, 6, 8, 0, 0};
+    {
+        StudyLog log(file);
+        DayRecorder recorder(log, dir / "ok.ini");
+        turn(recorder, DayTurn::Started, start, 0);
+        turn(recorder, DayTurn::PhaseChanged, start, 1);
+        turn(recorder, DayTurn::Paused, start, 1200);
+        turn(recorder, DayTurn::Continued, start, 1800, 600);
+        turn(recorder, DayTurn::PhaseChanged, start, 3300, 600);
+    } // the program ends; the day goes on in ok.ini
+    StudyLog log(file);
+    DayRecorder recorder(log, dir / "ok.ini");
+    turn(recorder, DayTurn::Resumed, start, 6000, 600);
+    turn(recorder, DayTurn::Stopped, start, 6600, 600);
+    EXPECT_EQ(lessonsOf(file), (std::vector<std::string>{
+                                   "2003-05-06 08:00:00|1|2003-05-06|2003-05-06 08:00:00|2700|数学",
+                                   "2003-05-06 08:00:00|2|2003-05-06|2003-05-06 09:05:00|2700|数学",
+                               }));
+    EXPECT_EQ(eventsOf(file), (std::vector<std::string>{
+                                  "2003-05-06 08:00:00|started|2003-05-06 08:00:00",
+                                  "2003-05-06 08:00:00|paused|2003-05-06 08:20:00",
+                                  "2003-05-06 08:00:00|continued|2003-05-06 08:30:00",
+                                  "2003-05-06 08:00:00|resumed|2003-05-06 09:40:00",
+                                  "2003-05-06 08:00:00|stopped|2003-05-06 09:50:00",
+                              }));
+}
+
+TEST_F(DayRecorderTest, ALessonCountsOnTheDateItBegan) {
+    StudyLog log(file);
+    DayRecorder recorder(log, dir / "ok.ini");
+    const DateTime lateStart{2003, 5, 6, 23, 30, 0};
+    turn(recorder, DayTurn::Ended, lateStart, 3 * 55 * 60);
+    EXPECT_EQ(lessonsOf(file), (std::vector<std::string>{
+                                   "2003-05-06 23:30:00|1|2003-05-06|2003-05-06 23:30:00|2700|",
+                                   "2003-05-06 23:30:00|2|2003-05-07|2003-05-07 00:25:00|2700|",
+                                   "2003-05-06 23:30:00|3|2003-05-07|2003-05-07 01:20:00|2700|",
+                               }));
+}
+
+TEST_F(DayRecorderTest, AClockSetBackBeforeTheStartLogsNoLesson) {
+    StudyLog log(file);
+    DayRecorder recorder(log, dir / "ok.ini");
+    const DateTime start{2003, 5, 6, 8, 0, 0};
+    turn(recorder, DayTurn::Paused, start, -90);
+    EXPECT_TRUE(lessonsOf(file).empty());
+    EXPECT_EQ(eventsOf(file).size(), 1u);
+}
+
+} // namespace
+} // namespace qc

@@ -1,0 +1,95 @@
+#include "history/study_log.h"
+#include "log_fixture.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace qc {
+namespace {
+
+using test::eventsOf;
+using test::lessonsOf;
+using test::rowsOf;
+
+const DateTime kDay{2003, 5, 6, 8, 0, 0};
+
+LoggedLesson lesson(long long n, long long seconds, std::string subject = "") {
+    return {kDay, n, addSeconds(kDay, (n - 1) * 55 * 60), seconds, std::move(subject)};
+}
+
+class StudyLogTest : public ::testing::Test {
+protected:
+    test::TempFolder dir;
+    std::filesystem::path file = dir / "StudyLog.db";
+};
+
+TEST_F(StudyLogTest, ANewFileGetsTheSchemaInWalMode) {
+    StudyLog log(file);
+    EXPECT_TRUE(log.record(DayEntry{DayEvent::Started, kDay, kDay}, {}));
+    EXPECT_EQ(rowsOf(file, "PRAGMA user_version", 1), std::vector<std::string>{"1"});
+    EXPECT_EQ(rowsOf(file, "PRAGMA journal_mode", 1), std::vector<std::string>{"wal"});
+    EXPECT_EQ(eventsOf(file), std::vector<std::string>{"2003-05-06 08:00:00|started|2003-05-06 08:00:00"});
+}
+
+TEST_F(StudyLogTest, ADayResumedIsOneDayWithALessonKeepingItsLongestTime) {
+    {
+        StudyLog log(file);
+        log.record(DayEntry{DayEvent::Started, kDay, kDay}, {});
+        log.record(DayEntry{DayEvent::Paused, kDay, addSeconds(kDay, 600)}, {lesson(1, 600, "语文")});
+    }
+    StudyLog afterRestart(file);
+    afterRestart.record(DayEntry{DayEvent::Resumed, kDay, addSeconds(kDay, 5000)},
+                        {lesson(1, 2700), lesson(2, 5)});
+    afterRestart.record(std::nullopt, {lesson(1, 100)}); // a clock set back shortens nothing
+    EXPECT_EQ(rowsOf(file, "SELECT count(*) FROM days", 1), std::vector<std::string>{"1"});
+    EXPECT_EQ(lessonsOf(file), (std::vector<std::string>{
+                                   "2003-05-06 08:00:00|1|2003-05-06|2003-05-06 08:00:00|2700|语文",
+                                   "2003-05-06 08:00:00|2|2003-05-06|2003-05-06 08:55:00|5|",
+                               }));
+    EXPECT_EQ(eventsOf(file).size(), 3u);
+    EXPECT_EQ(readStudyLog(file).lessons, (std::vector<LessonRow>{{dayNumber(2003, 5, 6), 2700, "语文"},
+                                                                  {dayNumber(2003, 5, 6), 5, ""}}));
+}
+
+TEST_F(StudyLogTest, AWriteToALockedFileWaitsForTheNextEvent) {
+    StudyLog log(file);
+    log.record(DayEntry{DayEvent::Started, kDay, kDay}, {});
+    {
+        SqliteDb other(file, SqliteDb::Mode::ReadWrite);
+        ASSERT_TRUE(other.exec("BEGIN IMMEDIATE"));
+        EXPECT_FALSE(log.record(std::nullopt, {lesson(1, 2700)}));
+        EXPECT_EQ(log.queued(), 1u);
+    }
+    EXPECT_TRUE(log.record(DayEntry{DayEvent::Ended, kDay, addSeconds(kDay, 3000)}, {lesson(2, 60)}));
+    EXPECT_EQ(log.queued(), 0u);
+    EXPECT_EQ(lessonsOf(file).size(), 2u);
+}
+
+TEST_F(StudyLogTest, AFileThatIsNoDatabaseIsReportedAndLeftAsItIs) {
+    test::writeBytes(file, "not a database, but somebody's notes");
+    StudyLog log(file);
+    EXPECT_FALSE(log.record(DayEntry{DayEvent::Started, kDay, kDay}, {lesson(1, 60)}));
+    EXPECT_EQ(test::readBytes(file), "not a database, but somebody's notes");
+    EXPECT_EQ(readStudyLog(file).state, LogContents::State::Unreadable);
+}
+
+TEST_F(StudyLogTest, ALogOfANewerVersionIsNeitherWrittenNorRead) {
+    {
+        SqliteDb newer(file, SqliteDb::Mode::ReadWrite);
+        newer.exec("PRAGMA user_version = 7");
+    }
+    StudyLog log(file);
+    EXPECT_FALSE(log.record(DayEntry{DayEvent::Started, kDay, kDay}, {}));
+    EXPECT_EQ(readStudyLog(file).state, LogContents::State::Newer);
+    EXPECT_EQ(rowsOf(file, "PRAGMA user_version", 1), std::vector<std::string>{"7"});
+}
+
+TEST_F(StudyLogTest, AMissingFileIsAnEmptyLog) {
+    const auto contents = readStudyLog(file);
+    EXPECT_EQ(contents.state, LogContents::State::Ready);
+    EXPECT_TRUE(contents.lessons.empty());
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+} // namespace
+} // namespace qc
