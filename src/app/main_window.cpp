@@ -7,7 +7,13 @@
 #include "chrome/ui/click_label.h"
 #include "chrome/ui/look.h"
 #include "chrome/ui/media_player.h"
+<<<<<<< HEAD
 #include "countdown/time_strips.h"
+=======
+#include "controls/ui/control_host.h"
+#include "settings/ini_file.h"
+#include "settings/number.h"
+>>>>>>> main
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -55,7 +61,11 @@ MainWindow::MainWindow(const ProgramFolder& folder, MainWindowParts parts, QWidg
     buildCorner();
     buildFocusParking();
     buildTimers();
+<<<<<<< HEAD
     m_parts.strips.setListener([this] { renderStrips(); });
+=======
+    placePanelControl(this->folder(), this);
+>>>>>>> main
     render();
 }
 

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <sys/types.h>
 
 namespace qc {
 
@@ -11,13 +12,39 @@ int openRegularFile(const std::filesystem::path& file);
 // The file's bytes, or nothing when it is not a regular file that can be read.
 std::optional<std::string> readWholeFile(const std::filesystem::path& file);
 
+// What tells one state of a file from another without reading it: the same file (device and
+// inode), size and modification time to the nanosecond.
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    long long modifiedSeconds = 0;
+    long modifiedNanoseconds = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of a regular file at the path (a link followed), else nothing.
+std::optional<FileStamp> stampOf(const std::filesystem::path& file);
+
+// The file's bytes with the stamp they were read under, or nothing when it is not a regular file
+// that can be read or it holds more than maxBytes.
+struct StampedBytes {
+    FileStamp stamp;
+    std::string bytes;
+};
+std::optional<StampedBytes> readStampedFile(const std::filesystem::path& file, std::size_t maxBytes);
+
 // Replaces the file by a temporary file in the same folder, flushed to disk and renamed over it,
-// so a crash leaves the old or the new file, never a mix. Returns false (the old file untouched)
-// when any step fails.
+// then flushes the folder, so a crash or a power loss leaves the old or the new file, never a mix.
+// Returns false (the old file untouched) when any step before the rename fails.
 bool replaceFile(const std::filesystem::path& file, const std::string& bytes);
 
+// The file a write must replace: where a chain of symbolic links at the path ends.
+std::filesystem::path linkTarget(const std::filesystem::path& file);
+
 // An exclusive advisory lock on a folder, held for the object's life; the companion programs take
-// the same lock around their own read-modify-write of files in the program folder.
+// the same lock around their own read-modify-write of files in the program folder. Another
+// holder is waited for about a second, no longer, so a stuck process cannot freeze a window.
 class FolderLock {
 public:
     explicit FolderLock(const std::filesystem::path& folder);
@@ -25,8 +52,16 @@ public:
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
+    // Another process kept the lock for the whole wait: the caller must not write.
+    bool busy() const { return m_busy; }
+    // Removes what replaceFile left of this file when its writer died mid-write. Only a holder of
+    // the lock may: any other writer's temporary would be live.
+    void removeStaleTemporaries(const std::filesystem::path& file) const;
+
 private:
     int m_fd = -1;
+    bool m_held = false;
+    bool m_busy = false;
 };
 
 } // namespace qc

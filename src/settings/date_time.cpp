@@ -19,7 +19,7 @@ int daysInMonth(int year, int month) {
 }
 
 bool isValidDate(int year, int month, int day) {
-    return year >= 100 && year <= 9999 && day >= 1 && day <= daysInMonth(year, month);
+    return year >= 1 && year <= 9999 && day >= 1 && day <= daysInMonth(year, month);
 }
 
 namespace {
@@ -144,7 +144,7 @@ int number(std::string_view part, std::size_t maxDigits) {
 
 bool parseDate(std::string_view text, DateTime& t) {
     std::vector<std::string_view> parts = split(text, text.find('/') != std::string_view::npos ? '/' : '-');
-    if (parts.size() != 3 || parts[0].size() != 4)
+    if (parts.size() != 3)
         return false;
     int year = number(parts[0], 4), month = number(parts[1], 2), day = number(parts[2], 2);
     if (!isValidDate(year, month, day))

@@ -45,7 +45,8 @@ std::string formatDate(const DateTime& t);
 // "8:30:00".
 std::string formatTime(const DateTime& t);
 
-// Accepts "Y-M-D" or "Y/M/D" with one- or two-digit month and day, optionally followed by blanks
+// Accepts "Y-M-D" or "Y/M/D" with a year of one to four digits (1 to 9999, taken as written, as the
+// writer leaves it) and one- or two-digit month and day, optionally followed by blanks
 // and "H:M" or "H:M:S"; a time alone (on 1899-12-30); and "0" (1899-12-30 0:00:00, long past).
 // Blanks around the text are ignored. Anything else is not a date-time: nullopt.
 std::optional<DateTime> parseDateTime(std::string_view text);

@@ -1,30 +1,51 @@
 #pragma once
-// ok.ini and Bell.ini: INI text in GB18030, read and written one key at a time with the rules of
-// the Windows profile functions, so files move between the two systems unchanged.
+// ok.ini and Bell.ini: INI text in GB18030, read and written with the rules of the Windows profile
+// functions, so files move between the two systems unchanged.
 #include "settings/setting_key.h"
 
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qc {
 
+// Larger than any settings file can grow: a file over it is read as empty and never rewritten.
+inline constexpr std::size_t kMaxSettingsFileBytes = 4 * 1024 * 1024;
+
 // The stored value (trimmed, outer quote pair removed, cut to 255 bytes on disk), or defaultText
-// when the file, the section or the key is missing. A present empty value reads as "".
+// when the file, the section or the key is missing. A present empty value reads as "". Reads take
+// no lock: every write replaces the file whole.
 std::string ReadSetting(const std::filesystem::path& file, std::string_view section, std::string_view key,
                         std::string_view defaultText);
 
-// Stores one value, keeping every other byte of the file. Failures are silent and never leave
-// a damaged file: the new text replaces the old by a rename, under an advisory lock.
-void WriteSetting(const std::filesystem::path& file, std::string_view section, std::string_view key,
+// Stores one value, keeping every other byte of the file: the new text replaces the old by a
+// rename, under the folder lock, never leaving a damaged file. A symbolic link at the path is
+// written through. False when the value could not be stored; most callers go on regardless.
+bool WriteSetting(const std::filesystem::path& file, std::string_view section, std::string_view key,
                   std::string_view value);
+
+// One value of a batch.
+struct SettingChange {
+    SettingChange(std::string_view section, std::string_view key, std::string_view value)
+        : section(section), key(key), value(value) {}
+    SettingChange(const SettingKey& key, std::string_view value)
+        : SettingChange(key.section, key.name, value) {}
+    std::string section;
+    std::string key;
+    std::string value;
+};
+
+// Stores several values at once, each as WriteSetting would, in order: one lock and one replace,
+// so no reader ever sees some of them without the others. False when they could not be stored.
+bool WriteSettings(const std::filesystem::path& file, const std::vector<SettingChange>& changes);
 
 // The same, spelled by a key constant of a subsystem's key header.
 inline std::string ReadSetting(const std::filesystem::path& file, const SettingKey& key) {
     return ReadSetting(file, key.section, key.name, key.fallback);
 }
-inline void WriteSetting(const std::filesystem::path& file, const SettingKey& key, std::string_view value) {
-    WriteSetting(file, key.section, key.name, value);
+inline bool WriteSetting(const std::filesystem::path& file, const SettingKey& key, std::string_view value) {
+    return WriteSetting(file, key.section, key.name, value);
 }
 
 } // namespace qc

@@ -168,7 +168,7 @@ TEST_P(BadFile, ReadsWithoutCrashAndAWriteLosesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadFile,
                          ::testing::Values(garbage(4096, 7) + "\n", std::string("a\0b\0[c\0]\0\n", 11),
-                                           std::string(10 * 1024 * 1024, 'x') + "\r\n",
+                                           std::string(1024 * 1024, 'x') + "\r\n",
                                            std::string(100000, 'y') + "\r\n",
                                            std::string("\x81\x30\xFF\x84\n"),
                                            "no equals here\r\n[Other]\r\njust words\r\n"),

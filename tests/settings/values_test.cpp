@@ -53,12 +53,20 @@ TEST(DateTimeText, ReadsTheAcceptedForms) {
 }
 
 TEST(DateTimeText, RejectsEverythingElse) {
-    for (const char* text : {"", "abc", "2003-2-29", "2003-13-1", "2003-5-6 24:00", "2003-5-6 8:60", "03-5-6",
-                             "2003-5", "2003-5-6-7", "2003-5/6", "2003-5-6 8", "2003-5-6x", "00", "-1",
-                             "2003-123-1", "8:30:00:00", "2003-5-6 8:30:61"})
+    for (const char* text : {"", "abc", "2003-2-29", "2003-13-1", "2003-5-6 24:00", "2003-5-6 8:60", "2003-5",
+                             "2003-5-6-7", "2003-5/6", "2003-5-6 8", "2003-5-6x", "00", "-1", "2003-123-1",
+                             "8:30:00:00", "2003-5-6 8:30:61", "12345-1-1", "0-1-1", "-999-1-1"})
         EXPECT_FALSE(parseDateTime(text)) << text;
     for (const char* signedPart : {"2003-5-6 8:-0", "2003-5-6 -0:30", "2003-5-6 8:30:-0", "2003/-0/6"})
         EXPECT_FALSE(parseDateTime(signedPart)) << signedPart;
+}
+
+TEST(DateTimeText, EveryYearTheWriterLeavesReadsBack) {
+    for (int year : {1, 9, 10, 99, 100, 999, 1000, 2003, 9999}) {
+        const DateTime t{year, 12, 31, 23, 59, 59};
+        EXPECT_EQ(parseDateTime(formatDateTime(t)), t) << formatDateTime(t);
+    }
+    EXPECT_EQ(parseDateTime("03-5-6"), (DateTime{3, 5, 6})); // taken as written, no century guessed
 }
 
 TEST(DateTimeArithmetic, DayNumbersWeekdaysAndSeconds) {

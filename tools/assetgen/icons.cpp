@@ -197,4 +197,11 @@ bool writeIcons(const QString& dir) {
     return ok;
 }
 
+bool writeThemeIcons(const QString& dir) {
+    bool ok = true;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        ok &= save(iconImage(size), dir, QStringLiteral("%1x%1/apps/qingchuang.png").arg(size));
+    return ok;
+}
+
 } // namespace assetgen

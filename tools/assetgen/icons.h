@@ -5,5 +5,7 @@
 namespace assetgen {
 
 bool writeIcons(const QString& dir);
+// The program icon at the sizes of the desktop's icon theme, as <dir>/<N>x<N>/apps/qingchuang.png.
+bool writeThemeIcons(const QString& dir);
 
 } // namespace assetgen

@@ -2,6 +2,7 @@
 #include "icons.h"
 #include "sounds.h"
 #include "time_list.h"
+#include "toolbox.h"
 #include "windows.h"
 
 #include <QGuiApplication>
@@ -10,8 +11,14 @@
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
+    // The control libraries build their toolbox pictures in; they do not go to the program folder.
+    if (argc == 3 && QString::fromLocal8Bit(argv[1]) == QStringLiteral("--toolbox"))
+        return assetgen::writeToolboxPictures(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    if (argc == 3 && QString::fromLocal8Bit(argv[1]) == QStringLiteral("--theme-icons"))
+        return assetgen::writeThemeIcons(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
     if (argc != 2) {
-        std::fprintf(stderr, "usage: assetgen <program folder>\n");
+        std::fprintf(stderr, "usage: assetgen <program folder> | assetgen --toolbox <folder> | "
+                             "assetgen --theme-icons <folder>\n");
         return 2;
     }
     QString dir = QString::fromLocal8Bit(argv[1]);
