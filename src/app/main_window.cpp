@@ -7,13 +7,8 @@
 #include "chrome/ui/click_label.h"
 #include "chrome/ui/look.h"
 #include "chrome/ui/media_player.h"
-<<<<<<< HEAD
-#include "countdown/time_strips.h"
-=======
 #include "controls/ui/control_host.h"
-#include "settings/ini_file.h"
-#include "settings/number.h"
->>>>>>> main
+#include "countdown/time_strips.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -61,11 +56,8 @@ MainWindow::MainWindow(const ProgramFolder& folder, MainWindowParts parts, QWidg
     buildCorner();
     buildFocusParking();
     buildTimers();
-<<<<<<< HEAD
-    m_parts.strips.setListener([this] { renderStrips(); });
-=======
     placePanelControl(this->folder(), this);
->>>>>>> main
+    m_parts.strips.setListener([this] { renderStrips(); });
     render();
 }
 
