@@ -6,13 +6,17 @@
 #include "app/single_instance.h"
 #include "bells/bell_rule.h"
 #include "bells/ui/dialog1.h"
+#include "chrome/autostart_entries.h"
 #include "chrome/clock.h"
 #include "chrome/ui/desktop_notifier.h"
 #include "chrome/ui/event_tip.h"
 #include "chrome/ui/look.h"
 #include "chrome/ui/media_player.h"
 #include "chrome/ui/qt_prompter.h"
+#include "chrome/ui/wait.h"
 #include "chrome/ui/window_manager.h"
+#include "countdown/time_strips.h"
+#include "countdown/ui/timing_window.h"
 #include "engine/lesson_engine.h"
 #include "help/ui/help_window.h"
 #include "history/day_recorder.h"
@@ -69,12 +73,15 @@ int main(int argc, char** argv) {
     qc::StudyLog studyLog(folder.dataFile(qc::kStudyLogFile));
     qc::DayRecorder recorder(studyLog, folder.okIni());
     engine.setDayListener(recorder);
-    qc::MainWindow window(folder, {engine, dialg, notifier, med, media});
+    qc::TimeStrips strips(folder, clock, [&clock](std::uint32_t ms) { qc::DelayWithEvents(clock, ms); });
+    // Each reminder waits for its popup to be closed before the next is shown.
+    qc::NoticePopup modalNotice(folder);
+    qc::XdgAutostartEntries autostart;
+    qc::QtProgramStarter starter;
+    qc::MainWindow window(folder, {engine, dialg, notifier, med, media, strips});
     mainWindow = &window;
     med.setVideoAnchor(&window);
     window.setMinimiseRestorable(qc::windowManagerRunning());
-    // Each reminder waits for its popup to be closed before the next is shown.
-    qc::NoticePopup modalNotice(folder);
     // A reminder's desktop notification stays until it is dismissed.
     qc::AlsoOnDesktop<qc::ModalNotifier> awayReminders(modalNotice, desktop, away,
                                                        qc::DesktopNotifier::Expiry::Never);
@@ -83,6 +90,8 @@ int main(int argc, char** argv) {
     qc::HourAnnouncement announcement(&window, folder, clock, awayNotices);
     using qc::RowButton;
     const std::pair<RowButton, std::function<void()>> row[] = {
+        {RowButton::Timing,
+         qc::timingWindowOpener(folder, {clock, dialg, modalNotice, autostart, starter, strips}, &window)},
         {RowButton::Announcement, [&announcement] { announcement.open(); }},
         {RowButton::ResumeLoad, keptWindow<qc::ResumeLoadWindow>([&] {
              auto* resume = new qc::ResumeLoadWindow(folder, engine, &window);

@@ -2,6 +2,7 @@
 #include "icons.h"
 #include "reminder_faces.h"
 #include "sounds.h"
+#include "time_list.h"
 #include "toolbox.h"
 #include "windows.h"
 
@@ -26,5 +27,6 @@ int main(int argc, char** argv) {
     ok &= assetgen::writeIcons(dir);
     ok &= assetgen::writeReminderFaces(dir);
     ok &= assetgen::writeSounds(dir);
+    ok &= assetgen::writeTimeListPictures(dir);
     return ok ? 0 : 1;
 }
