@@ -23,7 +23,7 @@ void writeCount(const ProgramFolder& folder, long long minutes) {
 }
 
 void dropSessionMark(const ProgramFolder& folder) {
-    FolderLock lock(folder.root());
+    FolderLock lock(folder.dataFile(kRecordFile).parent_path());
     std::error_code ignored;
     std::filesystem::remove(sessionMarkFile(folder), ignored);
 }
@@ -37,8 +37,9 @@ std::string recordLine(const SessionMark& mark) {
 
 void appendRecord(const ProgramFolder& folder, const std::string& line) {
     const std::string bytes = utf8ToGb(line) + "\r\n";
-    FolderLock lock(folder.root());
-    const int fd = ::open(folder.file(kRecordFile).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    FolderLock lock(folder.dataFile(kRecordFile).parent_path());
+    const int fd =
+        ::open(folder.dataFile(kRecordFile).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0)
         return;
     std::size_t done = 0;
@@ -53,7 +54,7 @@ void appendRecord(const ProgramFolder& folder, const std::string& line) {
 }
 
 std::filesystem::path sessionMarkFile(const ProgramFolder& folder) {
-    return folder.file("Record.session");
+    return folder.dataFile("Record.session");
 }
 
 // Three lines: start, last minute counted, minutes.
@@ -75,7 +76,7 @@ std::optional<SessionMark> loadSessionMark(const ProgramFolder& folder) {
 }
 
 void saveSessionMark(const ProgramFolder& folder, const SessionMark& mark) {
-    FolderLock lock(folder.root());
+    FolderLock lock(folder.dataFile(kRecordFile).parent_path());
     replaceFile(sessionMarkFile(folder), formatDateTime(mark.start) + "\n" + formatDateTime(mark.last) +
                                              "\n" + std::to_string(mark.minutes) + "\n");
 }

@@ -6,7 +6,7 @@
 namespace qc {
 
 std::vector<std::string> ShowRecord(const ProgramFolder& folder) {
-    const std::string text = gbToUtf8(readWholeFile(folder.file(kRecordFile)).value_or(std::string()));
+    const std::string text = gbToUtf8(readWholeFile(folder.dataFile(kRecordFile)).value_or(std::string()));
     std::vector<std::string> lines;
     std::size_t at = 0;
     while (at < text.size()) {
@@ -24,9 +24,9 @@ std::vector<std::string> ShowRecord(const ProgramFolder& folder) {
 
 void ClearRecord(const ProgramFolder& folder) {
     // Under the lock the companion appends under, so no line is half gone.
-    FolderLock lock(folder.root());
+    FolderLock lock(folder.dataFile(kRecordFile).parent_path());
     std::error_code ignored;
-    std::filesystem::remove(folder.file(kRecordFile), ignored);
+    std::filesystem::remove(folder.dataFile(kRecordFile), ignored);
 }
 
 } // namespace qc

@@ -35,7 +35,7 @@ bool stopSignalWithin(const sigset_t& stops) {
 } // namespace
 
 int main() {
-    const qc::ProgramFolder folder(programFolder());
+    const auto folder = qc::ProgramFolder::forProgram(programFolder());
     const qc::SingleRun onlyCopy("dll");
     if (!onlyCopy.claimed())
         return 0;

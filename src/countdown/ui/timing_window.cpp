@@ -239,7 +239,7 @@ void TimingWindow::startCountdown() {
 }
 
 void TimingWindow::viewRecord() {
-    if (!FileExists(folder().file(kRecordFile))) {
+    if (!FileExists(folder().dataFile(kRecordFile))) {
         m_parts.prompter.ask(kNoRecord, "晴窗书院", MessageIcon::Critical, MessageButtons::Ok);
         return;
     }
