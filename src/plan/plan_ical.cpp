@@ -1,5 +1,6 @@
 #include "plan/plan_ical.h"
 
+#include "chrome/clock.h"
 #include "plan/plan_calendar.h"
 #include "settings/atomic_file.h"
 
@@ -35,15 +36,7 @@ std::string dateValue(const DateTime& d) {
 
 // DTSTAMP must be UTC; the clock gives local time.
 std::string utcStamp(const DateTime& local) {
-    std::tm tm{};
-    tm.tm_year = local.year - 1900;
-    tm.tm_mon = local.month - 1;
-    tm.tm_mday = local.day;
-    tm.tm_hour = local.hour;
-    tm.tm_min = local.minute;
-    tm.tm_sec = local.second;
-    tm.tm_isdst = -1;
-    const std::time_t t = std::mktime(&tm);
+    const std::time_t t = epochOfLocal(local);
     std::tm utc{};
     gmtime_r(&t, &utc);
     const DateTime u{utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec};
