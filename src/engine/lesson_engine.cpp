@@ -175,10 +175,11 @@ void LessonEngine::tick() {
         TimeRefresh();
         return;
     }
-    // Set before the announcement: a tick during a modal notice then finds nothing to announce.
-    m_announcedPhase = m_phase;
     if (TimeRefresh() != RefreshResult::Running)
         return;
+    // The phase this refresh found, which a late tick may have moved past the one that brought us
+    // here; set before the announcement, so a tick during a modal notice finds nothing to announce.
+    m_announcedPhase = m_phase;
     tell(DayTurn::PhaseChanged);
     // The break after the last lesson is the day's last second; its bell is the end-of-day bell
     // that the next refresh rings, not a second one just before it.
@@ -234,7 +235,7 @@ LessonEngine::RefreshResult LessonEngine::TimeRefresh() {
     const auto start = parseDateTime(ReadSetting(ok, k::kOldTime));
     m_pauseCount = ReadSetting(ok, k::kPauseTime);
     const auto position =
-        start ? positionOf(lengths, elapsedSeconds(toSeconds(m_clock.now()) - toSeconds(*start),
+        start ? positionOf(lengths, elapsedSeconds(m_clock.epochSeconds() - epochOfLocal(*start),
                                                    wholeNumber(m_pauseCount)))
               : std::nullopt;
     if (!position) {

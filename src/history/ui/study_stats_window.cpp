@@ -49,7 +49,7 @@ StudyStatsWindow::StudyStatsWindow(const ProgramFolder& folder, const Clock& clo
     applyMask("skin/statsmask.bmp");
     setSkin("skin/StudyStats.png", Qt::white);
     buildTitle();
-    const StatsView view = statsView(readStudyLog(folder.file(kStudyLogFile)), clock.now());
+    const StatsView view = statsView(readStudyLog(folder.dataFile(kStudyLogFile)), clock.now());
     if (!view.message.empty()) {
         figure("Label8", twRect(360, 2400, 8280, 600), view.message)->setAlignment(Qt::AlignCenter);
         return;

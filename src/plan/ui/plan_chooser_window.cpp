@@ -81,7 +81,7 @@ void PlanChooserWindow::openWizard() {
 }
 
 void PlanChooserWindow::openBoard() {
-    runPlanBoard(folder(), m_prompter, this);
+    runPlanBoard(folder(), m_clock, m_prompter, this);
 }
 
 void openPlanChooser(const ProgramFolder& folder, const Clock& clock, Prompter& prompter, QWidget* parent) {

@@ -4,6 +4,7 @@
 #include "plan/ui/plan_board_window.h"
 #include "settings/ini_file.h"
 #include "support/doubles.h"
+#include "support/fake_clock.h"
 #include "support/qt_print.h"
 #include "support/temp_folder.h"
 #include "support/widgets.h"
@@ -37,7 +38,7 @@ protected:
     }
     void open() {
         window = std::make_unique<PlanBoardWindow>(
-            folder, prompter, std::make_unique<PlanBoard>(*PlanBoard::open(folder.okIni())));
+            folder, clock, prompter, std::make_unique<PlanBoard>(*PlanBoard::open(folder.okIni())));
         finished = std::make_unique<QSignalSpy>(window.get(), &QDialog::finished);
     }
     template <typename T = QWidget, typename Name> T* find(const Name& name) {
@@ -64,6 +65,7 @@ protected:
 
     test::TempFolder dir;
     ProgramFolder folder{dir.path()};
+    test::FakeClock clock;
     test::ScriptedPrompter prompter;
     std::unique_ptr<PlanBoardWindow> window;
     std::unique_ptr<QSignalSpy> finished;
@@ -216,8 +218,33 @@ TEST_F(BoardTest, MovesItselfWhileTheLeftButtonIsHeld) {
     EXPECT_EQ(window->pos(), start + QPoint(30, 20));
 }
 
+TEST_F(BoardTest, ExportsThePlanToTheChosenFileAndStaysOpen) {
+    savePlan();
+    open();
+    const auto file = dir / "plan.ics";
+    prompter.setNextFileName(file.string());
+    click("ExportCalendar_1");
+    EXPECT_EQ(prompter.dialogTitles, (std::vector<std::string>{"导出日历"}));
+    const std::string ics = test::readBytes(file);
+    EXPECT_NE(ics.find("SUMMARY:语文 第 1 章\r\n"), std::string::npos);
+    EXPECT_NE(ics.find("DTSTAMP:200305"), std::string::npos); // from the clock
+    EXPECT_TRUE(prompter.questions.empty());
+    EXPECT_EQ(finished->count(), 0);
+}
+
+TEST_F(BoardTest, ExportCancelledWritesNothingAndAFailedWriteIsReported) {
+    savePlan();
+    open();
+    click("ExportCalendar_1");
+    EXPECT_TRUE(prompter.questions.empty());
+    prompter.setNextFileName((dir / "missing" / "plan.ics").string());
+    click("ExportCalendar_1");
+    EXPECT_EQ(lastMessage(), "日历文件无法写入，请换一个位置再试！");
+    EXPECT_EQ(prompter.questions.back().icon, MessageIcon::Warning);
+}
+
 TEST_F(BoardTest, WithoutAPlanNoBoardOpens) {
-    runPlanBoard(folder, prompter, nullptr);
+    runPlanBoard(folder, clock, prompter, nullptr);
     EXPECT_EQ(lastMessage(), "您还没有创建学习计划，请先创建计划！");
 }
 
