@@ -1,7 +1,7 @@
 #include "plan/ui/plan_board_window.h"
 
-#include "chrome/titles.h"
 #include "chrome/clock.h"
+#include "chrome/titles.h"
 #include "chrome/ui/click_label.h"
 #include "chrome/ui/look.h"
 #include "chrome/ui/pressed_look.h"
