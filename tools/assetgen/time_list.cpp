@@ -26,7 +26,7 @@ QImage tile() {
 }
 
 QImage strip() {
-    const QSize size(px(5400), px(600));
+    const QSize size(px(6600), px(600));
     QImage image(size, QImage::Format_RGB32);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -38,7 +38,7 @@ const std::vector<WindowSpec>& windowSpecs() {
          QRect(6960, 90, 195, 195), 0, 0},
         {QStringLiteral("skin/Dialog3.png"), 7500, 5985, K::Blackboard, {}, 0, {}, 0, 0},
         {QStringLiteral("skin/Dialog5.png"), 10155, 4800, K::Paper, {}, 405, {}, 0, 4545},
-        {QStringLiteral("skin/TimeList.png"), 5400, 4200, K::Paper, {}, 0, {}, 330, 0},
+        {QStringLiteral("skin/TimeList.png"), 6600, 4200, K::Paper, {}, 0, {}, 330, 0},
         {QStringLiteral("skin/StudyStats.png"), 9000, 7200, K::Paper, QStringLiteral("skin/statsmask.bmp"),
          390, QRect(8700, 90, 195, 195), 0, 0},
     };

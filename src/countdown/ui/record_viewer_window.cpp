@@ -15,6 +15,12 @@ namespace {
 const QColor kFace = bgrColor(0xE0E0E0);
 const QColor kRows = bgrColor(0xC0C0FF);
 constexpr int kRowHeight = 18;
+constexpr int kRowPadding = 4; // pixels either side of a row's text
+// Wide enough for the companion's session lines; rows keep their whole text and the list
+// scrolls sideways for anything longer.
+constexpr int kWidth = 6600;
+constexpr int kHeight = 4200;
+constexpr int kSideLeft = 5820; // the buttons and the tile picture right of the list
 
 void paintWith(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
     QPalette palette = widget->palette();
@@ -25,23 +31,24 @@ void paintWith(QWidget* widget, QPalette::ColorRole role, const QColor& colour) 
 } // namespace
 
 RecordViewerWindow::RecordViewerWindow(const ProgramFolder& folder, QWidget* parent)
-    : SkinnedWindow(folder, 5400, 4200, parent), m_tile(programFile(folder, "skin/timelisttile.png")) {
+    : SkinnedWindow(folder, kWidth, kHeight, parent), m_tile(programFile(folder, "skin/timelisttile.png")) {
     setObjectName(QStringLiteral("TimeList"));
     setWindowTitle(QStringLiteral("开机计时记录"));
     setWindowFlag(Qt::Tool); // no task bar button
 
     m_List1 = new QListWidget(this);
     m_List1->setObjectName(QStringLiteral("List1"));
-    m_List1->setGeometry(twRect(180, 180, 4320, 3270));
+    m_List1->setGeometry(twRect(180, 180, kSideLeft - 300, 3270));
     m_List1->setFont(songFont(9, true));
     m_List1->setAccessibleName(QStringLiteral("开机计时记录"));
     paintWith(m_List1, QPalette::Base, kRows);
     paintWith(m_List1, QPalette::Text, Qt::white);
+    m_List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     addDragSource(m_List1->viewport());
 
     auto* picture1 = new QLabel(this);
     picture1->setObjectName(QStringLiteral("Picture1"));
-    picture1->setGeometry(twRect(4680, 180, 540, 540));
+    picture1->setGeometry(twRect(kSideLeft + 60, 180, 540, 540));
     picture1->setPixmap(m_tile);
     picture1->setScaledContents(true);
 
@@ -49,7 +56,7 @@ RecordViewerWindow::RecordViewerWindow(const ProgramFolder& folder, QWidget* par
     for (int i = 0; i < 2; ++i) {
         auto* button = new QPushButton(QString::fromUtf8(captions[i]), this);
         button->setObjectName(QStringLiteral("Command%1").arg(i + 1));
-        button->setGeometry(twRect(4620, 3090 - i * 480, 660, 360));
+        button->setGeometry(twRect(kSideLeft, 3090 - i * 480, 660, 360));
         button->setCursor(programCursor(folder));
         paintWith(button, QPalette::Button, kRows);
         connect(button, &QPushButton::clicked, this, i == 0 ? &QDialog::accept : &RecordViewerWindow::clear);
@@ -57,7 +64,7 @@ RecordViewerWindow::RecordViewerWindow(const ProgramFolder& folder, QWidget* par
 
     auto* picture2 = new QLabel(this);
     picture2->setObjectName(QStringLiteral("Picture2"));
-    picture2->setGeometry(twRect(0, 3600, 5400, 600));
+    picture2->setGeometry(twRect(0, 3600, kWidth, 600));
     picture2->setPixmap(QPixmap(programFile(folder, "skin/timeliststrip.png")));
     picture2->setScaledContents(true);
     addDragSource(picture2);
@@ -69,7 +76,8 @@ RecordViewerWindow::RecordViewerWindow(const ProgramFolder& folder, QWidget* par
 void RecordViewerWindow::ShowRecord() {
     for (const std::string& line : qc::ShowRecord(folder())) {
         auto* row = new QListWidgetItem(qs(line), m_List1);
-        row->setSizeHint(QSize(1, kRowHeight));
+        const int textWidth = m_List1->fontMetrics().horizontalAdvance(row->text());
+        row->setSizeHint(QSize(textWidth + 2 * kRowPadding, kRowHeight));
     }
 }
 

@@ -43,6 +43,18 @@ DateTime fromQDate(const QDate& d) {
     return DateTime{d.year(), d.month(), d.day()};
 }
 
+const QDate kFirstDate(1900, 1, 1);
+const QDate kLastDate(2999, 12, 31);
+
+// Pixels the widest number of as many digits as `largest` needs.
+int numberWidth(const QFontMetrics& metrics, long long largest) {
+    const qsizetype digits = QString::number(largest).size();
+    int widest = 0;
+    for (char16_t digit = u'0'; digit <= u'9'; ++digit)
+        widest = std::max(widest, metrics.horizontalAdvance(QString(digits, QChar(digit))));
+    return widest;
+}
+
 } // namespace
 
 PlanWizardWindow::PlanWizardWindow(const ProgramFolder& folder, const Clock& clock, Prompter& prompter,
@@ -95,7 +107,7 @@ void PlanWizardWindow::buildDates() {
         m_pickers[i]->setObjectName(QStringLiteral("DTPicker1_%1").arg(i));
         m_pickers[i]->setGeometry(twRect(120, 270, 1740, 330));
         m_pickers[i]->setDisplayFormat(QStringLiteral("yyyy-M-d"));
-        m_pickers[i]->setDateRange(QDate(1900, 1, 1), QDate(2999, 12, 31));
+        m_pickers[i]->setDateRange(kFirstDate, kLastDate);
         m_pickers[i]->setCalendarPopup(true);
     }
 }
@@ -138,14 +150,20 @@ void PlanWizardWindow::buildSubjectArea() {
     connect(m_up, &QPushButton::clicked, this, [this] { stepRows(false); });
 }
 
+// Two lines left of the step buttons, each number as wide as the most work days a plan can have.
 void PlanWizardWindow::buildFooter() {
+    const long long mostDays = totalDays(fromQDate(kFirstDate), fromQDate(kLastDate));
+    const int numberPixels = numberWidth(fontMetrics(), mostDays) + 4;
+    auto number = [this, numberPixels](const char* name, int top) {
+        return placedLabel(this, QString::fromUtf8(name), QString(), QRect(tw(5730), tw(top), numberPixels, tw(270)));
+    };
     placedLabel(this, QStringLiteral("Label7_0"), QStringLiteral("使用工作日："),
-                twRect(4650, 2850, 1080, 270));
-    m_used = placedLabel(this, QStringLiteral("Label8_0"), QString(), twRect(5730, 2850, 480, 270));
+                twRect(4650, 2790, 1080, 270));
+    m_used = number("Label8_0", 2790);
     placedLabel(this, QStringLiteral("Label7_1"), QStringLiteral("剩余工作日："),
-                twRect(6210, 2850, 1080, 270));
-    m_left = placedLabel(this, QStringLiteral("Label8_1"), QString(), twRect(7290, 2850, 330, 270));
-    m_warning = placedLabel(this, QStringLiteral("Label10"), qs(kWarningText), twRect(4650, 3360, 5250, 540));
+                twRect(4650, 3060, 1080, 270));
+    m_left = number("Label8_1", 3060);
+    m_warning = placedLabel(this, QStringLiteral("Label10"), qs(kWarningText), twRect(4650, 3390, 5250, 540));
     m_warning->setWordWrap(true);
     setTextColour(m_warning, Qt::red);
     m_warning->hide();

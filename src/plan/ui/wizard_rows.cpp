@@ -7,11 +7,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
+#include <algorithm>
 
 namespace qc {
 
 namespace {
-constexpr int kGapPixels = 44; // room for a drop-down list of up to three digits
+constexpr int kGapMargin = 1; // pixels between a caption's words and the drop-down list in its gap
 } // namespace
 
 // A caption such as "共          章（单元）" with a drop-down list in the place of its blanks: the
@@ -23,7 +27,12 @@ public:
         m_before = text.left(blanks);
         m_after = text.mid(blanks).trimmed();
     }
-    int gapLeft() const { return x() + fontMetrics().horizontalAdvance(m_before); }
+    // As wide as both words with a list of `gap` pixels between them.
+    void setGap(int gap) {
+        m_gap = gap;
+        resize(afterLeft() + fontMetrics().horizontalAdvance(m_after) + 1, height());
+    }
+    int gapLeft() const { return x() + fontMetrics().horizontalAdvance(m_before) + kGapMargin; }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -31,13 +40,15 @@ protected:
         painter.setPen(palette().color(QPalette::WindowText));
         const QRect line = contentsRect();
         painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, m_before);
-        const int afterLeft = fontMetrics().horizontalAdvance(m_before) + kGapPixels + 4;
-        painter.drawText(line.adjusted(afterLeft, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, m_after);
+        painter.drawText(line.adjusted(afterLeft(), 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, m_after);
     }
 
 private:
+    int afterLeft() const { return fontMetrics().horizontalAdvance(m_before) + m_gap + 2 * kGapMargin; }
+
     QString m_before;
     QString m_after;
+    int m_gap = 0;
 };
 
 namespace {
@@ -47,14 +58,8 @@ constexpr int kBoxTop = 300;
 constexpr int kBoxHeight = 300;
 constexpr int kCaptionHeight = 180; // a caption 60 twips below its boxes is centred on them
 constexpr int kNameLength = 50;     // keeps a record far below the 255 bytes a setting holds
-
-struct Template {
-    int captionLeft = 45, captionWidth = 1140;
-    int nameLeft = 1185, nameWidth = 870;
-    int chapterLeft = 2115, chapterWidth = 1800;
-    int passLeft = 3975, passWidth = 1260;
-};
-constexpr Template kTemplate;
+constexpr int kLeft = 3;            // pixels: the first caption's left edge in the subject area
+constexpr int kSpacing = 3;         // pixels between the pieces of a row
 
 int boxTop(int number) {
     return kBoxTop + kRowStep * (number - 1);
@@ -64,12 +69,21 @@ int captionTop(int number) {
     return number == 1 ? 360 : 350 + kRowStep * (number - 1);
 }
 
-void putIntoGap(const GapCaption* caption, QComboBox* box, int topTwips) {
-    box->setGeometry(caption->gapLeft() + 2, tw(topTwips), kGapPixels, tw(kBoxHeight));
+// Narrow enough to leave the row's captions room, wide enough for the longest of its numbers.
+int numberBoxWidth(const QComboBox* box) {
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.rect = QRect(0, 0, 100, tw(kBoxHeight));
+    const QRect field =
+        box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+    int widest = 0;
+    for (int i = 0; i < box->count(); ++i)
+        widest = std::max(widest, box->fontMetrics().horizontalAdvance(box->itemText(i)));
+    return option.rect.width() - field.width() + widest + 4; // the style keeps a pixel each side
 }
 
-void moveTo(QWidget* widget, int leftTwips, int topTwips) {
-    widget->move(tw(leftTwips), tw(topTwips));
+void moveTo(QWidget* widget, int left, int topTwips) {
+    widget->move(left, tw(topTwips));
 }
 
 } // namespace
@@ -95,24 +109,29 @@ WizardRows::Row WizardRows::makeRow(int number) {
     };
     Row row{};
     row.caption = new QLabel(QStringLiteral("%1. 科目名称：").arg(number), m_area);
-    row.caption->resize(tw(kTemplate.captionWidth), tw(kCaptionHeight));
+    row.caption->resize(row.caption->fontMetrics().horizontalAdvance(row.caption->text()), tw(kCaptionHeight));
     named(row.caption, "Label");
     row.name = new QLineEdit(m_area);
     row.name->setMaxLength(kNameLength);
-    row.name->resize(tw(kTemplate.nameWidth), tw(kBoxHeight));
+    row.name->resize(0, tw(kBoxHeight));
     named(row.name, "Text2");
     row.chapterCaption = new GapCaption(QStringLiteral("共          章（单元）"), m_area);
-    row.chapterCaption->resize(tw(kTemplate.chapterWidth), tw(kCaptionHeight));
+    row.chapterCaption->resize(0, tw(kCaptionHeight));
     named(row.chapterCaption, "Label6");
     row.chapters = new QComboBox(m_area);
     named(row.chapters, "Combo1");
     row.passCaption = new GapCaption(QStringLiteral("复习         遍"), m_area);
-    row.passCaption->resize(tw(kTemplate.passWidth), tw(kCaptionHeight));
+    row.passCaption->resize(0, tw(kCaptionHeight));
     named(row.passCaption, "Label3");
     row.passes = new QComboBox(m_area);
     named(row.passes, "Combo2");
     fillNumbers(row.chapters, kMaxWizardChapters);
     fillNumbers(row.passes, kMaxWizardChapters);
+    const int gap = numberBoxWidth(row.chapters);
+    for (GapCaption* caption : {row.chapterCaption, row.passCaption})
+        caption->setGap(gap);
+    for (QComboBox* box : {row.chapters, row.passes})
+        box->resize(gap, tw(kBoxHeight));
 
     connect(row.name, &QLineEdit::textChanged, this,
             [this, number](const QString& text) { emit nameEdited(number, text); });
@@ -129,6 +148,7 @@ void WizardRows::build(int rows) {
     for (int number = 1; number <= rows; ++number)
         m_rows.push_back(makeRow(number));
     m_window = RowWindow(rows);
+    measure();
     place();
 }
 
@@ -144,17 +164,34 @@ void WizardRows::clear() {
     m_window = RowWindow(0);
 }
 
+// The name box takes what the captions leave of the area's width; every row is cut from one pattern,
+// so the columns line up under the widest row caption.
+void WizardRows::measure() {
+    if (m_rows.empty())
+        return;
+    int captionWidth = 0;
+    for (const Row& row : m_rows)
+        captionWidth = std::max(captionWidth, row.caption->width());
+    const Row& any = m_rows.front();
+    const int right = m_area->contentsRect().right() - kSpacing;
+    m_columns.name = kLeft + captionWidth;
+    m_columns.pass = right - any.passCaption->width();
+    m_columns.chapter = m_columns.pass - kSpacing - any.chapterCaption->width();
+    for (const Row& row : m_rows)
+        row.name->resize(m_columns.chapter - kSpacing - m_columns.name, row.name->height());
+}
+
 // Rows above the window are hidden; rows below it lie under the bottom edge of the area.
 void WizardRows::place() {
     const int shift = kRowStep * (m_window.first() - 1);
     for (int number = 1; number <= count(); ++number) {
         const Row& row = m_rows[static_cast<std::size_t>(number - 1)];
-        moveTo(row.caption, kTemplate.captionLeft, captionTop(number) - shift);
-        moveTo(row.name, kTemplate.nameLeft, boxTop(number) - shift);
-        moveTo(row.chapterCaption, kTemplate.chapterLeft, captionTop(number) - shift);
-        moveTo(row.passCaption, kTemplate.passLeft, captionTop(number) - shift);
-        putIntoGap(row.chapterCaption, row.chapters, boxTop(number) - shift);
-        putIntoGap(row.passCaption, row.passes, boxTop(number) - shift);
+        moveTo(row.caption, kLeft, captionTop(number) - shift);
+        moveTo(row.name, m_columns.name, boxTop(number) - shift);
+        moveTo(row.chapterCaption, m_columns.chapter, captionTop(number) - shift);
+        moveTo(row.passCaption, m_columns.pass, captionTop(number) - shift);
+        moveTo(row.chapters, row.chapterCaption->gapLeft(), boxTop(number) - shift);
+        moveTo(row.passes, row.passCaption->gapLeft(), boxTop(number) - shift);
         for (QWidget* widget : row.all())
             widget->setVisible(number >= m_window.first());
     }

@@ -48,11 +48,19 @@ private:
         QComboBox* passes;
         std::array<QWidget*, 6> all() const;
     };
+    // Left edges in pixels of a row's name box and of its two captions with lists.
+    struct Columns {
+        int name = 0;
+        int chapter = 0;
+        int pass = 0;
+    };
     Row makeRow(int number);
+    void measure();
     void place();
 
     QWidget* m_area;
     std::vector<Row> m_rows;
+    Columns m_columns;
     RowWindow m_window{0};
 };
 

@@ -1,11 +1,14 @@
 #include "countdown/ui/record_viewer_window.h"
 
 #include "chrome/ui/look.h"
+#include "countdown/counting_companion.h"
 #include "settings/gb18030.h"
 #include "support/qt_print.h"
 #include "support/temp_folder.h"
 
+#include <QApplication>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -68,7 +71,25 @@ TEST_F(RecordViewerTest, ClearEmptiesTheListAndDeletesTheFile) {
 TEST_F(RecordViewerTest, AFileGoneBeforeReadingGivesAnEmptyList) {
     open();
     EXPECT_EQ(list()->count(), 0);
-    EXPECT_EQ(window->size(), QSize(tw(5400), tw(4200)));
+    EXPECT_EQ(window->size(), QSize(tw(6600), tw(4200)));
+}
+
+// The companion's longest lines (a session over days, two-digit months and hours) show whole in the
+// list; a longer hand-written line keeps its whole text in a row the list scrolls sideways to.
+TEST_F(RecordViewerTest, RowsShowTheirWholeText) {
+    QApplication::setFont(songFont());
+    const QString companion = qs(recordLine({{2026, 12, 28, 23, 59, 59}, {2026, 12, 31, 22, 58, 58}, 4379}));
+    const QString handWritten = companion + companion;
+    test::writeBytes(dir / "Record.dat", utf8ToGb(str(companion + QStringLiteral("\r\n") + handWritten)));
+    open();
+    const int viewport = list()->viewport()->width();
+    const QFontMetrics metrics(list()->font());
+    EXPECT_LT(metrics.horizontalAdvance(companion), viewport - 8) << str(companion);
+    for (int r = 0; r < 2; ++r) {
+        const QListWidgetItem* row = list()->item(r);
+        EXPECT_GT(row->sizeHint().width(), metrics.horizontalAdvance(row->text())) << r;
+    }
+    EXPECT_GT(list()->horizontalScrollBar()->maximum(), 0);
 }
 
 } // namespace

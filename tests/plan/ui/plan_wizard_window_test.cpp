@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -40,6 +42,11 @@ public:
 
 private:
     mutable std::uint32_t m_ms = 0;
+};
+
+// The program's face, which the sizes below are measured in.
+struct SongFace {
+    SongFace() { QApplication::setFont(songFont()); }
 };
 
 class WizardTest : public ::testing::Test {
@@ -79,6 +86,7 @@ protected:
     static void dropDeletedRows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     std::string stored(const char* key) { return ReadSetting(folder.okIni(), "Plan", key, "missing"); }
 
+    SongFace face;
     test::TempFolder dir;
     ProgramFolder folder{dir.path()};
     SteppingClock clock;
@@ -134,6 +142,60 @@ TEST_F(WizardTest, ChoosingCountsFillsTheFooter) {
     EXPECT_EQ(text("Label8_0"), QStringLiteral("12"));
     EXPECT_EQ(text("Label8_1"), QStringLiteral("7"));
     EXPECT_TRUE(find("Command1_2")->isEnabled());
+}
+
+// A footer number shows whole, up to the most work days the date pickers allow.
+TEST_F(WizardTest, TheFooterShowsLargeNumbersWhole) {
+    const struct {
+        QDate end;
+        QString left;
+    } cases[] = {{QDate(2006, 4, 28), QStringLiteral("1093")}, {QDate(2999, 12, 31), QStringLiteral("364026")}};
+    for (const auto& c : cases) {
+        pageOne(c.end, 1, {});
+        auto* left = find<QLabel>("Label8_1");
+        EXPECT_EQ(left->text(), c.left);
+        EXPECT_LE(left->fontMetrics().horizontalAdvance(left->text()), left->contentsRect().width());
+        for (const char* name : {"Label7_0", "Label8_0", "Label7_1", "Label8_1"})
+            for (const char* button : {"Command2_0", "Command2_1"})
+                EXPECT_FALSE(find(name)->geometry().intersects(find(button)->geometry())) << name << button;
+        click("Command1_3");
+    }
+}
+
+// Every piece of a row with a two-digit number sits apart from the next, inside the subject area,
+// and a list shows its widest item "100" whole.
+TEST_F(WizardTest, RowPiecesFitSideBySide) {
+    pageOne(QDate(2004, 5, 31), 12);
+    for (int i = 0; i < 8; ++i)
+        click("Command2_0");
+    const QRect area = find("Frame3")->contentsRect();
+    for (int number = 9; number <= 12; ++number) {
+        auto* caption = row<QLabel>("Label", number);
+        QWidget* name = row("Text2", number);
+        auto* chapterCaption = row<QLabel>("Label6", number);
+        auto* chapters = row<QComboBox>("Combo1", number);
+        auto* passCaption = row<QLabel>("Label3", number);
+        auto* passes = row<QComboBox>("Combo2", number);
+        const QFontMetrics metrics = caption->fontMetrics();
+        auto width = [&metrics](const char* text) { return metrics.horizontalAdvance(QString::fromUtf8(text)); };
+        EXPECT_GE(caption->width(), metrics.horizontalAdvance(caption->text()));
+        EXPECT_LT(caption->geometry().right(), name->x());
+        EXPECT_LT(name->geometry().right(), chapterCaption->x());
+        EXPECT_LE(chapterCaption->x() + width("共"), chapters->x());
+        EXPECT_LE(chapters->geometry().right() + width("章（单元）"), chapterCaption->geometry().right());
+        EXPECT_LT(chapterCaption->geometry().right(), passCaption->x());
+        EXPECT_LE(passCaption->x() + width("复习"), passes->x());
+        EXPECT_LE(passes->geometry().right() + width("遍"), passCaption->geometry().right());
+        EXPECT_LE(passCaption->geometry().right(), area.right());
+        EXPECT_GE(name->width(), 3 * width("语"));
+        for (QComboBox* box : {chapters, passes}) {
+            QStyleOptionComboBox option;
+            option.initFrom(box);
+            const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                             QStyle::SC_ComboBoxEditField, box);
+            EXPECT_GE(field.width() - 2, box->fontMetrics().horizontalAdvance(QStringLiteral("100")));
+        }
+    }
 }
 
 TEST_F(WizardTest, TooManyChaptersFlashTheWarningForThreeSeconds) {
