@@ -5,6 +5,7 @@
 
 #include "app/media_panel.h"
 #include "chrome/ui/click_label.h"
+#include "chrome/ui/ink_label.h"
 #include "chrome/ui/look.h"
 #include "chrome/ui/pressed_look.h"
 #include "chrome/ui/widgets.h"
@@ -69,8 +70,9 @@ QLineEdit* lockedBox(QWidget* parent, const QString& name, const QRect& place) {
     return box;
 }
 
-ClickLabel* textButton(QWidget* parent, const QString& name, const QString& text, const QRect& place) {
-    auto* label = new ClickLabel(text, parent);
+template <class Label = ClickLabel>
+Label* textButton(QWidget* parent, const QString& name, const QString& text, const QRect& place) {
+    auto* label = new Label(text, parent);
     label->setObjectName(name);
     label->setGeometry(place);
     label->setAlignment(Qt::AlignCenter);
@@ -268,10 +270,11 @@ void MainWindow::buildSettings() {
 }
 
 void MainWindow::buildCorner() {
-    auto* minWin =
-        textButton(this, QStringLiteral("MinWin"), QStringLiteral("一"), twRect(4620, 4230, 225, 255));
-    auto* closeWin =
-        textButton(this, QStringLiteral("CloseWin"), QStringLiteral("X"), twRect(4920, 4230, 225, 255));
+    // Drawn by their ink: the CJK face's "一" sits left in its advance and would touch the box.
+    auto* minWin = textButton<InkLabel>(this, QStringLiteral("MinWin"), QStringLiteral("一"),
+                                        twRect(4620, 4230, 225, 255));
+    auto* closeWin = textButton<InkLabel>(this, QStringLiteral("CloseWin"), QStringLiteral("X"),
+                                          twRect(4920, 4230, 225, 255));
     for (ClickLabel* label : {minWin, closeWin}) {
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setFont(songFont(10.5, true));

@@ -3,6 +3,7 @@
 #include "bells/bell_rule.h"
 #include "chrome/ui/click_label.h"
 #include "chrome/ui/click_sound.h"
+#include "chrome/ui/ink_label.h"
 #include "chrome/ui/look.h"
 #include "chrome/ui/media_player.h"
 #include "chrome/ui/pressed_look.h"
@@ -67,10 +68,10 @@ MediaPanel::MediaPanel(QWidget* window, const ProgramFolder& folder, Parts parts
     const QString captions[] = {QStringLiteral("停止"), kHide};
     const int lefts[] = {2790, 3360};
     for (int i = 0; i < 2; ++i) {
-        auto* label = new ClickLabel(captions[i], window);
+        auto* label = new InkLabel(captions[i], window);
         label->setObjectName(QStringLiteral("Label2_%1").arg(i));
-        // High enough for the CJK face's underline, which a 195-twip line would cut off.
-        label->setGeometry(twRect(lefts[i], 2430, 495, 240));
+        // Ends where the day's buttons begin, which show again in the hidden look.
+        label->setGeometry(twRect(lefts[i], 2430, 495, 180));
         QFont font = songFont(9, true);
         font.setUnderline(true);
         label->setFont(font);
@@ -84,7 +85,9 @@ MediaPanel::MediaPanel(QWidget* window, const ProgramFolder& folder, Parts parts
 
     m_HScroll4 = new QScrollBar(Qt::Horizontal, window);
     m_HScroll4->setObjectName(QStringLiteral("HScroll4"));
-    m_HScroll4->setGeometry(twRect(2760, 2940, 1785, 255));
+    // In the band the day's buttons leave while anything plays: lower, it would cover "现在用时"
+    // and the seconds box.
+    m_HScroll4->setGeometry(twRect(2760, 2700, 1785, 255));
     m_HScroll4->setRange(0, 3000);
     m_HScroll4->setSingleStep(30);
     m_HScroll4->setPageStep(300);

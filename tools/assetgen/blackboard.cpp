@@ -74,19 +74,6 @@ void chalk(QPainter& painter, const QPainterPath& path, QRandomGenerator& random
     }
 }
 
-void chalkArrow(QPainter& painter, const QRectF& area, bool pointsLeft, QRandomGenerator& random) {
-    double sign = pointsLeft ? -1 : 1;
-    QPointF c = area.center();
-    double half = area.width() * 0.3;
-    QPointF tip = c + QPointF(sign * half, 0);
-    QPainterPath arrow(c - QPointF(sign * half, 0));
-    arrow.lineTo(tip);
-    arrow.moveTo(tip - QPointF(sign * area.height() * 0.35, area.height() * 0.3));
-    arrow.lineTo(tip);
-    arrow.lineTo(tip - QPointF(sign * area.height() * 0.35, -area.height() * 0.3));
-    chalk(painter, arrow, random, 2.2);
-}
-
 } // namespace
 
 void blackboardFace(QPainter& painter, const WindowSpec& spec) {
@@ -96,8 +83,8 @@ void blackboardFace(QPainter& painter, const WindowSpec& spec) {
     QRectF board = all.adjusted(frameWidth, frameWidth, -frameWidth, -frameWidth);
     slate(painter, board, random);
 
-    chalkArrow(painter, twRect(5400, 420, 915, 405), true, random);
-    chalkArrow(painter, twRect(6360, 390, 915, 405), false, random);
+    // No paging arrows: the board draws them only while paging that way is possible, so a closed
+    // direction shows plain slate.
     // A ruled line under the month heading, above the first row of days.
     QPainterPath rule(QPointF(board.left() + 12, px(1080)));
     rule.cubicTo(QPointF(board.width() * 0.3, px(1080) - 1.5), QPointF(board.width() * 0.7, px(1080) + 1.5),

@@ -1,6 +1,7 @@
 // Dialog1: building the window and its groups. What the controls do is in bell_settings_actions.cpp.
 #include "bells/ui/bell_settings_window.h"
 
+#include "bells/bell_store.h"
 #include "chrome/ui/click_label.h"
 #include "chrome/ui/line_frame.h"
 #include "chrome/ui/look.h"
@@ -16,6 +17,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 namespace qc {
 
 namespace {
@@ -23,6 +26,7 @@ namespace {
 constexpr const char* kSkin = "skin/Dialog1.png";
 const QColor kFace{224, 224, 224};
 const QColor kBoxGrey{238, 238, 238};
+constexpr int kLineEditMargin = 3; // pixels a frameless line edit keeps free on each side of its text
 
 // A caption placed by its top left corner, as wide and high as its text needs.
 template <class Widget>
@@ -58,6 +62,20 @@ constexpr int kFrameWidth = 1140;
 
 const TextButton kConfirm{"Label5", "Label6", "确定", {1620, 3300}, {1635, 3285}, 1170};
 const TextButton kCancel{"Label7", "Label8", "取消", {3810, 3300}, {3825, 3300}, 3360};
+
+// The box's face, a half point smaller at a time until every given text fits between its margins.
+QFont fittingFace(const QLineEdit* box, const std::array<std::string, 3>& texts) {
+    QFont face = box->font();
+    const int room = box->width() - 2 * kLineEditMargin;
+    auto fits = [&texts, room](const QFont& f) {
+        const QFontMetrics metrics(f);
+        return std::all_of(texts.begin(), texts.end(),
+                           [&](const std::string& t) { return metrics.horizontalAdvance(qs(t)) <= room; });
+    };
+    while (!fits(face) && face.pointSizeF() > 6)
+        face.setPointSizeF(face.pointSizeF() - 0.5);
+    return face;
+}
 
 QRect frameEdges(const TextButton& button) {
     return QRect(QPoint(tw(button.frameLeft), tw(kFrameTop)),
@@ -165,6 +183,8 @@ void BellSettingsWindow::buildSimpleFrame() {
         QLineEdit* box = m_simpleBoxes[i] =
             placed<QLineEdit>(m_simpleFrame, QString::fromUtf8(names[i][1]), twRect(1110, top, 2355, 270));
         box->setFrame(false);
+        // The default end-of-day text is longer than the box in the CJK face.
+        box->setFont(fittingFace(box, simpleDefaults(folder(), BellKind::Text)));
         QPalette grey = box->palette();
         grey.setColor(QPalette::Base, kBoxGrey);
         box->setPalette(grey);

@@ -145,12 +145,14 @@ void paintChalkWork(QPainter& painter, const ChalkWork& work) {
                   QString::fromUtf8(heads[w - 1]), songFont(9, true), rest ? kRedChalk : kChalk);
     }
     paintGrid(painter);
-    if (!work.arrowsAndRule)
-        return;
-    painter.setPen(chalkPen(1.6, 170));
-    painter.drawLine(tw(180), tw(kRuleTop), tw(kWidth) - kFrame - 3, tw(kRuleTop));
-    chalkArrow(painter, twRect(5400, 420, 915, 405), QStringLiteral("上月"), true);
-    chalkArrow(painter, twRect(6360, 390, 915, 405), QStringLiteral("下月"), false);
+    if (work.rule) {
+        painter.setPen(chalkPen(1.6, 170));
+        painter.drawLine(tw(180), tw(kRuleTop), tw(kWidth) - kFrame - 3, tw(kRuleTop));
+    }
+    if (work.previousArrow)
+        chalkArrow(painter, twRect(5400, 420, 915, 405), QStringLiteral("上月"), true);
+    if (work.nextArrow)
+        chalkArrow(painter, twRect(6360, 390, 915, 405), QStringLiteral("下月"), false);
 }
 
 } // namespace qc

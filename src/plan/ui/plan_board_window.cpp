@@ -204,12 +204,10 @@ void PlanBoardWindow::showPage() {
     setAvailable(m_next, m_board->nextAvailable());
 }
 
-// An unavailable area covers its arrow with a piece of plain board and lets clicks through to the
-// board. The piece comes from just left of the previous-month area, where the face has no chalk.
+// An unavailable area lets clicks through to the board; the board leaves out its arrow.
 void PlanBoardWindow::setAvailable(ClickLabel* area, bool available) {
     area->setAttribute(Qt::WA_TransparentForMouseEvents, !available);
-    const QRect plain(m_previous->x() - area->width() - 1, area->y(), area->width(), area->height());
-    area->setPixmap(available ? QPixmap() : m_face.copy(plain));
+    update(area->geometry());
 }
 
 void PlanBoardWindow::pageForward() {
@@ -258,7 +256,8 @@ void PlanBoardWindow::exportCalendar() {
 void PlanBoardWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_face);
-    paintChalkWork(painter, {m_board->plan().restWeekdays, !m_pictureFace});
+    paintChalkWork(painter, {m_board->plan().restWeekdays, !m_pictureFace, m_board->previousAvailable(),
+                             m_board->nextAvailable()});
 }
 
 // The board moves itself: the window follows the pointer's displacement from the press point.

@@ -155,7 +155,8 @@ void PlanWizardWindow::buildFooter() {
     const long long mostDays = totalDays(fromQDate(kFirstDate), fromQDate(kLastDate));
     const int numberPixels = numberWidth(fontMetrics(), mostDays) + 4;
     auto number = [this, numberPixels](const char* name, int top) {
-        return placedLabel(this, QString::fromUtf8(name), QString(), QRect(tw(5730), tw(top), numberPixels, tw(270)));
+        return placedLabel(this, QString::fromUtf8(name), QString(),
+                           QRect(tw(5730), tw(top), numberPixels, tw(270)));
     };
     placedLabel(this, QStringLiteral("Label7_0"), QStringLiteral("使用工作日："),
                 twRect(4650, 2790, 1080, 270));

@@ -109,7 +109,8 @@ WizardRows::Row WizardRows::makeRow(int number) {
     };
     Row row{};
     row.caption = new QLabel(QStringLiteral("%1. 科目名称：").arg(number), m_area);
-    row.caption->resize(row.caption->fontMetrics().horizontalAdvance(row.caption->text()), tw(kCaptionHeight));
+    row.caption->resize(row.caption->fontMetrics().horizontalAdvance(row.caption->text()),
+                        tw(kCaptionHeight));
     named(row.caption, "Label");
     row.name = new QLineEdit(m_area);
     row.name->setMaxLength(kNameLength);

@@ -8,6 +8,7 @@
 #include "support/doubles.h"
 #include "support/fake_clock.h"
 #include "support/fake_player.h"
+#include "support/ink.h"
 #include "support/qt_print.h"
 #include "support/temp_folder.h"
 #include "support/widgets.h"
@@ -22,6 +23,8 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace qc {
 namespace {
@@ -113,11 +116,11 @@ TEST_F(MainWindowTest, EveryControlAtItsPlace) {
         {"Label9", "", {630, 1890, 3975, 255}},
         {"Label8", "欢 迎 使 用 晴 窗 书 院", {990, 2190, 2655, 180}},
         {"Command3", "", {4020, 2190, 465, 405}},
-        {"Label2_0", "停止", {2790, 2430, 495, 240}},
-        {"Label2_1", "隐藏", {3360, 2430, 495, 240}},
+        {"Label2_0", "停止", {2790, 2430, 495, 180}},
+        {"Label2_1", "隐藏", {3360, 2430, 495, 180}},
         {"Picture1", "", {2700, 2610, 885, 435}},
         {"Picture2", "", {3660, 2610, 885, 435}},
-        {"HScroll4", "", {2760, 2940, 1785, 255}},
+        {"HScroll4", "", {2760, 2700, 1785, 255}},
         {"Frame1", "", {660, 2370, 2025, 645}},
         {"Frame2", "", {660, 3060, 2025, 885}},
         {"Frame3", "", {2700, 3060, 1905, 885}},
@@ -151,6 +154,35 @@ TEST_F(MainWindowTest, EveryControlAtItsPlace) {
     // The focus parking scrollers lie below the window's lower edge.
     EXPECT_GE(find("HScroll1")->y(), window->height());
     EXPECT_GE(find("HScroll2")->y(), window->height());
+}
+
+TEST_F(MainWindowTest, TheMinimiseDashSitsInTheMiddleOfItsBox) {
+    QApplication::setFont(songFont());
+    auto* minWin = find<QLabel>("MinWin");
+    // The box's own frame is black too: look inside it.
+    const QRect inside = minWin->contentsRect();
+    const QRect dash = test::inkBounds(minWin->grab(inside).toImage(), Qt::black);
+    ASSERT_FALSE(dash.isEmpty());
+    EXPECT_GT(dash.left(), 0);
+    EXPECT_LT(dash.right(), inside.width() - 1);
+    EXPECT_LE(std::abs(dash.left() - (inside.width() - 1 - dash.right())), 1);
+}
+
+// The looks of the media panel over the day's controls: nothing visible overlaps.
+TEST_F(MainWindowTest, TheMediaPanelLooksOverlapNothing) {
+    med.open();
+    auto* hide = find<QLabel>("Label2_1");
+    for (bool hidden : {false, true}) {
+        if (hidden)
+            click("Label2_1");
+        for (const char* panel : {"Label2_0", "Label2_1", "HScroll4"})
+            for (const char* other : {"Label2_0", "Label2_1", "HScroll4", "Picture1", "Picture2", "Frame3",
+                                      "Text4", "Command3", "Label8"})
+                if (std::strcmp(panel, other) != 0 && find(panel)->isVisible() && find(other)->isVisible())
+                    EXPECT_FALSE(find(panel)->geometry().intersects(find(other)->geometry()))
+                        << panel << " " << other << (hidden ? " hidden look" : " playing look");
+    }
+    EXPECT_EQ(hide->text(), QStringLiteral("显示"));
 }
 
 TEST_F(MainWindowTest, StartUpState) {

@@ -1,7 +1,9 @@
 #include "app/media_panel.h"
 #include "chrome/ui/click_sound.h"
+#include "chrome/ui/look.h"
 #include "support/doubles.h"
 #include "support/fake_player.h"
+#include "support/ink.h"
 #include "support/qt_print.h"
 #include "support/temp_folder.h"
 #include "support/widgets.h"
@@ -108,15 +110,19 @@ TEST_F(MediaPanelTest, TheTwoLooksFollowThePlayersEvents) {
 }
 
 TEST_F(MediaPanelTest, TheRedLabelsShowTheirUnderline) {
+    QApplication::setFont(songFont());
     med.open();
     for (const char* name : {"Label2_0", "Label2_1"}) {
         auto* label = find<QLabel>(name);
         EXPECT_TRUE(label->font().underline()) << name;
         EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::red)) << name;
-        // The underline lies one line width below the baseline of the vertically centred text.
-        const QFontMetrics metrics(label->font());
-        const int baseline = (label->height() - metrics.height()) / 2 + metrics.ascent();
-        EXPECT_LE(baseline + metrics.underlinePos() + metrics.lineWidth(), label->height()) << name;
+        // Drawn whole in the CJK face: the lowest red row is the underline, as long as the caption.
+        const QImage picture = label->grab().toImage();
+        const QRect caption = test::inkBounds(picture, Qt::red);
+        ASSERT_FALSE(caption.isEmpty()) << name;
+        EXPECT_GE(caption.width(), label->fontMetrics().horizontalAdvance(label->text()) * 3 / 4) << name;
+        EXPECT_GE(test::inkInRow(picture, Qt::red, caption.bottom()), caption.width() * 3 / 4) << name;
+        EXPECT_GT(caption.top(), 0) << name << ": the caption's top is not cut";
     }
 }
 

@@ -244,6 +244,19 @@ TEST_F(BellSettingsWindowTest, SimpleDefaultBoxesFollowTheKind) {
     EXPECT_EQ(lesson("fang"), "今天的课程到此结束，明天见！再见");
 }
 
+// In the program's CJK face the default texts show whole, "！" included, with no scrolling.
+TEST_F(BellSettingsWindowTest, SimpleTextDefaultsShowWhole) {
+    QApplication::setFont(songFont());
+    open();
+    textKind();
+    for (const char* name : {"Text1_1", "Text1_2", "Text1_3"}) {
+        auto* box = find<QLineEdit>(name);
+        EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()), box->width() - 6) << name;
+        EXPECT_GE(box->font().pointSizeF(), 7.5) << name;
+    }
+    EXPECT_EQ(find<QLineEdit>("Text1_3")->text(), u("今天的课程到此结束，明天见！"));
+}
+
 TEST_F(BellSettingsWindowTest, SimpleBoxesTakeFocusOnHoverAndBrowseOnlyWithSoundKind) {
     auto* box = find<QLineEdit>("Text1_2");
     QTest::mouseMove(box);

@@ -1,6 +1,7 @@
 #include "chrome/ui/look.h"
 #include "plan/plan_board.h"
 #include "plan/plan_store.h"
+#include "plan/ui/blackboard.h"
 #include "plan/ui/plan_board_window.h"
 #include "settings/ini_file.h"
 #include "support/doubles.h"
@@ -11,8 +12,10 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLinearGradient>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -49,10 +52,29 @@ protected:
     }
     QString text(const char* name) { return find<QLabel>(name)->text(); }
     void click(const char* name) { QTest::mouseClick(find(name), Qt::LeftButton); }
-    // An unavailable paging area hides its arrow and lets clicks through.
+    // An unavailable paging area lets clicks through and shows the board as it is around it, with
+    // no arrow and no patch.
     bool available(const char* name) {
         auto* area = find<QLabel>(name);
-        return !area->testAttribute(Qt::WA_TransparentForMouseEvents) && area->pixmap().isNull();
+        const bool takesClicks = !area->testAttribute(Qt::WA_TransparentForMouseEvents);
+        const QRect place = area->geometry().adjusted(0, 0, 0, -2); // the weekday heads start below
+        const bool plain = shown(place) == plainBoard().copy(place);
+        EXPECT_NE(takesClicks, plain) << name;
+        return takesClicks;
+    }
+    QImage shown(const QRect& place) {
+        return window->grab(place).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    // The board face with nothing drawn on it: the picture when there is one.
+    QImage plainBoard() {
+        QImage face(window->size(), QImage::Format_RGB32);
+        QPainter painter(&face);
+        QPixmap picture(QString::fromStdString((dir / "skin" / "Dialog3.png").string()));
+        if (picture.isNull())
+            paintBoardFace(painter, face.size());
+        else
+            painter.drawPixmap(face.rect(), picture);
+        return face;
     }
     std::string stored(const char* key) { return ReadSetting(folder.okIni(), "Plan", key, "missing"); }
     std::string lastMessage() const {
@@ -89,6 +111,23 @@ TEST_F(BoardTest, OpensOnThePlanDatesMonth) {
     EXPECT_EQ(cell("Label", 15)->pos(), QPoint(tw(240), tw(2580)));
     EXPECT_EQ(cell("LabelNum", 21)->pos(), QPoint(tw(6510), tw(3030)));
     EXPECT_FALSE(cell("LabelName", 42)->isVisibleTo(window.get()));
+    EXPECT_FALSE(available("Command1_0"));
+    EXPECT_TRUE(available("Command1_1"));
+}
+
+// The picture's slate is uneven: a closed direction must show the picture's own pixels at that place.
+TEST_F(BoardTest, AClosedPagingAreaShowsThePictureUnderIt) {
+    std::filesystem::create_directories(dir / "skin");
+    QImage picture(tw(7500), tw(5985), QImage::Format_RGB32);
+    QPainter painter(&picture);
+    QLinearGradient slate(0, 0, picture.width(), picture.height());
+    slate.setColorAt(0, QColor(0x20, 0x50, 0x38));
+    slate.setColorAt(1, QColor(0x40, 0x70, 0x58));
+    painter.fillRect(picture.rect(), slate);
+    painter.end();
+    ASSERT_TRUE(picture.save(QString::fromStdString((dir / "skin" / "Dialog3.png").string())));
+    savePlan();
+    open();
     EXPECT_FALSE(available("Command1_0"));
     EXPECT_TRUE(available("Command1_1"));
 }

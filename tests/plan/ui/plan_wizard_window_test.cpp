@@ -149,7 +149,8 @@ TEST_F(WizardTest, TheFooterShowsLargeNumbersWhole) {
     const struct {
         QDate end;
         QString left;
-    } cases[] = {{QDate(2006, 4, 28), QStringLiteral("1093")}, {QDate(2999, 12, 31), QStringLiteral("364026")}};
+    } cases[] = {{QDate(2006, 4, 28), QStringLiteral("1093")},
+                 {QDate(2999, 12, 31), QStringLiteral("364026")}};
     for (const auto& c : cases) {
         pageOne(c.end, 1, {});
         auto* left = find<QLabel>("Label8_1");
@@ -177,7 +178,9 @@ TEST_F(WizardTest, RowPiecesFitSideBySide) {
         auto* passCaption = row<QLabel>("Label3", number);
         auto* passes = row<QComboBox>("Combo2", number);
         const QFontMetrics metrics = caption->fontMetrics();
-        auto width = [&metrics](const char* text) { return metrics.horizontalAdvance(QString::fromUtf8(text)); };
+        auto width = [&metrics](const char* text) {
+            return metrics.horizontalAdvance(QString::fromUtf8(text));
+        };
         EXPECT_GE(caption->width(), metrics.horizontalAdvance(caption->text()));
         EXPECT_LT(caption->geometry().right(), name->x());
         EXPECT_LT(name->geometry().right(), chapterCaption->x());
@@ -191,8 +194,8 @@ TEST_F(WizardTest, RowPiecesFitSideBySide) {
         for (QComboBox* box : {chapters, passes}) {
             QStyleOptionComboBox option;
             option.initFrom(box);
-            const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                             QStyle::SC_ComboBoxEditField, box);
+            const QRect field =
+                box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
             EXPECT_GE(field.width() - 2, box->fontMetrics().horizontalAdvance(QStringLiteral("100")));
         }
     }
