@@ -123,8 +123,8 @@ void BellSettingsWindow::buildChrome() {
     title->setFixedHeight(std::max(title->height(), title->sizeHint().height()));
     addDragSource(title);
 
-    auto* close =
-        addCloseLabel(twRect(5730, 90, 225, 225), QStringLiteral("×"), kSkin, Qt::AllButtons, Qt::AllButtons);
+    auto* close = addCloseLabel("Label4", twRect(5730, 90, 225, 225), QStringLiteral("×"), kSkin,
+                                Qt::AllButtons, Qt::AllButtons);
     connect(close, &ClickLabel::clicked, this, &QDialog::reject);
 
     const BuiltButton confirm = buildTextButton(this, kConfirm, programCursor(folder()), m_click);
