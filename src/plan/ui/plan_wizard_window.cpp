@@ -64,7 +64,7 @@ PlanWizardWindow::PlanWizardWindow(const ProgramFolder& folder, const Clock& clo
     setObjectName(QStringLiteral("Dialog5"));
     setWindowTitle(QStringLiteral("创建计划"));
 
-    m_title = placedLabel(this, QStringLiteral("Label5"), QStringLiteral("创 建 计 划"), QRect());
+    m_title = placed<QLabel>(this, QStringLiteral("Label5"), QStringLiteral("创 建 计 划"), QRect());
     m_title->setAlignment(Qt::AlignCenter);
     m_title->setFont(songFont(12, true));
     setTextColour(m_title, kInk);
@@ -123,7 +123,8 @@ void PlanWizardWindow::buildWeekdays() {
         m_checks[i]->setProperty("tag", QString::number(i + 1));
         m_checks[i]->setGeometry(twRect(150 + 990 * (i % 4), 300 + 360 * (i / 4), 960, 300));
     }
-    placedLabel(this, QStringLiteral("Label1"), QStringLiteral("科目数量："), twRect(180, 2790, 1020, 300));
+    placed<QLabel>(this, QStringLiteral("Label1"), QStringLiteral("科目数量："),
+                   twRect(180, 2790, 1020, 300));
     m_count = new QComboBox(this);
     m_count->setObjectName(QStringLiteral("Text1"));
     m_count->setGeometry(twRect(1200, 2760, 900, 330));
@@ -155,16 +156,17 @@ void PlanWizardWindow::buildFooter() {
     const long long mostDays = totalDays(fromQDate(kFirstDate), fromQDate(kLastDate));
     const int numberPixels = numberWidth(fontMetrics(), mostDays) + 4;
     auto number = [this, numberPixels](const char* name, int top) {
-        return placedLabel(this, QString::fromUtf8(name), QString(),
-                           QRect(tw(5730), tw(top), numberPixels, tw(270)));
+        return placed<QLabel>(this, QString::fromUtf8(name), QString(),
+                              QRect(tw(5730), tw(top), numberPixels, tw(270)));
     };
-    placedLabel(this, QStringLiteral("Label7_0"), QStringLiteral("使用工作日："),
-                twRect(4650, 2790, 1080, 270));
+    placed<QLabel>(this, QStringLiteral("Label7_0"), QStringLiteral("使用工作日："),
+                   twRect(4650, 2790, 1080, 270));
     m_used = number("Label8_0", 2790);
-    placedLabel(this, QStringLiteral("Label7_1"), QStringLiteral("剩余工作日："),
-                twRect(4650, 3060, 1080, 270));
+    placed<QLabel>(this, QStringLiteral("Label7_1"), QStringLiteral("剩余工作日："),
+                   twRect(4650, 3060, 1080, 270));
     m_left = number("Label8_1", 3060);
-    m_warning = placedLabel(this, QStringLiteral("Label10"), qs(kWarningText), twRect(4650, 3390, 5250, 540));
+    m_warning =
+        placed<QLabel>(this, QStringLiteral("Label10"), qs(kWarningText), twRect(4650, 3390, 5250, 540));
     m_warning->setWordWrap(true);
     setTextColour(m_warning, Qt::red);
     m_warning->hide();
