@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     qc::installChineseQtTexts(app);
     // The window may hide in the tray; the program ends only through its own close.
     app.setQuitOnLastWindowClosed(false);
-    const qc::ProgramFolder folder(QCoreApplication::applicationDirPath().toStdString());
+    const qc::ProgramFolder folder(qc::executableFolder());
     app.setWindowIcon(QIcon(qc::programFile(folder, "qingchuang.png")));
 
     qc::SystemClock clock;

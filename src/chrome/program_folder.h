@@ -19,6 +19,10 @@ private:
     std::filesystem::path m_root;
 };
 
+// The folder of the running program's own file, as the bytes the kernel holds for it: a name in any
+// encoding (a GBK name unpacked from an archive made under Windows) reaches the same folder.
+std::filesystem::path executableFolder();
+
 // True when the path names a regular file that can be opened for reading (not a folder, pipe or device).
 bool FileExists(const std::filesystem::path& path);
 
