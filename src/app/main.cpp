@@ -1,4 +1,5 @@
 // The program: builds the parts, wires the main window to them and to the windows of its row.
+#include "announce/ui/hour_announcement.h"
 #include "app/main_window.h"
 #include "app/qt_texts.h"
 #include "app/resume_load_window.h"
@@ -13,6 +14,8 @@
 #include "engine/lesson_engine.h"
 #include "help/ui/help_window.h"
 #include "history/day_recorder.h"
+#include "history/ui/study_stats_window.h"
+#include "plan/plan_day.h"
 #include "plan/ui/plan_entry.h"
 
 #include <QApplication>
@@ -58,8 +61,10 @@ int main(int argc, char** argv) {
     qc::MainWindow window(folder, {engine, dialg, notifier, med, media});
     med.setVideoAnchor(&window);
 
+    qc::HourAnnouncement announcement(&window, folder, clock, notifier);
     using qc::RowButton;
     const std::pair<RowButton, std::function<void()>> row[] = {
+        {RowButton::Announcement, [&announcement] { announcement.open(); }},
         {RowButton::ResumeLoad, keptWindow<qc::ResumeLoadWindow>([&] {
              auto* resume = new qc::ResumeLoadWindow(folder, engine, &window);
              QObject::connect(resume, &qc::ResumeLoadWindow::dayChanged, &window, &qc::MainWindow::showDay);
@@ -69,9 +74,17 @@ int main(int argc, char** argv) {
         {RowButton::BellSettings,
          keptWindow<qc::Dialog1>([&] { return new qc::Dialog1(folder, dialg, media, &window); })},
         {RowButton::Help, keptWindow<qc::HelpWindow>([&] { return new qc::HelpWindow(folder, &window); })},
+        // Built afresh at every opening: it shows the log as it is now.
+        {RowButton::Statistics,
+         [&] {
+             qc::StudyStatsWindow stats(folder, clock, &window);
+             stats.exec();
+         }},
     };
     for (const auto& [button, open] : row)
         window.setOpener(button, open);
+    qc::TodayPlan today(folder.okIni(), clock);
+    window.setTodayPlan([&today] { return today.text(); });
     window.show();
 
     qc::SingleInstance instance;
@@ -80,6 +93,8 @@ int main(int argc, char** argv) {
         qc::showAlreadyRunning();
         return 0;
     }
+    // After the claim: a second copy must not tell the hour while its message shows.
+    announcement.LoadVoiceTime();
     QObject::connect(&instance, &qc::SingleInstance::anotherStarted, &window, &qc::MainWindow::bringToFront);
     QObject::connect(&window, &qc::MainWindow::programEnds, &app, &QCoreApplication::quit);
     window.startUp();

@@ -64,6 +64,10 @@ MainWindow::MainWindow(const ProgramFolder& folder, MainWindowParts parts, QWidg
 void MainWindow::startUp() {
     m_tray = new TrayIcon(folder(), this);
     connect(m_tray, &TrayIcon::pressed, this, &MainWindow::TrayIconPressed);
+    connect(m_tray, &TrayIcon::showWindowChosen, this, &MainWindow::bringToFront);
+    connect(m_tray, &TrayIcon::statisticsChosen, this, [this] { openWindow(RowButton::Statistics); });
+    connect(m_tray, &TrayIcon::quitChosen, this, &MainWindow::confirmClose);
+    refreshTodayPlan();
     if (wholeNumber(ReadSetting(folder().okIni(), "Option", "OptSave", "1")) == 0)
         m_Timer4->start();
     m_Timer7->start();
@@ -78,13 +82,33 @@ void MainWindow::setOpener(RowButton button, std::function<void()> open) {
     m_openers[button] = std::move(open);
 }
 
+void MainWindow::setTodayPlan(std::function<std::string()> today) {
+    m_today = std::move(today);
+    refreshTodayPlan();
+}
+
+void MainWindow::refreshTodayPlan() {
+    m_todayText = m_today ? m_today() : std::string();
+    setShown(m_Label8, statusText(), m_shown.status);
+    if (m_tray)
+        m_tray->setToday(m_todayText);
+}
+
+// The idle welcome gives way to today's work when a plan asks for some.
+std::string MainWindow::statusText() const {
+    const EngineView& v = m_engine.view();
+    if (!m_todayText.empty() && v.state == DayState::Idle && v.status == EngineView().status)
+        return m_todayText;
+    return v.status;
+}
+
 void MainWindow::showDay() {
     render();
 }
 
 void MainWindow::render() {
     const EngineView& v = m_engine.view();
-    setShown(m_Label8, v.status, m_shown.status);
+    setShown(m_Label8, statusText(), m_shown.status);
     setShown(m_Text3, v.lessonMinutes, m_shown.lessonMinutes);
     setShown(m_Text4, v.second, m_shown.second);
     setShown(m_Text5, v.breakMinutes, m_shown.breakMinutes);
@@ -275,6 +299,7 @@ void MainWindow::onTimer7() {
     if (!m_Text6->isHidden() && !m_Text6->text().isEmpty())
         emit countdownTick();
     emit reminderCheck();
+    refreshTodayPlan();
 }
 
 } // namespace qc

@@ -37,6 +37,7 @@ enum class RowButton {
     Reminders = 5,    // Dialog4
     BellSettings = 6, // Dialog1
     Help = 7,         // Help
+    Statistics = 8,   // StudyStats
 };
 
 // The day it shows and the seams it works through; main.cpp owns them all.
@@ -63,6 +64,9 @@ public:
     void setOpener(RowButton button, std::function<void()> open);
     // The day changed outside the window's own clicks (the resume and load window): show it again.
     void showDay();
+    // Today's work from the stored plan, shown instead of the idle welcome and in the tray tooltip;
+    // asked once a second.
+    void setTodayPlan(std::function<std::string()> today);
 
     // A mouse button on the tray icon: hides a visible window, brings a hidden one back.
     void TrayIconPressed();
@@ -110,6 +114,8 @@ private:
     void endProgram();
     void onTimer4();
     void onTimer7();
+    void refreshTodayPlan();
+    std::string statusText() const;
 
     MainWindowParts m_parts;
     ClickSound m_click;
@@ -117,6 +123,8 @@ private:
     MediaPanel* m_panel = nullptr;
     TrayIcon* m_tray = nullptr;
     std::map<RowButton, std::function<void()>> m_openers;
+    std::function<std::string()> m_today;
+    std::string m_todayText;
 
     ClickLabel* m_Label8 = nullptr;
     ClickLabel* m_Command1 = nullptr;

@@ -28,12 +28,12 @@ struct RowPlace {
 };
 
 // Indexes 1 and 5 have no place in the original layout: "计时功能" goes beside the strips it
-// switches on, "事件提醒" completes the right column.
+// switches on, "事件提醒" completes the right column. "学习统计" takes the free place facing "计时功能".
 constexpr RowPlace kRow[] = {
     {RowButton::Timing, "计时功能", 30, 1710},      {RowButton::Announcement, "语音报时", 30, 2340},
     {RowButton::ResumeLoad, "学习设定", 30, 2970},  {RowButton::PlanChooser, "学习计划", 30, 3600},
     {RowButton::Reminders, "事件提醒", 4680, 3600}, {RowButton::BellSettings, "铃声设定", 4680, 2340},
-    {RowButton::Help, "使用帮助", 4680, 2970},
+    {RowButton::Help, "使用帮助", 4680, 2970},      {RowButton::Statistics, "学习统计", 4680, 1710},
 };
 
 // A caption of four characters in two lines set as close as the Song face sets them; the CJK

@@ -2,6 +2,7 @@
 
 #include "chrome/ui/look.h"
 
+#include <QMenu>
 #include <QSystemTrayIcon>
 #include <QWidget>
 
@@ -19,8 +20,22 @@ TrayIcon::TrayIcon(const ProgramFolder& folder, QWidget* window) : QObject(windo
         if (reason != QSystemTrayIcon::DoubleClick)
             emit pressed();
     });
+    buildMenu();
     setMinutes(0);
     show();
+}
+
+// The menu comes with the context button; the press on the icon is handled as before.
+void TrayIcon::buildMenu() {
+    auto* menu = new QMenu(qobject_cast<QWidget*>(parent()));
+    menu->setFont(songFont());
+    connect(menu->addAction(QStringLiteral("显示主窗口")), &QAction::triggered, this,
+            &TrayIcon::showWindowChosen);
+    connect(menu->addAction(QStringLiteral("学习统计")), &QAction::triggered, this,
+            &TrayIcon::statisticsChosen);
+    menu->addSeparator();
+    connect(menu->addAction(QStringLiteral("退出")), &QAction::triggered, this, &TrayIcon::quitChosen);
+    m_icon->setContextMenu(menu);
 }
 
 void TrayIcon::show() {
@@ -32,7 +47,21 @@ void TrayIcon::setMinutes(long long minutes) {
     if (!m_icon || minutes == m_minutes)
         return;
     m_minutes = minutes;
-    m_icon->setToolTip(QStringLiteral("您共学习了： %1 分钟").arg(minutes));
+    showTooltip();
+}
+
+void TrayIcon::setToday(const std::string& today) {
+    if (!m_icon || today == m_today)
+        return;
+    m_today = today;
+    showTooltip();
+}
+
+void TrayIcon::showTooltip() {
+    QString tip = QStringLiteral("您共学习了： %1 分钟").arg(m_minutes);
+    if (!m_today.empty())
+        tip += QStringLiteral("\n") + qs(m_today);
+    m_icon->setToolTip(tip);
 }
 
 } // namespace qc

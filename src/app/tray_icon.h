@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <string>
+
 class QSystemTrayIcon;
 class QWidget;
 
@@ -17,16 +19,25 @@ public:
     // False on a desktop without a notification area.
     bool available() const { return m_icon != nullptr; }
     void show();
-    // The tooltip "您共学习了： " & minutes & " 分钟".
+    // The tooltip "您共学习了： " & minutes & " 分钟", and today's plan on a second line.
     void setMinutes(long long minutes);
+    void setToday(const std::string& today);
 
 signals:
     // Any mouse button on the icon.
     void pressed();
+    // The icon's menu: "显示主窗口", "学习统计", "退出".
+    void showWindowChosen();
+    void statisticsChosen();
+    void quitChosen();
 
 private:
+    void buildMenu();
+    void showTooltip();
+
     QSystemTrayIcon* m_icon = nullptr;
     long long m_minutes = -1;
+    std::string m_today;
 };
 
 } // namespace qc

@@ -60,4 +60,21 @@ std::string todayText(const PlannedDay& day) {
     return "今日复习：" + day.subject + " " + day.chapter;
 }
 
+TodayPlan::TodayPlan(std::filesystem::path okIni, const Clock& clock)
+    : m_okIni(std::move(okIni)), m_clock(clock) {}
+
+const std::string& TodayPlan::text() {
+    const DateTime date = dateOnly(m_clock.now());
+    std::error_code ec;
+    const auto written = std::filesystem::last_write_time(m_okIni, ec);
+    if (m_known && date == m_date && written == m_written)
+        return m_text;
+    m_known = true;
+    m_date = date;
+    m_written = written;
+    const auto planned = plannedDay(m_okIni, date);
+    m_text = planned ? todayText(*planned) : std::string();
+    return m_text;
+}
+
 } // namespace qc

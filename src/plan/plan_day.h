@@ -1,5 +1,6 @@
 #pragma once
 // What the stored plan asks of one calendar day, read off the board's own month layout.
+#include "chrome/clock.h"
 #include "plan/plan_store.h"
 
 #include <filesystem>
@@ -23,5 +24,22 @@ std::optional<PlannedDay> plannedDay(const std::filesystem::path& okIni, const D
 
 // "今日复习：语文 第 3 章", "今日：总复习", "今日休息".
 std::string todayText(const PlannedDay& day);
+
+// Today's text for the main window, asked for every second: the plan is laid out again only when
+// the date or ok.ini has changed.
+class TodayPlan {
+public:
+    TodayPlan(std::filesystem::path okIni, const Clock& clock);
+    // Empty when today is no day of a stored plan.
+    const std::string& text();
+
+private:
+    std::filesystem::path m_okIni;
+    const Clock& m_clock;
+    DateTime m_date;
+    std::filesystem::file_time_type m_written;
+    bool m_known = false;
+    std::string m_text;
+};
 
 } // namespace qc

@@ -32,7 +32,7 @@ const std::vector<WindowSpec>& windowSpecs() {
         {QStringLiteral("skin/StudyPlan.png"), 4485, 3255, K::Paper, dialogMask, 405, smallClose, 0, 0},
         {QStringLiteral("skin/Dialog2.png"), 4485, 3255, K::Paper, dialogMask, 405, smallClose, 0, 0},
         {QStringLiteral("skin/Dialog4.png"), 4485, 3255, K::Paper, dialogMask, 405, smallClose, 0, 0},
-        {QStringLiteral("skin/Dialog6.png"), 7230, 4545, K::Paper, QStringLiteral("skin/voicemask.bmp"), 435,
+        {QStringLiteral("skin/Dialog6.png"), 7230, 4545, K::Voice, QStringLiteral("skin/voicemask.bmp"), 435,
          QRect(6960, 90, 225, 225), 0, 0},
         {QStringLiteral("skin/Plan.png"), 5370, 2430, K::Paper, QStringLiteral("skin/planmask.bmp"), 405,
          QRect(5115, 90, 225, 225), 0, 0},
@@ -41,6 +41,8 @@ const std::vector<WindowSpec>& windowSpecs() {
         {QStringLiteral("skin/Dialog3.png"), 7500, 5985, K::Blackboard, {}, 0, {}, 0, 0},
         {QStringLiteral("skin/Dialog5.png"), 10155, 4800, K::Paper, {}, 405, {}, 0, 4545},
         {QStringLiteral("skin/TimeList.png"), 5400, 4200, K::Paper, {}, 0, {}, 330, 0},
+        {QStringLiteral("skin/StudyStats.png"), 9000, 7200, K::Paper, QStringLiteral("skin/statsmask.bmp"),
+         390, QRect(8700, 90, 195, 195), 0, 0},
     };
     return specs;
 }
@@ -69,6 +71,9 @@ QImage drawFace(const WindowSpec& spec) {
             break;
         case FaceKind::Blackboard:
             blackboardFace(painter, spec);
+            break;
+        case FaceKind::Voice:
+            voiceFace(painter, spec);
             break;
         }
     }

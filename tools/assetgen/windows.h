@@ -8,7 +8,7 @@
 
 namespace assetgen {
 
-enum class FaceKind { Paper, Main, Blackboard };
+enum class FaceKind { Paper, Main, Blackboard, Voice };
 
 struct WindowSpec {
     QString file; // the face picture under the program folder

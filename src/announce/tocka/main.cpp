@@ -1,0 +1,50 @@
+// Tocka: tells the hours from logon on, from the same Voice settings as the program. No window of
+// its own; it ends when the announcement is switched off or handed back to the program.
+#include "announce/logon_teller.h"
+#include "chrome/clock.h"
+#include "chrome/single_run.h"
+#include "chrome/ui/event_tip.h"
+#include "chrome/ui/look.h"
+#include "chrome/ui/media_player.h"
+
+#include <QApplication>
+#include <QTimer>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const qc::SingleRun run("Tocka");
+    if (!run.claimed())
+        return 0;
+    app.setFont(qc::songFont());
+    // Closing a notice must not end the companion.
+    app.setQuitOnLastWindowClosed(false);
+    const qc::ProgramFolder folder(QCoreApplication::applicationDirPath().toStdString());
+
+    qc::SystemClock clock;
+    qc::QtMediaPlayer meds;
+    qc::QtMediaPlayer meds2;
+    qc::PostedNoticePopup notifier(folder);
+    qc::LogonTeller teller(folder, clock, {meds, meds2, notifier});
+    for (qc::EventPlayer* player : {&meds, &meds2})
+        QObject::connect(player, &qc::EventPlayer::failed, [&teller] { teller.voiceFailed(); });
+
+    QTimer check;
+    QTimer number;
+    for (QTimer* timer : {&check, &number}) {
+        timer->setSingleShot(true);
+        timer->setTimerType(Qt::PreciseTimer);
+    }
+    QObject::connect(&number, &QTimer::timeout, [&teller] { teller.tellNumber(); });
+    QObject::connect(&check, &QTimer::timeout, [&] {
+        const qc::LogonCheck next = teller.check();
+        if (!next.keepRunning) {
+            QCoreApplication::quit();
+            return;
+        }
+        check.start(next.nextCheckMs);
+        if (next.numberInMs)
+            number.start(*next.numberInMs);
+    });
+    check.start(0);
+    return app.exec();
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The stored announcement as the start-up, the window and Tocka read it, afresh at every use.
+#include "announce/hour_boxes.h"
+#include "announce/hour_rules.h"
+#include "chrome/program_folder.h"
+
+#include <optional>
+
+namespace qc {
+
+// RunWin is 1: Tocka tells the time from logon, this program tells nothing at start.
+bool IsRunAtLogon(const ProgramFolder& folder);
+// SaveVoice is 1 or 2: an announcement is stored.
+bool IsLoad(const ProgramFolder& folder);
+// SaveVoice is 1: every full hour.
+bool IsZhengDian(const ProgramFolder& folder);
+// The boxes CheckVal and CheckNum tick.
+HourBoxes storedHours(const ProgramFolder& folder);
+// Option2: the voice for "1", the text notice otherwise.
+OutputKind storedKind(const ProgramFolder& folder);
+
+// What the start-up does: create the announcement window hidden, tick `hours` and enable the
+// check of mode `which` (1 every full hour, 2 ticked hours).
+struct VoiceStart {
+    int which;
+    HourBoxes hours;
+};
+
+// What LoadVoiceTime does at start-up; nothing when Tocka tells the time or nothing is stored.
+std::optional<VoiceStart> startUpAnnouncement(const ProgramFolder& folder);
+
+} // namespace qc

@@ -1,0 +1,13 @@
+#pragma once
+// One day of the statistics: its date as shown and the minutes studied on it.
+#include <string>
+
+namespace qc {
+
+struct DayMinutes {
+    std::string label; // "5/6"
+    long long minutes = 0;
+    bool future = false; // after today: a clock set back, or the rest of this week
+};
+
+} // namespace qc

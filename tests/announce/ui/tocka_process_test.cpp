@@ -1,0 +1,131 @@
+// Tocka as a real process in a temporary program folder.
+#include "announce/ui/announcement_settings_window.h"
+#include "app/ui/fake_player.h"
+#include "chrome/autostart_entries.h"
+#include "chrome/single_run.h"
+#include "settings/ini_file.h"
+#include "support/doubles.h"
+#include "support/fake_clock.h"
+#include "support/temp_folder.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+
+namespace qc {
+namespace {
+
+// A generous bound for another process to react; it ends the wait early, it times nothing.
+constexpr int kPatienceMs = 20000;
+
+// Polls, handling events, until `done` or the patience runs out.
+template <class Done> bool eventually(Done done) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!done()) {
+        if (waited.elapsed() > kPatienceMs)
+            return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+class TockaProcess : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto built = std::filesystem::path(qEnvironmentVariable("QC_DIST_DIR").toStdString()) / "Tocka";
+        ASSERT_TRUE(std::filesystem::exists(built)) << built;
+        std::filesystem::copy_file(built, dir / "Tocka");
+        std::filesystem::create_directories(run);
+        std::filesystem::permissions(run, std::filesystem::perms::owner_all);
+        // Started Tockas inherit it: their lock lives here, apart from any other copy.
+        qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(run.string()));
+    }
+
+    void store(const char* key, const char* value) { WriteSetting(folder.okIni(), "Voice", key, value); }
+    // True while some Tocka holds the lock of this runtime folder.
+    bool tockaRuns() const { return !SingleRun("Tocka", run).claimed(); }
+
+    QProcess* startTocka() {
+        auto* process = new QProcess;
+        processes.emplace_back(process);
+        process->start(QString::fromStdString((dir / "Tocka").string()), {});
+        return process;
+    }
+    void TearDown() override {
+        for (auto& process : processes) {
+            process->kill();
+            process->waitForFinished(kPatienceMs);
+        }
+    }
+
+    test::TempFolder dir;
+    ProgramFolder folder{dir.path()};
+    std::filesystem::path run = dir.path() / "run";
+    std::vector<std::unique_ptr<QProcess>> processes;
+};
+
+TEST_F(TockaProcess, ASecondStartEndsAtOnceAndTheFirstEndsWhenHandedBack) {
+    store("RunWin", "1");
+    store("SaveVoice", "1");
+    QProcess* first = startTocka();
+    ASSERT_TRUE(eventually([&] { return tockaRuns() || first->state() == QProcess::NotRunning; }));
+    ASSERT_EQ(first->state(), QProcess::Running) << first->readAllStandardError().toStdString();
+
+    QProcess* second = startTocka();
+    ASSERT_TRUE(second->waitForFinished(kPatienceMs));
+    EXPECT_EQ(second->exitCode(), 0);
+    EXPECT_EQ(first->state(), QProcess::Running);
+
+    store("RunWin", "2");
+    ASSERT_TRUE(first->waitForFinished(kPatienceMs));
+    EXPECT_EQ(first->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(first->exitCode(), 0);
+}
+
+// Starts detached as the program does, and keeps the id so the test can end what it started.
+class DetachedStarter final : public ProgramStarter {
+public:
+    bool start(const std::string& program) override {
+        return QProcess::startDetached(QString::fromStdString(program), {}, {}, &pid);
+    }
+    ~DetachedStarter() override {
+        if (pid > 0)
+            ::kill(static_cast<pid_t>(pid), SIGKILL);
+    }
+    qint64 pid = 0;
+};
+
+TEST_F(TockaProcess, AConfirmAtLogonLeavesAValidEntryAndARunningTocka) {
+    XdgAutostartEntries autostart(dir.path() / "autostart");
+    DetachedStarter starter;
+    test::FakeClock clock;
+    test::RecordingNotifier notifier;
+    test::FakePlayer meds, meds2;
+    AnnouncementSettingsWindow window(folder, {clock, autostart, starter, notifier, meds, meds2});
+    window.show();
+    QTest::mouseClick(window.findChild<QWidget*>(QStringLiteral("Option1_1")), Qt::LeftButton);
+    QTest::mouseClick(window.findChild<QWidget*>(QStringLiteral("Command1")), Qt::LeftButton);
+
+    const std::filesystem::path entry = autostart.entryFile("TockaTime");
+    ASSERT_TRUE(std::filesystem::exists(entry));
+    EXPECT_NE(test::readBytes(entry).find("Name=晴窗书院 整点报时"), std::string::npos);
+    if (std::system("command -v desktop-file-validate >/dev/null 2>&1") == 0) {
+        EXPECT_EQ(std::system(("desktop-file-validate '" + entry.string() + "'").c_str()), 0);
+    }
+    ASSERT_GT(starter.pid, 0);
+    EXPECT_TRUE(eventually([&] { return tockaRuns(); }));
+    EXPECT_TRUE(notifier.notices.empty());
+
+    store("SaveVoice", ""); // switched off: Tocka ends itself
+    EXPECT_TRUE(eventually([&] { return !tockaRuns(); }));
+    if (!tockaRuns())
+        starter.pid = 0; // ended: nothing left to end, and its id may be another's by now
+}
+
+} // namespace
+} // namespace qc

@@ -1,0 +1,91 @@
+#include "history/ui/study_stats_window.h"
+
+#include "history/study_log.h"
+#include "support/fake_clock.h"
+#include "support/qt_print.h"
+#include "support/temp_folder.h"
+
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace qc {
+namespace {
+
+QString u(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+class StudyStatsWindowTest : public ::testing::Test {
+protected:
+    // A fixture log: the last three days up to today studied, 45 minutes a day, the third 90.
+    void writeLog() {
+        StudyLog log(folder.file(kStudyLogFile));
+        for (int back = 0; back < 3; ++back) {
+            const DateTime start = addDays(DateTime{2003, 5, 14, 8, 0, 0}, -back);
+            log.record(DayEntry{DayEvent::Started, start, start}, {{start, 1, start, 2700, "语文"}});
+        }
+        const DateTime start{2003, 5, 12, 8, 0, 0};
+        log.record(std::nullopt, {{start, 2, addSeconds(start, 3300), 2700, "数学"}});
+    }
+    void open() {
+        window = std::make_unique<StudyStatsWindow>(folder, clock);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+    template <class Widget = QWidget> Widget* find(const char* name) const {
+        auto* widget = window->findChild<Widget*>(u(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    QString text(const char* name) const { return find<QLabel>(name)->text(); }
+
+    test::TempFolder dir;
+    ProgramFolder folder{dir.path()};
+    test::FakeClock clock{DateTime{2003, 5, 14, 20, 0, 0}};
+    std::unique_ptr<StudyStatsWindow> window;
+};
+
+TEST_F(StudyStatsWindowTest, DrawsTheLastThirtyDaysAndTheRuns) {
+    writeLog();
+    open();
+    auto* chart = find<QChartView>("Chart1");
+    ASSERT_NE(chart, nullptr);
+    const auto series = chart->chart()->series();
+    ASSERT_EQ(series.size(), 1);
+    QBarSet* bars = static_cast<QBarSeries*>(series.front())->barSets().front();
+    ASSERT_EQ(bars->count(), 30);
+    EXPECT_EQ(bars->at(29), 45);
+    EXPECT_EQ(bars->at(27), 90);
+    EXPECT_EQ(bars->at(26), 0);
+    EXPECT_TRUE(chart->accessibleDescription().endsWith(u("5/13 45 分钟，5/14 45 分钟")));
+    EXPECT_EQ(text("Label3"), u("连续学习 3 天"));
+    EXPECT_EQ(text("Label4"), u("最长连续 3 天"));
+    EXPECT_EQ(text("Label5"), u("本周 180 分钟，上周 0 分钟"));
+    EXPECT_EQ(text("Label7"), u("各科：语文 135 分钟，数学 45 分钟"));
+    EXPECT_TRUE(find("Heat1")->accessibleDescription().contains(u("5/12 90 分钟")));
+}
+
+TEST_F(StudyStatsWindowTest, AnUnreadableLogIsSaidInsteadOfTheFigures) {
+    test::writeBytes(folder.file(kStudyLogFile), "scribbles");
+    open();
+    EXPECT_EQ(text("Label8"), u("学习记录文件 StudyLog.db 无法读取，统计暂不能显示。"));
+    EXPECT_EQ(window->findChild<QChartView*>(u("Chart1")), nullptr);
+    EXPECT_EQ(test::readBytes(folder.file(kStudyLogFile)), "scribbles");
+}
+
+TEST_F(StudyStatsWindowTest, TheCloseButtonClosesIt) {
+    open();
+    QTest::mouseClick(find<QPushButton>("Command1"), Qt::LeftButton);
+    EXPECT_FALSE(window->isVisible());
+}
+
+} // namespace
+} // namespace qc
