@@ -19,12 +19,12 @@ long long readWhole(const std::filesystem::path& okIni, const PlanKey& key) {
     return wholeNumber(readKey(okIni, key));
 }
 
-void writeKey(const std::filesystem::path& okIni, const PlanKey& key, const std::string& value) {
-    WriteSetting(okIni, kPlanSection, key.name, value);
+SettingChange planValue(const PlanKey& key, const std::string& value) {
+    return {kPlanSection, key.name, value};
 }
 
-void writeNumber(const std::filesystem::path& okIni, const PlanKey& key, long long value) {
-    writeKey(okIni, key, std::to_string(value));
+SettingChange planNumber(const PlanKey& key, long long value) {
+    return planValue(key, std::to_string(value));
 }
 
 std::optional<DateTime> readDate(const std::filesystem::path& okIni, const PlanKey& key) {
@@ -74,20 +74,19 @@ std::string restWeekdaysText(const std::vector<int>& weekdays) {
 }
 
 void savePlan(const std::filesystem::path& okIni, const NewPlan& plan) {
+    std::vector<SettingChange> changes;
     for (std::size_t i = 0; i < plan.records.size(); ++i)
-        WriteSetting(okIni, kPlanSection, std::to_string(i + 1), formatRecord(plan.records[i]));
-    writeNumber(okIni, kPlanRestDays, plan.restDays);
-    writeKey(okIni, kPlanDate, formatDate(plan.start));
-    writeKey(okIni, kPlanStartDate, formatDate(plan.start));
-    writeNumber(okIni, kPlanResidual, plan.spareDays);
-    writeNumber(okIni, kPlanShiftBudget, plan.spareDays);
-    writeKey(okIni, kPlanEndDate, formatDate(plan.end));
-    writeNumber(okIni, kPlanReviewDays, plan.reviewDays);
-    writeNumber(okIni, kPlanUsedDays, plan.usedDays);
-    writeNumber(okIni, kPlanTop, 1);
-    writeNumber(okIni, kPlanCount, static_cast<long long>(plan.records.size()));
-    writeKey(okIni, kPlanRestWeekdays, restWeekdaysText(plan.restWeekdays));
-    writeNumber(okIni, kPlanWeekCount, static_cast<long long>(plan.restWeekdays.size()));
+        changes.emplace_back(kPlanSection, std::to_string(i + 1), formatRecord(plan.records[i]));
+    changes.insert(
+        changes.end(),
+        {planNumber(kPlanRestDays, plan.restDays), planValue(kPlanDate, formatDate(plan.start)),
+         planValue(kPlanStartDate, formatDate(plan.start)), planNumber(kPlanResidual, plan.spareDays),
+         planNumber(kPlanShiftBudget, plan.spareDays), planValue(kPlanEndDate, formatDate(plan.end)),
+         planNumber(kPlanReviewDays, plan.reviewDays), planNumber(kPlanUsedDays, plan.usedDays),
+         planNumber(kPlanTop, 1), planNumber(kPlanCount, static_cast<long long>(plan.records.size())),
+         planValue(kPlanRestWeekdays, restWeekdaysText(plan.restWeekdays)),
+         planNumber(kPlanWeekCount, static_cast<long long>(plan.restWeekdays.size()))});
+    WriteSettings(okIni, changes);
 }
 
 std::optional<StoredPlan> readStoredPlan(const std::filesystem::path& okIni) {
@@ -111,16 +110,16 @@ std::optional<StoredPlan> readStoredPlan(const std::filesystem::path& okIni) {
 }
 
 void shiftPlan(const std::filesystem::path& okIni, const StoredPlan& plan, long long days) {
-    writeNumber(okIni, kPlanShiftBudget, plan.shiftBudget - days);
-    writeKey(okIni, kPlanDate, formatDate(addDays(plan.planDate, days)));
+    WriteSettings(okIni, {planNumber(kPlanShiftBudget, plan.shiftBudget - days),
+                          planValue(kPlanDate, formatDate(addDays(plan.planDate, days)))});
 }
 
 bool restorePlan(const std::filesystem::path& okIni, const StoredPlan& plan) {
     auto start = readDate(okIni, kPlanStartDate);
     if (!start || *start == plan.planDate)
         return false;
-    writeKey(okIni, kPlanDate, formatDate(*start));
-    writeNumber(okIni, kPlanShiftBudget, plan.residual);
+    WriteSettings(okIni,
+                  {planValue(kPlanDate, formatDate(*start)), planNumber(kPlanShiftBudget, plan.residual)});
     return true;
 }
 
