@@ -3,14 +3,15 @@
 set(QC_PROGRAM_FOLDER lib/qingchuang)
 set(QC_PACKAGE_DIR ${CMAKE_BINARY_DIR}/package)
 
-# What the user writes while trying the built folder is not part of the program.
+# What the user writes while trying the built folder is not part of the program, nor is the
+# Qt Designer collection, a developer tool.
 install(DIRECTORY ${DIST_DIR}/ DESTINATION ${QC_PROGRAM_FOLDER} USE_SOURCE_PERMISSIONS
-    PATTERN qingchuang.desktop EXCLUDE
+    PATTERN qingchuang.desktop EXCLUDE PATTERN designer EXCLUDE
     PATTERN "*.ini" EXCLUDE PATTERN "*.dat" EXCLUDE PATTERN "*.db*" EXCLUDE PATTERN ".*" EXCLUDE)
 
 # CPack strips only installed targets; the program folder comes in as files.
 install(CODE [[
-    file(GLOB qc_files LIST_DIRECTORIES false "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/lib/qingchuang/*")
+    file(GLOB_RECURSE qc_files LIST_DIRECTORIES false "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/lib/qingchuang/*")
     foreach(f IN LISTS qc_files)
         file(READ "${f}" magic LIMIT 4 HEX)
         if(magic STREQUAL "7f454c46")
@@ -50,6 +51,7 @@ foreach(doc IN ITEMS changelog:share/doc/qingchuang qingchuang.1:share/man/man1)
 endforeach()
 add_custom_target(package_docs ALL DEPENDS ${QC_PACKAGE_DOCS})
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright DESTINATION share/doc/qingchuang)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/lintian-overrides DESTINATION share/lintian/overrides RENAME qingchuang)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME qingchuang)

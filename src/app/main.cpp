@@ -5,18 +5,26 @@
 #include "app/resume_load_window.h"
 #include "app/single_instance.h"
 #include "bells/bell_rule.h"
-#include "bells/ui/dialog1.h"
+#include "bells/ui/bell_settings_window.h"
+#include "chrome/autostart_entries.h"
 #include "chrome/clock.h"
-#include "chrome/ui/event_tip.h"
+#include "chrome/ui/desktop_notifier.h"
 #include "chrome/ui/look.h"
 #include "chrome/ui/media_player.h"
+#include "chrome/ui/notice_popup.h"
 #include "chrome/ui/qt_prompter.h"
+#include "chrome/ui/wait.h"
+#include "chrome/ui/window_manager.h"
+#include "countdown/time_strips.h"
+#include "countdown/ui/timing_window.h"
 #include "engine/lesson_engine.h"
 #include "help/ui/help_window.h"
 #include "history/day_recorder.h"
 #include "history/ui/study_stats_window.h"
 #include "plan/plan_day.h"
-#include "plan/ui/plan_entry.h"
+#include "plan/ui/plan_chooser_window.h"
+#include "reminders/reminder_check.h"
+#include "reminders/ui/reminder_calendar_window.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -44,35 +52,61 @@ int main(int argc, char** argv) {
     qc::installChineseQtTexts(app);
     // The window may hide in the tray; the program ends only through its own close.
     app.setQuitOnLastWindowClosed(false);
-    const qc::ProgramFolder folder(qc::executableFolder());
+    const auto folder = qc::ProgramFolder::forRunningProgram();
     app.setWindowIcon(QIcon(qc::programFile(folder, "qingchuang.png")));
 
     qc::SystemClock clock;
     qc::QtPrompter dialg;
-    qc::PostedNoticePopup notifier(folder);
+    // One popup for the whole program: every notice, modal or queued, waits for its turn on it.
+    qc::NoticePopup notices(folder);
+    qc::PostedNoticePopup notifier(notices);
+    // Bells and hour announcements reach the desktop too while the main window is out of sight.
+    const qc::DesktopNotifier desktop(qc::programFile(folder, "qingchuang.png"));
+    const QWidget* mainWindow = nullptr;
+    const auto away = [&mainWindow] {
+        return mainWindow && (mainWindow->isHidden() || mainWindow->isMinimized());
+    };
+    qc::AlsoOnDesktop<qc::QueuedNotifier> awayNotices(notifier, desktop, away);
     qc::QtMediaPlayer med;
     qc::QtMediaPlayer media;
     // FangShi is read once for the whole run.
-    qc::BellAnnouncer bells(folder, qc::readBellMode(folder), med, notifier);
+    qc::BellAnnouncer bells(folder, qc::readBellMode(folder), med, awayNotices);
     qc::LessonEngine engine(folder, clock, bells, notifier, dialg);
-    qc::StudyLog studyLog(folder.file(qc::kStudyLogFile));
+    qc::StudyLog studyLog(folder.dataFile(qc::kStudyLogFile));
     qc::DayRecorder recorder(studyLog, folder.okIni());
     engine.setDayListener(recorder);
-    qc::MainWindow window(folder, {engine, dialg, notifier, med, media});
+    qc::TimeStrips strips(folder, clock, [&clock](std::uint32_t ms) { qc::DelayWithEvents(clock, ms); });
+    qc::XdgAutostartEntries autostart;
+    qc::QtProgramStarter starter;
+    qc::MainWindow window(folder, {engine, dialg, notifier, med, media, strips});
+    mainWindow = &window;
     med.setVideoAnchor(&window);
+    window.setMinimiseRestorable(qc::windowManagerRunning());
+    // A reminder's desktop notification stays until it is dismissed.
+    qc::AlsoOnDesktop<qc::ModalNotifier> awayReminders(notices, desktop, away,
+                                                       qc::DesktopNotifier::Expiry::Never);
+    qc::ReminderCheck reminders(folder, clock, awayReminders);
 
-    qc::HourAnnouncement announcement(&window, folder, clock, notifier);
+    qc::HourAnnouncement announcement(&window, folder, clock, awayNotices);
     using qc::RowButton;
     const std::pair<RowButton, std::function<void()>> row[] = {
+        {RowButton::Timing,
+         qc::timingWindowOpener(folder, {clock, dialg, notices, autostart, starter, strips}, &window)},
         {RowButton::Announcement, [&announcement] { announcement.open(); }},
         {RowButton::ResumeLoad, keptWindow<qc::ResumeLoadWindow>([&] {
              auto* resume = new qc::ResumeLoadWindow(folder, engine, &window);
              QObject::connect(resume, &qc::ResumeLoadWindow::dayChanged, &window, &qc::MainWindow::showDay);
              return resume;
          })},
-        {RowButton::PlanChooser, [&] { qc::openStudyPlan(folder, clock, dialg, &window); }},
-        {RowButton::BellSettings,
-         keptWindow<qc::Dialog1>([&] { return new qc::Dialog1(folder, dialg, media, &window); })},
+        {RowButton::PlanChooser, [&] { qc::openPlanChooser(folder, clock, dialg, &window); }},
+        {RowButton::Reminders, keptWindow<qc::ReminderCalendarWindow>([&] {
+             auto* calendar = new qc::ReminderCalendarWindow(folder, clock, notices, &window);
+             reminders.setOnStoreChanged([calendar] { calendar->refreshMarks(); });
+             return calendar;
+         })},
+        {RowButton::BellSettings, keptWindow<qc::BellSettingsWindow>([&] {
+             return new qc::BellSettingsWindow(folder, dialg, media, &window);
+         })},
         {RowButton::Help, keptWindow<qc::HelpWindow>([&] { return new qc::HelpWindow(folder, &window); })},
         // Built afresh at every opening: it shows the log as it is now.
         {RowButton::Statistics,
@@ -97,6 +131,7 @@ int main(int argc, char** argv) {
     announcement.LoadVoiceTime();
     QObject::connect(&instance, &qc::SingleInstance::anotherStarted, &window, &qc::MainWindow::bringToFront);
     QObject::connect(&window, &qc::MainWindow::programEnds, &app, &QCoreApplication::quit);
+    QObject::connect(&window, &qc::MainWindow::reminderCheck, &window, [&] { reminders.CheckReminders(); });
     window.startUp();
     return app.exec();
 }

@@ -8,8 +8,7 @@
 #include "chrome/ui/look.h"
 #include "chrome/ui/media_player.h"
 #include "controls/ui/control_host.h"
-#include "settings/ini_file.h"
-#include "settings/number.h"
+#include "countdown/time_strips.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -58,7 +57,12 @@ MainWindow::MainWindow(const ProgramFolder& folder, MainWindowParts parts, QWidg
     buildFocusParking();
     buildTimers();
     placePanelControl(this->folder(), this);
+    m_parts.strips.setListener([this] { renderStrips(); });
     render();
+}
+
+MainWindow::~MainWindow() {
+    m_parts.strips.setListener(nullptr);
 }
 
 void MainWindow::startUp() {
@@ -68,13 +72,9 @@ void MainWindow::startUp() {
     connect(m_tray, &TrayIcon::statisticsChosen, this, [this] { openWindow(RowButton::Statistics); });
     connect(m_tray, &TrayIcon::quitChosen, this, &MainWindow::confirmClose);
     refreshTodayPlan();
-    if (wholeNumber(ReadSetting(folder().okIni(), "Option", "OptSave", "1")) == 0)
-        m_Timer4->start();
     m_Timer7->start();
     m_Timer10->start();
-    emit countdownTick();
-    if (!m_Text6->text().isEmpty())
-        m_Text6->show();
+    m_parts.strips.startUp();
     render();
 }
 
@@ -134,6 +134,16 @@ void MainWindow::render() {
     runWhile(m_Timer6, v.pauseTickOn);
     runWhile(m_Timer8, v.progressTickOn);
     renderProgress();
+    renderStrips();
+}
+
+void MainWindow::renderStrips() {
+    const TimeStripsView& v = m_parts.strips.view();
+    setShown(m_Text6, v.countdown.text, m_shown.countdownStrip);
+    m_Text6->setVisible(v.countdown.visible);
+    setShown(m_Text8, v.counting.text, m_shown.countingStrip);
+    m_Text8->setVisible(v.counting.visible);
+    runWhile(m_Timer4, v.timer4);
 }
 
 void MainWindow::renderProgress() {
@@ -150,7 +160,7 @@ void MainWindow::onCommand1(Qt::MouseButton button) {
     const DayBoxes boxes{str(m_KESHI->currentText()), str(m_Text1->currentText()),
                          str(m_Text2->currentText())};
     if (m_engine.command1(boxes))
-        m_Timer4->start();
+        m_parts.strips.setTimer4(true);
     render();
 }
 
@@ -182,21 +192,25 @@ void MainWindow::ParkFocus() {
 
 void MainWindow::TimerOFF() {
     m_engine.timerOff();
-    m_Timer4->stop();
+    m_parts.strips.setTimer4(false);
     render();
 }
 
 // Where the desktop has no notification area the window is minimised instead, so the user can
-// always get it back from the task bar.
+// always get it back from the task bar; with neither, nothing could bring it back: it stays.
 void MainWindow::goToTray() {
     if (m_tray && m_tray->available()) {
         m_inTray = true;
         TimerOFF();
         m_tray->show();
         hide();
-    } else {
+    } else if (m_minimiseRestorable) {
         showMinimized();
     }
+}
+
+void MainWindow::setMinimiseRestorable(bool restorable) {
+    m_minimiseRestorable = restorable;
 }
 
 void MainWindow::restoreFromTray() {
@@ -280,7 +294,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     auto* mouse = dynamic_cast<QMouseEvent*>(event);
     if (mouse && event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
         if (watched == m_Text6)
-            m_Text6->hide();
+            m_parts.strips.hideCountdown();
         else if (watched == m_Text7)
             m_engine.hideStudyStrip();
         render();
@@ -291,13 +305,11 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::onTimer4() {
-    if (m_Text8->isHidden() && !m_Text8->text().isEmpty())
-        m_Text8->show();
+    m_parts.strips.timer4Tick();
 }
 
 void MainWindow::onTimer7() {
-    if (!m_Text6->isHidden() && !m_Text6->text().isEmpty())
-        emit countdownTick();
+    m_parts.strips.timer7Tick();
     emit reminderCheck();
     refreshTodayPlan();
 }

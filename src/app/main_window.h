@@ -26,6 +26,7 @@ class LessonEngine;
 class ClickLabel;
 class EventPlayer;
 class MediaPanel;
+class TimeStrips;
 class TrayIcon;
 
 // The buttons of the row by their index (Buttons_n); each opens one window.
@@ -47,6 +48,7 @@ struct MainWindowParts {
     QueuedNotifier& notifier;
     EventPlayer& med;
     EventPlayer& media;
+    TimeStrips& strips; // Text6, Text8 and Timer4
 };
 
 class MainWindow : public SkinnedWindow {
@@ -56,6 +58,7 @@ public:
     static constexpr int kHeight = 4560;
 
     MainWindow(const ProgramFolder& folder, MainWindowParts parts, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // Start-up after the window shows and this instance is the only one: the tray icon, the bell
     // mode and the other settings read once, the strips' timers.
@@ -68,15 +71,16 @@ public:
     // asked once a second.
     void setTodayPlan(std::function<std::string()> today);
 
+    // Whether the desktop can bring a minimised window back (a window manager runs); without it and
+    // without a tray, "一" leaves the window as it is.
+    void setMinimiseRestorable(bool restorable);
     // A mouse button on the tray icon: hides a visible window, brings a hidden one back.
     void TrayIconPressed();
     // Another start of the program asked for this window.
     void bringToFront();
 
 signals:
-    // RefreshCountdown: once at start-up, then every Timer7 tick while the countdown strip shows text.
-    void countdownTick();
-    // Timer7 every second, and Timer10 once, five seconds after start.
+    // Timer7 every second, after the countdown strip, and Timer10 once, five seconds after start.
     void reminderCheck();
     // The confirmed close or "X": the pause count is stored and the program is to end now.
     void programEnds();
@@ -101,6 +105,7 @@ private:
     // main_window.cpp
     void render();
     void renderProgress();
+    void renderStrips();
     void onCommand1(Qt::MouseButton button);
     void onCommand2(Qt::MouseButton button);
     void onStatusLine();
@@ -153,10 +158,12 @@ private:
     QTimer* m_Timer10 = nullptr;
     // The engine's texts as last put on screen; the widgets start empty, and so do these.
     struct Shown {
-        std::string status, lessonMinutes, second, breakMinutes, studyStrip, command1, command2;
+        std::string status, lessonMinutes, second, breakMinutes, studyStrip, countdownStrip, countingStrip,
+            command1, command2;
     } m_shown;
     unsigned m_boxesRevision = 0;
     bool m_inTray = false; // hidden in the tray, or minimised where there is no tray
+    bool m_minimiseRestorable = true;
 };
 
 } // namespace qc

@@ -7,6 +7,8 @@
 #include "chrome/ui/click_label.h"
 #include "chrome/ui/look.h"
 #include "chrome/ui/pressed_look.h"
+#include "chrome/ui/widgets.h"
+#include "countdown/time_strips.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -60,9 +62,7 @@ protected:
 const QColor kStripRed{0x80, 0x10, 0x10};
 
 QLineEdit* lockedBox(QWidget* parent, const QString& name, const QRect& place) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setGeometry(place);
+    auto* box = placed<QLineEdit>(parent, name, place);
     box->setReadOnly(true);
     box->setFrame(false);
     box->setTextMargins(0, 0, 0, 0);
@@ -157,14 +157,8 @@ void MainWindow::buildStrips() {
         box->hide();
         *s.box = box;
     }
-    onLeftClick(under[0], [this] {
-        if (!m_Text8->text().isEmpty())
-            m_Timer4->start();
-    });
-    onLeftClick(under[1], [this] {
-        if (m_Text6->text().size() > 1)
-            m_Text6->show();
-    });
+    onLeftClick(under[0], [this] { m_parts.strips.showCountingAgain(); });
+    onLeftClick(under[1], [this] { m_parts.strips.showCountdownAgain(); });
     onLeftClick(under[2], [this] {
         m_engine.showStudyStrip();
         render();

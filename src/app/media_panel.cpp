@@ -100,19 +100,9 @@ MediaPanel::MediaPanel(QWidget* window, const ProgramFolder& folder, Parts parts
     connect(&m_parts.med, &EventPlayer::failed, this, &MediaPanel::onFailed);
 }
 
-// A player reports one bad file more than once; the user closes one notice for it. Queued: the
-// notice is modal and must not run inside the player's own call.
+// The player reports each failed play once; the look stays as it was.
 void MediaPanel::onFailed() {
-    if (m_noticeOpen)
-        return;
-    m_noticeOpen = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_parts.notifier.showNotice(kBellSoundError, kNoticeTitle);
-            m_noticeOpen = false;
-        },
-        Qt::QueuedConnection);
+    m_parts.notifier.showNotice(kBellSoundError, kNoticeTitle);
 }
 
 void MediaPanel::openFile() {

@@ -49,7 +49,6 @@ private:
     ClickLabel* m_stop = nullptr; // Label2(0)
     ClickLabel* m_hide = nullptr; // Label2(1)
     QScrollBar* m_HScroll4 = nullptr;
-    bool m_noticeOpen = false; // the error notice is shown or about to be
 };
 
 } // namespace qc

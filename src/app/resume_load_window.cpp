@@ -3,6 +3,7 @@
 #include "chrome/ui/click_label.h"
 #include "chrome/ui/look.h"
 #include "chrome/ui/pressed_look.h"
+#include "chrome/ui/widgets.h"
 #include "engine/lesson_engine.h"
 
 #include <QComboBox>
@@ -20,12 +21,6 @@ const char* const kHints[] = {
     "提示：如果您未打开本程序就已经开始学习，请在“载入学习”设定您开始学习时的时间！",
 };
 
-QLabel* caption(QWidget* parent, const QString& text, const QRect& place) {
-    auto* label = new QLabel(text, parent);
-    label->setGeometry(place);
-    return label;
-}
-
 } // namespace
 
 ResumeLoadWindow::ResumeLoadWindow(const ProgramFolder& folder, LessonEngine& engine, QWidget* parent)
@@ -42,13 +37,7 @@ ResumeLoadWindow::ResumeLoadWindow(const ProgramFolder& folder, LessonEngine& en
     title->setFont(songFont(9, true));
     addDragSource(title);
 
-    auto* close = new ClickLabel(QStringLiteral("X"), this);
-    close->setObjectName(QStringLiteral("Label4"));
-    close->setGeometry(twRect(4230, 90, 225, 225));
-    close->setAlignment(Qt::AlignCenter);
-    close->setToolTip(QStringLiteral("关闭"));
-    close->setCursor(programCursor(folder));
-    giveBorderLook(close);
+    auto* close = addCloseLabel(twRect(4230, 90, 225, 225), QStringLiteral("X"));
     connect(close, &ClickLabel::released, this, [this](Qt::MouseButton b) {
         if (b == Qt::LeftButton)
             hide();
@@ -87,7 +76,7 @@ ResumeLoadWindow::ResumeLoadWindow(const ProgramFolder& folder, LessonEngine& en
 }
 
 void ResumeLoadWindow::buildLoadPage(QGroupBox* page) {
-    caption(page, QStringLiteral("请选择学习的日期："), twRect(150, 240, 1800, 255));
+    placedLabel(page, {}, QStringLiteral("请选择学习的日期："), twRect(150, 240, 1800, 255));
     const QString days[] = {QStringLiteral("今天"), QStringLiteral("昨天")};
     for (int i = 0; i < 2; ++i) {
         m_days[i] = new QRadioButton(days[i], page);
@@ -96,7 +85,7 @@ void ResumeLoadWindow::buildLoadPage(QGroupBox* page) {
     }
     m_days[0]->setChecked(true);
 
-    caption(page, QStringLiteral("请载入学习的时间："), twRect(150, 600, 1800, 255));
+    placedLabel(page, {}, QStringLiteral("请载入学习的时间："), twRect(150, 600, 1800, 255));
     const QString buttons[] = {QStringLiteral("确定"), QStringLiteral("取消")};
     for (int i = 0; i < 2; ++i) {
         auto* button = new QPushButton(buttons[i], page);
@@ -117,7 +106,7 @@ void ResumeLoadWindow::buildLoadPage(QGroupBox* page) {
         for (int n = 0; n < counts[i]; ++n)
             m_time[i]->addItem(QString::number(n));
         m_time[i]->setCurrentIndex(initial[i]);
-        caption(page, units[i], twRect(left + 885, 975, 300, 255));
+        placedLabel(page, {}, units[i], twRect(left + 885, 975, 300, 255));
     }
 }
 

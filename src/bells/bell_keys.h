@@ -1,24 +1,21 @@
 #pragma once
 // Where the bells are stored: the Lesson section of ok.ini (mode, kind, the simple values) and
 // Bell.ini (one value per lesson start and end). Each key and read default is spelled here once.
+#include "settings/setting_key.h"
+
 #include <string>
 #include <string_view>
 
 namespace qc::bellkeys {
 
-inline constexpr std::string_view kLesson = "Lesson";
-inline constexpr std::string_view kFangShi = "FangShi";
-inline constexpr std::string_view kInfo = "INFO";
-inline constexpr std::string_view kShangke = "shangke";
-inline constexpr std::string_view kXiake = "xiake";
-inline constexpr std::string_view kFang = "fang";
+inline constexpr SettingKey kFangShi{"Lesson", "FangShi", "0"};
+// Read as a number: a missing INFO is no kind in either mode.
+inline constexpr SettingKey kInfo{"Lesson", "INFO", "0"};
+inline constexpr SettingKey kShangke{"Lesson", "shangke", "无"};
+inline constexpr SettingKey kXiake{"Lesson", "xiake", "无"};
+inline constexpr SettingKey kFang{"Lesson", "fang", "无"};
 
-inline constexpr std::string_view kFangShiDefault = "0";
-// INFO reads as "0" where the detailed values are looked up and as "无" where the simple ones are.
-inline constexpr std::string_view kInfoDetailedDefault = "0";
-inline constexpr std::string_view kSimpleDefault = "无";
-
-// Bell.ini
+// Bell.ini: one value per detailed row, under a key numbered as below; a missing one reads as this.
 inline constexpr std::string_view kShangKeSection = "ShangKe";
 inline constexpr std::string_view kXiaKeSection = "XiaKe";
 inline constexpr std::string_view kBellDefault = "0";
@@ -40,11 +37,11 @@ inline constexpr int kXiakeOffset = 8;
 
 // "shangke1" … "shangke8".
 inline std::string shangkeKey(int lesson) {
-    return std::string(kShangke) + std::to_string(lesson);
+    return std::string(kShangke.name) + std::to_string(lesson);
 }
 // "xiake9" … "xiake16" (the key number, not the lesson number).
 inline std::string xiakeKey(int number) {
-    return std::string(kXiake) + std::to_string(number);
+    return std::string(kXiake.name) + std::to_string(number);
 }
 
 } // namespace qc::bellkeys

@@ -9,8 +9,7 @@ namespace qc {
 namespace k = bellkeys;
 
 int readBellMode(const ProgramFolder& folder) {
-    const long long mode =
-        wholeNumber(ReadSetting(folder.okIni(), k::kLesson, k::kFangShi, k::kFangShiDefault));
+    const long long mode = wholeNumber(ReadSetting(folder.okIni(), k::kFangShi));
     // A hand-edited number beyond int must not wrap round onto a real mode.
     return mode >= 0 && mode <= static_cast<int>(BellMode::Simple) ? static_cast<int>(mode) : 0;
 }
@@ -19,7 +18,7 @@ StoredBell readStoredBell(const ProgramFolder& folder, int bellMode, const BellM
     const auto ok = folder.okIni();
     if (bellMode == static_cast<int>(BellMode::Detailed)) {
         const auto bell = folder.bellIni();
-        return {ReadSetting(ok, k::kLesson, k::kInfo, k::kInfoDetailedDefault),
+        return {ReadSetting(ok, k::kInfo),
                 moment.breakFlag
                     ? ReadSetting(bell, k::kXiaKeSection, k::xiakeKey(moment.lesson + k::kXiakeOffset),
                                   k::kBellDefault)
@@ -27,9 +26,8 @@ StoredBell readStoredBell(const ProgramFolder& folder, int bellMode, const BellM
     }
     if (bellMode != static_cast<int>(BellMode::Simple))
         return {};
-    const std::string_view key = moment.dayOver ? k::kFang : moment.breakFlag ? k::kXiake : k::kShangke;
-    return {ReadSetting(ok, k::kLesson, k::kInfo, k::kSimpleDefault),
-            ReadSetting(ok, k::kLesson, key, k::kSimpleDefault)};
+    const SettingKey& key = moment.dayOver ? k::kFang : moment.breakFlag ? k::kXiake : k::kShangke;
+    return {ReadSetting(ok, k::kInfo), ReadSetting(ok, key)};
 }
 
 Bell chooseBell(int bellMode, const StoredBell& stored) {

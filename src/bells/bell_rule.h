@@ -16,7 +16,7 @@ enum class BellKind { Sound = 1, Text = 2 };
 
 // What a bell reads, afresh at every bell: only the two values its mode decides by.
 struct StoredBell {
-    // INFO, read with default "0" in detailed mode and "无" in simple mode.
+    // INFO; missing, it reads as no kind.
     std::string info;
     // Detailed mode: the Bell.ini value of this moment, default "0". Simple mode: fang at the end of
     // the day, else xiake in a break, else shangke, default "无".

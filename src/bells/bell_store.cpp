@@ -60,28 +60,11 @@ void saveBellSettings(const ProgramFolder& folder, const BellSettings& settings)
             rows.emplace_back(bellRowSection(row), bellRowKey(row), settings.rows[row]);
         WriteSettings(folder.bellIni(), rows);
     }
-    WriteSettings(folder.okIni(), {{k::kLesson, k::kFangShi, settings.mode == BellMode::Simple ? "2" : "1"},
-                                   {k::kLesson, k::kShangke, settings.simple[0]},
-                                   {k::kLesson, k::kXiake, settings.simple[1]},
-                                   {k::kLesson, k::kFang, settings.simple[2]},
-                                   {k::kLesson, k::kInfo, settings.kind == BellKind::Sound ? "1" : "2"}});
-}
-
-BellSettings readBellSettings(const ProgramFolder& folder) {
-    const auto ok = folder.okIni();
-    BellSettings s;
-    const bool detailed = wholeNumber(ReadSetting(ok, k::kLesson, k::kFangShi, k::kFangShiDefault)) == 1;
-    s.mode = detailed ? BellMode::Detailed : BellMode::Simple;
-    const bool text = wholeNumber(ReadSetting(ok, k::kLesson, k::kInfo, k::kInfoDetailedDefault)) == 2;
-    s.kind = text ? BellKind::Text : BellKind::Sound;
-    const auto simple = simpleDefaults(folder, s.kind);
-    const std::string_view simpleKeys[] = {k::kShangke, k::kXiake, k::kFang};
-    for (int i = 0; i < 3; ++i)
-        s.simple[i] = ReadSetting(ok, k::kLesson, simpleKeys[i], simple[i]);
-    for (int row = 0; row < k::kDetailedRows; ++row)
-        s.rows[row] = ReadSetting(folder.bellIni(), bellRowSection(row), bellRowKey(row),
-                                  uncheckedRowValue(folder, s.kind, row));
-    return s;
+    WriteSettings(folder.okIni(), {{k::kFangShi, settings.mode == BellMode::Simple ? "2" : "1"},
+                                   {k::kShangke, settings.simple[0]},
+                                   {k::kXiake, settings.simple[1]},
+                                   {k::kFang, settings.simple[2]},
+                                   {k::kInfo, settings.kind == BellKind::Sound ? "1" : "2"}});
 }
 
 } // namespace qc

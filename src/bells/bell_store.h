@@ -38,8 +38,4 @@ std::string uncheckedRowValue(const ProgramFolder& folder, BellKind kind, int ro
 // FangShi, shangke, xiake, fang and INFO of the Lesson section. Simple mode leaves Bell.ini alone.
 void saveBellSettings(const ProgramFolder& folder, const BellSettings& settings);
 
-// What is stored now; missing values read with their defaults (mode and kind fall back to simple
-// and sound when they do not read as 1 or 2).
-BellSettings readBellSettings(const ProgramFolder& folder);
-
 } // namespace qc

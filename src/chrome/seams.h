@@ -32,7 +32,7 @@ enum class MessageIcon { None, Information, Question, Warning, Critical };
 enum class MessageButtons { Ok, OkCancel, YesNo };
 enum class Answer { Ok, Cancel, Yes, No };
 
-// Message boxes and the file-open dialog.
+// Message boxes and the file dialogs.
 class Prompter {
 public:
     virtual ~Prompter() = default;
@@ -41,6 +41,9 @@ public:
     // The chosen file, or nothing when the dialog was cancelled.
     virtual std::optional<std::string> openFile(const std::string& title, const std::string& filter,
                                                 const std::string& startFolder) = 0;
+    // The file to write, or nothing when the dialog was cancelled; `suggestedName` is offered first.
+    virtual std::optional<std::string> saveFile(const std::string& title, const std::string& filter,
+                                                const std::string& suggestedName) = 0;
 };
 
 // Starts a program file without waiting and without a shell.

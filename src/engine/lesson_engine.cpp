@@ -179,10 +179,11 @@ void LessonEngine::tick() {
         TimeRefresh();
         return;
     }
-    // Set before the announcement: a tick during a modal notice then finds nothing to announce.
-    m_announcedPhase = m_phase;
     if (TimeRefresh() != RefreshResult::Running)
         return;
+    // The phase this refresh found, which a late tick may have moved past the one that brought us
+    // here; set before the announcement, so a tick during a modal notice finds nothing to announce.
+    m_announcedPhase = m_phase;
     tell(DayTurn::PhaseChanged);
     // The break after the last lesson is the day's last second; its bell is the end-of-day bell
     // that the next refresh rings, not a second one just before it.
@@ -232,13 +233,13 @@ LessonEngine::RefreshResult LessonEngine::TimeRefresh() {
         return RefreshResult::DayOver;
     }
     const auto ok = m_folder.okIni();
-    const DayLengths lengths{leadingNumber(ReadSetting(ok, k::kTime, k::kText1, k::kText1Default)),
-                             leadingNumber(ReadSetting(ok, k::kTime, k::kText2, k::kText2Default)),
-                             wholeNumber(ReadSetting(ok, k::kTime, k::kOption, k::kOptionDefault))};
-    const auto start = parseDateTime(ReadSetting(ok, k::kTime, k::kOldTime, k::kOldTimeDefault));
-    m_pauseCount = ReadSetting(ok, k::kTime, k::kPauseTime, k::kPauseTimeDefault);
+    const DayLengths lengths{leadingNumber(ReadSetting(ok, k::kText1)),
+                             leadingNumber(ReadSetting(ok, k::kText2)),
+                             wholeNumber(ReadSetting(ok, k::kOption))};
+    const auto start = parseDateTime(ReadSetting(ok, k::kOldTime));
+    m_pauseCount = ReadSetting(ok, k::kPauseTime);
     const auto position =
-        start ? positionOf(lengths, elapsedSeconds(toSeconds(m_clock.now()) - toSeconds(*start),
+        start ? positionOf(lengths, elapsedSeconds(m_clock.epochSeconds() - epochOfLocal(*start),
                                                    wholeNumber(m_pauseCount)))
               : std::nullopt;
     if (!position) {
@@ -346,12 +347,12 @@ void LessonEngine::tell(DayTurn turn) {
 }
 
 bool LessonEngine::SaveTime(const DayBoxes& boxes) {
-    return WriteSettings(m_folder.okIni(), {{k::kTime, k::kText2, boxes.breakLength},
-                                            {k::kTime, k::kText1, boxes.lessonLength},
-                                            {k::kTime, k::kOption, boxes.lessonCount},
-                                            {k::kTime, k::kXiaKe, m_breakFlag ? "True" : "False"},
-                                            {k::kTime, k::kOldTime, formatDateTime(m_clock.now())},
-                                            {k::kTime, k::kFirstSave, "YES"}});
+    return WriteSettings(m_folder.okIni(), {{k::kText2, boxes.breakLength},
+                                            {k::kText1, boxes.lessonLength},
+                                            {k::kOption, boxes.lessonCount},
+                                            {k::kXiaKe, m_breakFlag ? "True" : "False"},
+                                            {k::kOldTime, formatDateTime(m_clock.now())},
+                                            {k::kFirstSave, "YES"}});
 }
 
 // The chosen moment becomes the day's start; the pause count of an earlier day goes with it.
@@ -362,21 +363,20 @@ void LessonEngine::SaveT(const LoadMoment& moment) {
     start.hour = moment.hours;
     start.minute = moment.minutes;
     start.second = moment.seconds;
-    WriteSettings(m_folder.okIni(),
-                  {{k::kTime, k::kOldTime, formatDateTime(start)}, {k::kTime, k::kPauseTime, "0"}});
+    WriteSettings(m_folder.okIni(), {{k::kOldTime, formatDateTime(start)}, {k::kPauseTime, "0"}});
 }
 
 // An empty count (no day started or resumed since the last reset) never blanks a stored day's count.
 void LessonEngine::PauseTime() {
     if (!m_pauseCount.empty())
-        WriteSetting(m_folder.okIni(), k::kTime, k::kPauseTime, m_pauseCount);
+        WriteSetting(m_folder.okIni(), k::kPauseTime, m_pauseCount);
 }
 
 // The count in memory too: one left from a Resume that found its day over would otherwise count on
 // from that old day's value if the new day is paused or the program left before its first refresh.
 bool LessonEngine::Pause_Clear() {
     m_pauseCount = "0";
-    return WriteSetting(m_folder.okIni(), k::kTime, k::kPauseTime, m_pauseCount);
+    return WriteSetting(m_folder.okIni(), k::kPauseTime, m_pauseCount);
 }
 
 bool LessonEngine::IsErrorInput(const DayBoxes& boxes) {

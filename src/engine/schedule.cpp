@@ -2,6 +2,7 @@
 
 #include "settings/number.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -34,10 +35,11 @@ long long elapsedSeconds(long long sinceStart, long long paused) {
     return saturated(sinceStart, paused, true);
 }
 
-std::optional<Position> positionOf(const DayLengths& d, long long seconds) {
+std::optional<Position> positionOf(const DayLengths& d, long long sinceStart) {
     const long long cycle = cycleMinutes(d);
     if (cycle == 0)
         return std::nullopt;
+    const long long seconds = std::max(sinceStart, 0LL);
     Position p;
     p.elapsed = seconds;
     p.minutes = seconds / 60;

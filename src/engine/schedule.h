@@ -1,6 +1,6 @@
 #pragma once
-// The arithmetic of a day: whole numbers, division truncating toward zero, remainders taking the
-// sign of the dividend, so a clock set back before the start gives negative counters, not a crash.
+// The arithmetic of a day: whole numbers, division truncating toward zero. A clock set back before
+// the start (or a pause count larger than the time since it) stands at lesson 1, second 0.
 #include <optional>
 #include <string>
 
@@ -13,7 +13,7 @@ struct DayLengths {
 };
 
 struct Position {
-    long long elapsed = 0; // E, seconds
+    long long elapsed = 0; // E, seconds, never below 0
     long long minutes = 0; // M
     long long lesson = 1;  // n
     long long inCycle = 0; // u, minutes

@@ -1,23 +1,15 @@
 #pragma once
 // The stored day: section Time of ok.ini (TimeS of the same section belongs to the time counter).
-#include <string_view>
+#include "settings/setting_key.h"
 
 namespace qc::timekeys {
 
-inline constexpr std::string_view kTime = "Time";
-inline constexpr std::string_view kText1 = "TEXT1";   // lesson length, as typed
-inline constexpr std::string_view kText2 = "TEXT2";   // break length, as typed
-inline constexpr std::string_view kOption = "Option"; // lesson count, as typed
-inline constexpr std::string_view kXiaKe = "XiaKe";
-inline constexpr std::string_view kOldTime = "Old Time"; // start moment
-inline constexpr std::string_view kPauseTime = "Pause_Time";
-inline constexpr std::string_view kFirstSave = "FirstSave";
-
-inline constexpr std::string_view kText1Default = "";
-inline constexpr std::string_view kText2Default = "";
-inline constexpr std::string_view kOptionDefault = "8";
-inline constexpr std::string_view kOldTimeDefault = "";
-inline constexpr std::string_view kPauseTimeDefault = "0";
-inline constexpr std::string_view kFirstSaveDefault = "YES";
+inline constexpr SettingKey kText1{"Time", "TEXT1", ""};    // lesson length, as typed
+inline constexpr SettingKey kText2{"Time", "TEXT2", ""};    // break length, as typed
+inline constexpr SettingKey kOption{"Time", "Option", "8"}; // lesson count, as typed
+inline constexpr SettingKey kXiaKe{"Time", "XiaKe", ""};
+inline constexpr SettingKey kOldTime{"Time", "Old Time", ""}; // start moment
+inline constexpr SettingKey kPauseTime{"Time", "Pause_Time", "0"};
+inline constexpr SettingKey kFirstSave{"Time", "FirstSave", "YES"};
 
 } // namespace qc::timekeys

@@ -12,7 +12,6 @@
 
 namespace qc {
 
-inline constexpr std::string_view kPlanTitle = "晴 窗 书 院";
 inline constexpr std::string_view kNoPlanMessage = "您还没有创建学习计划，请先创建计划！";
 inline constexpr std::string_view kShiftNeedsDaysMessage = "请先设定剩余天数值！";
 inline constexpr std::string_view kNothingToRestoreMessage = "您的计划无误不用还原！^-^";

@@ -4,14 +4,6 @@
 
 namespace qc {
 
-bool IsLeapYear(int year) {
-    return isLeapYear(year);
-}
-
-int TotalInMonth(const DateTime& date) {
-    return daysInMonth(date.year, date.month);
-}
-
 namespace {
 
 CalendarCell restCell(const DateTime& date) {

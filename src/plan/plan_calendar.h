@@ -29,11 +29,6 @@ struct CalendarPage {
     std::array<CalendarCell, kCalendarCells> cells; // cell c at index c - 1
 };
 
-// True when February of the year has a 29th.
-bool IsLeapYear(int year);
-// Days of the date's month.
-int TotalInMonth(const DateTime& date);
-
 class PlanCalendar {
 public:
     // Lays out the plan date's month as page 1. `top` is the subject of the first study day.

@@ -1,28 +1,26 @@
 #pragma once
 // The keys of the study plan in ok.ini, each with the text its readers fall back on.
+#include "settings/setting_key.h"
+
 #include <string_view>
 
 namespace qc {
 
-struct PlanKey {
-    std::string_view name;
-    std::string_view fallback;
-};
-
 inline constexpr std::string_view kPlanSection = "Plan";
 
-inline constexpr PlanKey kPlanCount{"Count", "1"};
-inline constexpr PlanKey kPlanTop{"TOP", "1"};
-inline constexpr PlanKey kPlanDate{"Date", "0"};
-inline constexpr PlanKey kPlanStartDate{"SDate", "1"};
-inline constexpr PlanKey kPlanEndDate{"End_Date", "0"};
-inline constexpr PlanKey kPlanResidual{"Residual", "0"};
-inline constexpr PlanKey kPlanShiftBudget{"SResidual", "1"};
-inline constexpr PlanKey kPlanRestDays{"XiuXi", "0"};
-inline constexpr PlanKey kPlanRestWeekdays{"AddRest", "0"};
-inline constexpr PlanKey kPlanWeekCount{"Weekcount", "0"};
-inline constexpr PlanKey kPlanReviewDays{"ReView_Day", ""}; // written for other tools, never read
-inline constexpr PlanKey kPlanUsedDays{"SurPlus", ""};      // written for other tools, never read
+inline constexpr SettingKey kPlanCount{kPlanSection, "Count", "1"};
+inline constexpr SettingKey kPlanTop{kPlanSection, "TOP", "1"};
+inline constexpr SettingKey kPlanDate{kPlanSection, "Date", "0"};
+inline constexpr SettingKey kPlanStartDate{kPlanSection, "SDate", "1"};
+inline constexpr SettingKey kPlanEndDate{kPlanSection, "End_Date", "0"};
+inline constexpr SettingKey kPlanResidual{kPlanSection, "Residual", "0"};
+inline constexpr SettingKey kPlanShiftBudget{kPlanSection, "SResidual", "1"};
+inline constexpr SettingKey kPlanRestDays{kPlanSection, "XiuXi", "0"};
+inline constexpr SettingKey kPlanRestWeekdays{kPlanSection, "AddRest", "0"};
+inline constexpr SettingKey kPlanWeekCount{kPlanSection, "Weekcount", "0"};
+inline constexpr SettingKey kPlanReviewDays{kPlanSection, "ReView_Day",
+                                            ""};                        // written for other tools, never read
+inline constexpr SettingKey kPlanUsedDays{kPlanSection, "SurPlus", ""}; // written for other tools, never read
 // A subject record lives under its decimal number; a missing one reads as this unusable text.
 inline constexpr std::string_view kPlanRecordFallback = "1";
 

@@ -11,24 +11,16 @@ namespace qc {
 
 namespace {
 
-std::string readKey(const std::filesystem::path& okIni, const PlanKey& key) {
-    return ReadSetting(okIni, kPlanSection, key.name, key.fallback);
+long long readWhole(const std::filesystem::path& okIni, const SettingKey& key) {
+    return wholeNumber(ReadSetting(okIni, key));
 }
 
-long long readWhole(const std::filesystem::path& okIni, const PlanKey& key) {
-    return wholeNumber(readKey(okIni, key));
+SettingChange number(const SettingKey& key, long long value) {
+    return {key, std::to_string(value)};
 }
 
-SettingChange planValue(const PlanKey& key, const std::string& value) {
-    return {kPlanSection, key.name, value};
-}
-
-SettingChange planNumber(const PlanKey& key, long long value) {
-    return planValue(key, std::to_string(value));
-}
-
-std::optional<DateTime> readDate(const std::filesystem::path& okIni, const PlanKey& key) {
-    auto date = parseDateTime(readKey(okIni, key));
+std::optional<DateTime> readDate(const std::filesystem::path& okIni, const SettingKey& key) {
+    auto date = parseDateTime(ReadSetting(okIni, key));
     if (date)
         *date = dateOnly(*date);
     return date;
@@ -36,7 +28,7 @@ std::optional<DateTime> readDate(const std::filesystem::path& okIni, const PlanK
 
 // The first `count` entries of "6,7," that name a weekday.
 std::vector<int> readRestWeekdays(const std::filesystem::path& okIni) {
-    std::string text = readKey(okIni, kPlanRestWeekdays);
+    std::string text = ReadSetting(okIni, kPlanRestWeekdays);
     long long count = std::clamp(readWhole(okIni, kPlanWeekCount), 0LL, 7LL);
     std::vector<int> weekdays;
     std::size_t start = 0;
@@ -77,15 +69,18 @@ void savePlan(const std::filesystem::path& okIni, const NewPlan& plan) {
     std::vector<SettingChange> changes;
     for (std::size_t i = 0; i < plan.records.size(); ++i)
         changes.emplace_back(kPlanSection, std::to_string(i + 1), formatRecord(plan.records[i]));
-    changes.insert(
-        changes.end(),
-        {planNumber(kPlanRestDays, plan.restDays), planValue(kPlanDate, formatDate(plan.start)),
-         planValue(kPlanStartDate, formatDate(plan.start)), planNumber(kPlanResidual, plan.spareDays),
-         planNumber(kPlanShiftBudget, plan.spareDays), planValue(kPlanEndDate, formatDate(plan.end)),
-         planNumber(kPlanReviewDays, plan.reviewDays), planNumber(kPlanUsedDays, plan.usedDays),
-         planNumber(kPlanTop, 1), planNumber(kPlanCount, static_cast<long long>(plan.records.size())),
-         planValue(kPlanRestWeekdays, restWeekdaysText(plan.restWeekdays)),
-         planNumber(kPlanWeekCount, static_cast<long long>(plan.restWeekdays.size()))});
+    changes.insert(changes.end(), {number(kPlanRestDays, plan.restDays),
+                                   {kPlanDate, formatDate(plan.start)},
+                                   {kPlanStartDate, formatDate(plan.start)},
+                                   number(kPlanResidual, plan.spareDays),
+                                   number(kPlanShiftBudget, plan.spareDays),
+                                   {kPlanEndDate, formatDate(plan.end)},
+                                   number(kPlanReviewDays, plan.reviewDays),
+                                   number(kPlanUsedDays, plan.usedDays),
+                                   number(kPlanTop, 1),
+                                   number(kPlanCount, static_cast<long long>(plan.records.size())),
+                                   {kPlanRestWeekdays, restWeekdaysText(plan.restWeekdays)},
+                                   number(kPlanWeekCount, static_cast<long long>(plan.restWeekdays.size()))});
     WriteSettings(okIni, changes);
 }
 
@@ -110,16 +105,15 @@ std::optional<StoredPlan> readStoredPlan(const std::filesystem::path& okIni) {
 }
 
 void shiftPlan(const std::filesystem::path& okIni, const StoredPlan& plan, long long days) {
-    WriteSettings(okIni, {planNumber(kPlanShiftBudget, plan.shiftBudget - days),
-                          planValue(kPlanDate, formatDate(addDays(plan.planDate, days)))});
+    WriteSettings(okIni, {number(kPlanShiftBudget, plan.shiftBudget - days),
+                          {kPlanDate, formatDate(addDays(plan.planDate, days))}});
 }
 
 bool restorePlan(const std::filesystem::path& okIni, const StoredPlan& plan) {
     auto start = readDate(okIni, kPlanStartDate);
     if (!start || *start == plan.planDate)
         return false;
-    WriteSettings(okIni,
-                  {planValue(kPlanDate, formatDate(*start)), planNumber(kPlanShiftBudget, plan.residual)});
+    WriteSettings(okIni, {{kPlanDate, formatDate(*start)}, number(kPlanShiftBudget, plan.residual)});
     return true;
 }
 

@@ -12,7 +12,6 @@
 namespace qc {
 
 inline constexpr int kMaxWizardChapters = 100; // chapter and pass boxes offer "1" to "100"
-inline constexpr int kMaxWizardRows = 50;
 inline constexpr std::string_view kTooShortMessage = "对不起，您设的复习时间太少，无法复习这些科目！";
 inline constexpr std::string_view kWarningText = "警告：您选择的复习遍数不能超出本次       计划有效天数。";
 

@@ -120,6 +120,25 @@ std::optional<StampedBytes> readStampedFile(const std::filesystem::path& file, s
     return StampedBytes{stampFrom(st), std::move(*bytes)};
 }
 
+namespace {
+
+// Fills the open work file, flushes it and renames it over the file; the work file is gone either way.
+bool fillAndRename(int fd, const std::string& work, const std::filesystem::path& file,
+                   const std::string& bytes) {
+    struct stat st {};
+    mode_t mode = ::stat(file.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
+    bool ok = ::fchmod(fd, mode) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (ok && std::rename(work.c_str(), file.c_str()) == 0) {
+        syncFolder(folderOf(file)); // the rename itself survives a power loss only once the folder is on disk
+        return true;
+    }
+    ::unlink(work.c_str());
+    return false;
+}
+
+} // namespace
+
 bool replaceFile(const std::filesystem::path& file, const std::string& bytes) {
     const std::filesystem::path folder = folderOf(file);
     std::string pattern =
@@ -127,16 +146,15 @@ bool replaceFile(const std::filesystem::path& file, const std::string& bytes) {
     int fd = ::mkstemps(pattern.data(), static_cast<int>(kTemporaryMark.size()));
     if (fd < 0)
         return false;
-    struct stat st {};
-    mode_t mode = ::stat(file.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
-    bool ok = ::fchmod(fd, mode) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (ok && std::rename(pattern.c_str(), file.c_str()) == 0) {
-        syncFolder(folder); // the rename itself survives a power loss only once the folder is on disk
-        return true;
-    }
-    ::unlink(pattern.c_str());
-    return false;
+    return fillAndRename(fd, pattern, file, bytes);
+}
+
+bool replaceFileThrough(const std::filesystem::path& file, const std::filesystem::path& work,
+                        const std::string& bytes) {
+    int fd = ::open(work.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    return fillAndRename(fd, work.string(), file, bytes);
 }
 
 std::filesystem::path linkTarget(const std::filesystem::path& file) {

@@ -38,6 +38,9 @@ std::optional<StampedBytes> readStampedFile(const std::filesystem::path& file, s
 // then flushes the folder, so a crash or a power loss leaves the old or the new file, never a mix.
 // Returns false (the old file untouched) when any step before the rename fails.
 bool replaceFile(const std::filesystem::path& file, const std::string& bytes);
+// The same through a work file of a known name, for stores whose work file others look for.
+bool replaceFileThrough(const std::filesystem::path& file, const std::filesystem::path& work,
+                        const std::string& bytes);
 
 // The file a write must replace: where a chain of symbolic links at the path ends.
 std::filesystem::path linkTarget(const std::filesystem::path& file);

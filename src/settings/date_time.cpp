@@ -7,19 +7,19 @@
 
 namespace qc {
 
-bool isLeapYear(int year) {
+bool IsLeapYear(int year) {
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
 
-int daysInMonth(int year, int month) {
+int TotalInMonth(const DateTime& date) {
     static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month < 1 || month > 12)
+    if (date.month < 1 || date.month > 12)
         return 0;
-    return month == 2 && isLeapYear(year) ? 29 : days[month - 1];
+    return date.month == 2 && IsLeapYear(date.year) ? 29 : days[date.month - 1];
 }
 
 bool isValidDate(int year, int month, int day) {
-    return year >= 1 && year <= 9999 && day >= 1 && day <= daysInMonth(year, month);
+    return year >= 1 && year <= 9999 && day >= 1 && day <= TotalInMonth(DateTime{year, month, 1});
 }
 
 namespace {

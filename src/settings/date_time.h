@@ -17,8 +17,10 @@ struct DateTime {
     auto operator<=>(const DateTime&) const = default;
 };
 
-bool isLeapYear(int year);
-int daysInMonth(int year, int month);
+// True when February of the year has a 29th.
+bool IsLeapYear(int year);
+// Days of the date's month.
+int TotalInMonth(const DateTime& date);
 bool isValidDate(int year, int month, int day);
 
 // Days since 1899-12-30 (that day is 0), and back.

@@ -1,5 +1,6 @@
 #include "settings/ini_file.h"
 #include "settings/atomic_file.h"
+#include "settings/blanks.h"
 #include "settings/gb18030.h"
 #include "settings/ini_text.h"
 #include "settings/parsed_file_cache.h"
@@ -9,14 +10,6 @@ namespace qc {
 namespace {
 
 constexpr std::size_t kMaxValueBytes = 255;
-
-std::string oneLine(std::string_view value) {
-    std::string s(value);
-    for (char& c : s)
-        if (c == '\r' || c == '\n')
-            c = ' ';
-    return s;
-}
 
 // The text a write starts from: empty for a missing file, nothing when the file is there but
 // cannot be read or is no settings file, since writing would replace every other value with nothing.

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/wait.h>
@@ -151,7 +155,8 @@ TEST_F(LessonEngineTest, PositionsOfTheWorkedCases) {
     };
     const Case cases[] = {
         {"break after lesson 2", "8", "45", at(9, 49, 30), "现在下第 2 节课！", "0", "30", "9", "45"},
-        {"clock set back, E = -90", "8", "45", at(7, 58, 30), "现在上第 1 节课！", "-1", "-30", "0", "45"},
+        {"clock set back, E = -90", "8", "45", at(7, 58, 30), "现在上第 1 节课！", "0", "0", "0", "45"},
+        {"clock a day back", "8", "45", at(8, 0, 0, 5), "现在上第 1 节课！", "0", "0", "0", "45"},
         {"typed text is rewritten as read", "8节", "45分", at(8, 20, 5), "现在上第 1 节课！", "20", "5", "0",
          "45"},
         {"fractions kept for the break", "8", "45.5", at(8, 46, 0), "现在下第 1 节课！", "0", "0", "0.5",
@@ -320,6 +325,101 @@ TEST_F(LessonEngineTest, ResumeTakesUpTheStoredDay) {
     }
 }
 
+// A tick that comes late across a boundary (a machine waking from sleep, a clock step), or the first
+// tick after a Resume in the last second before one: the new phase rings once, not once more later.
+TEST_F(LessonEngineTest, ABoundaryCrossedByALateTickRingsOnce) {
+    struct Case {
+        const char* name;
+        std::function<void(test::EngineFixture&)> before; // leaves the clock before the late tick
+        DateTime lateTick;
+        Log said;
+    };
+    const Case cases[] = {
+        {"resumed in the last second of a lesson",
+         [](test::EngineFixture& f) {
+             ASSERT_TRUE(f.start());
+             f.engine = std::make_unique<LessonEngine>(f.folder, f.clock, f.said, f.said, f.prompter);
+             f.clock.set(at(8, 44, 59));
+             f.engine->resume();
+         },
+         at(8, 45, 0),
+         {"8:45:00 下1"}},
+        {"asleep from the first refresh into the break",
+         [](test::EngineFixture& f) {
+             ASSERT_TRUE(f.start());
+             f.runUntil(at(8, 0, 1));
+         },
+         at(8, 47, 30),
+         {"8:47:30 下1"}},
+    };
+    for (const auto& c : cases) {
+        test::EngineFixture f;
+        c.before(f);
+        f.clock.set(c.lateTick);
+        f.fireTimers();
+        f.runUntil(at(8, 54, 0));
+        EXPECT_EQ(f.said.log, c.said) << c.name;
+    }
+}
+
+// The day counts absolute seconds: a daylight-saving change moves the clock, not the day.
+class BerlinTime {
+public:
+    BerlinTime() {
+        if (const char* tz = std::getenv("TZ"))
+            m_old = tz;
+        setenv("TZ", "Europe/Berlin", 1);
+        tzset();
+    }
+    ~BerlinTime() {
+        if (m_old)
+            setenv("TZ", m_old->c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+
+private:
+    std::optional<std::string> m_old;
+};
+
+TEST_F(LessonEngineTest, DaylightSavingChangesMoveNoBell) {
+    BerlinTime berlin;
+    struct Case {
+        const char* name;
+        DateTime start, end;
+        Log said;
+        long long minutesStudied; // at the end
+    };
+    const Case cases[] = {
+        {"spring: 2:00 becomes 3:00",
+         {2026, 3, 29, 1, 0, 0},
+         {2026, 3, 29, 4, 0, 0},
+         {"1:00:02 上1", "1:45:01 下1", "1:55:01 上2", "3:40:01 下2", "3:50:01 上3"},
+         120},
+        {"autumn: 3:00 becomes 2:00 again",
+         {2026, 10, 25, 1, 30, 0},
+         {2026, 10, 25, 3, 30, 0},
+         {"1:30:02 上1", "2:15:01 下1", "2:25:01 上2", "2:10:01 下2", "2:20:01 上3", "3:05:01 下3",
+          "3:15:01 上4"},
+         180},
+    };
+    for (const auto& c : cases) {
+        test::EngineFixture f;
+        f.clock.set(c.start);
+        ASSERT_TRUE(f.start()) << c.name;
+        long long studied = 0;
+        while (f.clock.now() < c.end) {
+            f.clock.advanceSeconds(1);
+            f.fireTimers();
+            EXPECT_GE(f.view().minutesStudied, studied) << c.name << " " << formatTime(f.clock.now());
+            studied = f.view().minutesStudied;
+        }
+        EXPECT_EQ(f.said.log, c.said) << c.name;
+        EXPECT_EQ(studied, c.minutesStudied) << c.name;
+    }
+}
+
 TEST_F(LessonEngineTest, DayOverUnderResumeKeepsTheButtonsUntilStop) {
     ASSERT_TRUE(start());
     runUntil(at(14, 0, 0));
@@ -361,7 +461,7 @@ TEST_F(LessonEngineTest, ProgressShowsTheUsedShareOfThePhase) {
         {at(8, 22, 30), "abc", "10", 0}, // a whole that is no positive number
         {at(8, 22, 30), "-45", "10", 0},        {at(8, 22, 30), "20", "10", 0}, // used beyond the whole
         {at(8, 22, 30), "22", "10", 0},                                         // used equals the whole
-        {at(7, 59, 0), "45", "10", 0},                                          // clock set back: Text3 is -1
+        {at(7, 59, 0), "45", "10", 0},                                          // clock set back
     };
     for (const auto& c : cases) {
         test::EngineFixture f;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace qc {
@@ -24,7 +25,8 @@ TEST(Schedule, PositionFromElapsedSeconds) {
         {"lesson 2 begins at 8:55:00", day, 3300, 55, 2, 0, 0, true, false},
         {"the last second of the day", day, 25800, 430, 8, 45, 0, false, false},
         {"one second after the last lesson", day, 25801, 430, 8, 45, 1, false, true},
-        {"clock set back", day, -90, -1, 1, -1, -30, true, false},
+        {"clock set back", day, -90, 0, 1, 0, 0, true, false},
+        {"clock ten cycles before the start", day, -60 * 550, 0, 1, 0, 0, true, false},
         {"one lesson ends L minutes on", {45, 10, 1}, 2700, 45, 1, 45, 0, false, false},
         {"one lesson, then over", {45, 10, 1}, 2701, 45, 1, 45, 1, false, true},
         {"no lessons: over at once", {45, 10, 0}, 0, 0, 1, 0, 0, true, true},
@@ -35,7 +37,7 @@ TEST(Schedule, PositionFromElapsedSeconds) {
     for (const auto& c : cases) {
         auto p = positionOf(c.lengths, c.elapsed);
         ASSERT_TRUE(p) << c.name;
-        EXPECT_EQ(p->elapsed, c.elapsed) << c.name;
+        EXPECT_EQ(p->elapsed, std::max(c.elapsed, 0LL)) << c.name;
         EXPECT_EQ(p->minutes, c.minutes) << c.name;
         EXPECT_EQ(p->lesson, c.lesson) << c.name;
         EXPECT_EQ(p->inCycle, c.inCycle) << c.name;

@@ -16,7 +16,7 @@ namespace {
 // One run of the program: its log, its recorder and its engine.
 struct ProgramRun {
     ProgramRun(const ProgramFolder& folder, const Clock& clock)
-        : log(folder.file(kStudyLogFile)), recorder(log, folder.okIni()),
+        : log(folder.dataFile(kStudyLogFile)), recorder(log, folder.okIni()),
           engine(folder, clock, bells, notifier, prompter) {
         engine.setDayListener(recorder);
     }
@@ -61,7 +61,7 @@ TEST_F(EngineLogTest, ADayWithAPauseAndAResumeAfterARestartIsOneDay) {
     runUntil(DateTime{2003, 5, 6, 9, 50, 0});
     run->engine.stop();
 
-    const auto file = folder.file(kStudyLogFile);
+    const auto file = folder.dataFile(kStudyLogFile);
     EXPECT_EQ(test::rowsOf(file, "SELECT start FROM days", 1),
               std::vector<std::string>{"2003-05-06 08:00:00"});
     EXPECT_EQ(test::lessonsOf(file), (std::vector<std::string>{
@@ -77,7 +77,7 @@ TEST_F(EngineLogTest, ADayWithAPauseAndAResumeAfterARestartIsOneDay) {
 TEST_F(EngineLogTest, TheEndOfTheDayLogsEveryLessonWhole) {
     ASSERT_TRUE(run->engine.start({"2", "45", "10"}));
     runUntil(DateTime{2003, 5, 6, 9, 45, 5});
-    const auto file = folder.file(kStudyLogFile);
+    const auto file = folder.dataFile(kStudyLogFile);
     EXPECT_EQ(test::rowsOf(file, "SELECT lesson, seconds FROM lessons ORDER BY lesson", 2),
               (std::vector<std::string>{"1|2700", "2|2700"}));
     EXPECT_EQ(test::rowsOf(file, "SELECT kind FROM day_events ORDER BY id", 1),

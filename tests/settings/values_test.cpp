@@ -78,10 +78,10 @@ TEST(DateTimeArithmetic, DayNumbersWeekdaysAndSeconds) {
     EXPECT_EQ(fromDayNumber(dayNumber(2004, 2, 29)), (DateTime{2004, 2, 29}));
     EXPECT_EQ(addSeconds({2003, 12, 31, 23, 59, 59}, 1), (DateTime{2004, 1, 1, 0, 0, 0}));
     EXPECT_EQ(addSeconds({1899, 12, 30, 0, 0, 0}, -1), (DateTime{1899, 12, 29, 23, 59, 59}));
-    EXPECT_EQ(daysInMonth(2004, 2), 29);
-    EXPECT_EQ(daysInMonth(2003, 2), 28);
-    EXPECT_EQ(daysInMonth(1900, 2), 28);
-    EXPECT_EQ(daysInMonth(2000, 2), 29);
+    EXPECT_EQ(TotalInMonth(DateTime{2004, 2, 1}), 29);
+    EXPECT_EQ(TotalInMonth(DateTime{2003, 2, 1}), 28);
+    EXPECT_EQ(TotalInMonth(DateTime{1900, 2, 1}), 28);
+    EXPECT_EQ(TotalInMonth(DateTime{2000, 2, 1}), 29);
 }
 
 TEST(Gb18030, ByteLengthsAndCuts) {

@@ -62,6 +62,18 @@ public:
     }
     std::optional<std::string> openFile(const std::string& title, const std::string&,
                                         const std::string&) override {
+        return nextFile(title);
+    }
+    std::optional<std::string> saveFile(const std::string& title, const std::string&,
+                                        const std::string&) override {
+        return nextFile(title);
+    }
+
+    std::vector<Question> questions;
+    std::vector<std::string> dialogTitles;
+
+private:
+    std::optional<std::string> nextFile(const std::string& title) {
         dialogTitles.push_back(title);
         if (m_files.empty())
             return std::nullopt;
@@ -70,10 +82,6 @@ public:
         return f;
     }
 
-    std::vector<Question> questions;
-    std::vector<std::string> dialogTitles;
-
-private:
     std::deque<Answer> m_answers;
     std::deque<std::optional<std::string>> m_files;
 };

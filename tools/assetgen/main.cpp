@@ -1,6 +1,8 @@
 // Draws and records every picture, mask, icon and sound of the program into the folder given.
 #include "icons.h"
+#include "reminder_faces.h"
 #include "sounds.h"
+#include "time_list.h"
 #include "toolbox.h"
 #include "windows.h"
 
@@ -23,6 +25,8 @@ int main(int argc, char** argv) {
     QString dir = QString::fromLocal8Bit(argv[1]);
     bool ok = assetgen::writeWindows(dir);
     ok &= assetgen::writeIcons(dir);
+    ok &= assetgen::writeReminderFaces(dir);
     ok &= assetgen::writeSounds(dir);
+    ok &= assetgen::writeTimeListPictures(dir);
     return ok ? 0 : 1;
 }

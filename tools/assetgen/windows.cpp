@@ -25,8 +25,6 @@ const std::vector<WindowSpec>& windowSpecs() {
         {QStringLiteral("skin/Form1.png"), 5295, 4560, K::Main, QStringLiteral("mainmask1.bmp"), 0, {}, 0, 0},
         {QStringLiteral("skin/EventTip.png"), 3600, 1635, K::Paper, tipMask, 375, tipClose, 90, 0},
         {QStringLiteral("skin/SetTimeS.png"), 3600, 1500, K::Paper, tipMask, 375, tipClose, 0, 0},
-        {QStringLiteral("skin/shijian.jpg"), 3600, 2385, K::Paper, tipMask, 375, tipClose, 0, 0},
-        {QStringLiteral("skin/shijianmax.jpg"), 3600, 1470, K::Paper, tipMask, 375, tipClose, 0, 0},
         {QStringLiteral("skin/Dialog1.png"), 5970, 3855, K::Paper, QStringLiteral("skin/dialog1mask.bmp"),
          375, QRect(5730, 90, 225, 225), 0, 0},
         {QStringLiteral("skin/StudyPlan.png"), 4485, 3255, K::Paper, dialogMask, 405, smallClose, 0, 0},
@@ -83,17 +81,12 @@ QImage drawFace(const WindowSpec& spec) {
     return face;
 }
 
-namespace {
-
-// Pictures without an alpha channel get the paper colour where the window has no pixels.
 QImage flattened(const QImage& face) {
     QImage flat(face.size(), QImage::Format_RGB32);
     flat.fill(tone::paper);
     QPainter(&flat).drawImage(0, 0, face);
     return flat;
 }
-
-} // namespace
 
 bool writeWindows(const QString& dir) {
     QMap<QString, QSize> maskSizes; // a shared mask is drawn for the first window that names it

@@ -29,6 +29,8 @@ const std::vector<WindowSpec>& windowSpecs();
 // Black inside, white outside, at exactly the window's size.
 QImage maskImage(QSize size);
 QImage drawFace(const WindowSpec& spec);
+// Pictures without an alpha channel get the paper colour where the window has no pixels.
+QImage flattened(const QImage& face);
 
 // Writes every face and mask; false when a file could not be written.
 bool writeWindows(const QString& dir);

@@ -3,9 +3,9 @@
 #include "announce/logon_teller.h"
 #include "chrome/clock.h"
 #include "chrome/single_run.h"
-#include "chrome/ui/event_tip.h"
 #include "chrome/ui/look.h"
 #include "chrome/ui/media_player.h"
+#include "chrome/ui/notice_popup.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -18,12 +18,13 @@ int main(int argc, char** argv) {
     app.setFont(qc::songFont());
     // Closing a notice must not end the companion.
     app.setQuitOnLastWindowClosed(false);
-    const qc::ProgramFolder folder(QCoreApplication::applicationDirPath().toStdString());
+    const auto folder = qc::ProgramFolder::forRunningProgram();
 
     qc::SystemClock clock;
     qc::QtMediaPlayer meds;
     qc::QtMediaPlayer meds2;
-    qc::PostedNoticePopup notifier(folder);
+    qc::NoticePopup notices(folder);
+    qc::PostedNoticePopup notifier(notices);
     qc::LogonTeller teller(folder, clock, {meds, meds2, notifier});
     for (qc::EventPlayer* player : {&meds, &meds2})
         QObject::connect(player, &qc::EventPlayer::failed, [&teller] { teller.voiceFailed(); });

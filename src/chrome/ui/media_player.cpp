@@ -30,22 +30,28 @@ QtMediaPlayer::~QtMediaPlayer() {
 QMediaPlayer& QtMediaPlayer::player() {
     if (m_player)
         return *m_player;
-    m_audio = std::make_unique<QAudioOutput>();
+    if (!m_audio)
+        m_audio = std::make_unique<QAudioOutput>();
     m_audio->setVolume(m_volume);
     m_player = std::make_unique<QMediaPlayer>();
     m_player->setAudioOutput(m_audio.get());
-    if (m_anchor) {
+    if (m_anchor && !m_video) {
         m_video = std::make_unique<QVideoWidget>();
         m_video->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
         m_video->setWindowTitle(QStringLiteral("播放音乐和电影"));
         m_video->resize(tw(2555), tw(2055));
-        m_player->setVideoOutput(m_video.get());
     }
+    if (m_video)
+        m_player->setVideoOutput(m_video.get());
     connect(m_player.get(), &QMediaPlayer::mediaStatusChanged, this,
             [this](QMediaPlayer::MediaStatus status) { onStatus(status); });
     connect(m_player.get(), &QMediaPlayer::playbackStateChanged, this,
             [this] { onStatus(m_player->mediaStatus()); });
     connect(m_player.get(), &QMediaPlayer::errorOccurred, this, [this] {
+        // The backend raises more than one error for one bad file; the user hears of it once.
+        if (m_failed)
+            return;
+        m_failed = true;
         showFilm(false);
         emit failed();
     });
@@ -53,10 +59,17 @@ QMediaPlayer& QtMediaPlayer::player() {
     return *m_player;
 }
 
+// A player that failed is replaced: given the same file again it would report nothing new and seem
+// to play, and errors it still holds for the bad file would be taken for the next one's.
 void QtMediaPlayer::play(const std::string& path) {
+    if (m_failed) {
+        m_player->disconnect(this);
+        m_player.reset();
+    }
     QMediaPlayer& p = player();
     p.stop();
     m_opened = false;
+    m_failed = false;
     p.setSource(QUrl::fromLocalFile(qtPath(path)));
     p.play();
 }
@@ -99,7 +112,7 @@ void QtMediaPlayer::onStatus(int status) {
     case QMediaPlayer::LoadedMedia:
     case QMediaPlayer::BufferingMedia:
     case QMediaPlayer::BufferedMedia:
-        if (!m_opened && m_player->playbackState() != QMediaPlayer::StoppedState) {
+        if (!m_opened && !m_failed && m_player->playbackState() != QMediaPlayer::StoppedState) {
             m_opened = true;
             emit streamOpened();
         }

@@ -1,6 +1,7 @@
 #pragma once
 // The players of the main window: `med` plays bells and films, `Media` the click. Windows follow a
-// player through its events: a new stream opened, the end of the stream, an error.
+// player through its events: a new stream opened, the end of the stream, an error; every play
+// either opens a stream or fails, once.
 #include "chrome/seams.h"
 
 #include <QObject>
@@ -53,6 +54,7 @@ private:
     QWidget* m_anchor = nullptr;
     float m_volume = 1.0F;
     bool m_opened = false;
+    bool m_failed = false; // this play has reported its error
 };
 
 // The linear volume Qt's audio output takes for an attenuation in hundredths of a decibel.

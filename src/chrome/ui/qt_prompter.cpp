@@ -59,18 +59,28 @@ Answer QtPrompter::ask(const std::string& message, const std::string& title, Mes
     return yes || !second ? Answer::Ok : Answer::Cancel;
 }
 
+// Each caller comes back where it last chose a file, never where another caller left the dialog.
 std::optional<std::string> QtPrompter::openFile(const std::string& title, const std::string& filter,
                                                 const std::string& startFolder) {
-    QString folder = QString::fromStdString(startFolder);
-    if (!m_lastFile.isEmpty())
-        folder = QFileInfo(m_lastFile).absolutePath();
+    const QString start = QString::fromStdString(startFolder);
+    QString folder = m_lastFolder.value(start, start);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
     QString chosen = QFileDialog::getOpenFileName(m_parent, QString::fromStdString(title), folder,
                                                   QString::fromStdString(filter));
     if (chosen.isEmpty())
         return std::nullopt;
-    m_lastFile = chosen;
+    m_lastFolder.insert(start, QFileInfo(chosen).absolutePath());
+    return chosen.toStdString();
+}
+
+std::optional<std::string> QtPrompter::saveFile(const std::string& title, const std::string& filter,
+                                                const std::string& suggestedName) {
+    const QString chosen = QFileDialog::getSaveFileName(
+        m_parent, QString::fromStdString(title), QDir::home().filePath(QString::fromStdString(suggestedName)),
+        QString::fromStdString(filter));
+    if (chosen.isEmpty())
+        return std::nullopt;
     return chosen.toStdString();
 }
 

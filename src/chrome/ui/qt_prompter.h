@@ -1,8 +1,10 @@
 #pragma once
-// Message boxes and the one shared file-open dialog `dialg`, which keeps its last file name
-// between uses.
+// Message boxes and the one shared file-open dialog `dialg`. It keeps the folder of the last file
+// chosen for each start folder a caller gives, so the bell window and the media panel each come
+// back to their own place.
 #include "chrome/seams.h"
 
+#include <QHash>
 #include <QString>
 
 class QWidget;
@@ -17,10 +19,12 @@ public:
                MessageButtons buttons) override;
     std::optional<std::string> openFile(const std::string& title, const std::string& filter,
                                         const std::string& startFolder) override;
+    std::optional<std::string> saveFile(const std::string& title, const std::string& filter,
+                                        const std::string& suggestedName) override;
 
 private:
     QWidget* m_parent;
-    QString m_lastFile;
+    QHash<QString, QString> m_lastFolder; // by the caller's start folder
 };
 
 class QtProgramStarter final : public ProgramStarter {

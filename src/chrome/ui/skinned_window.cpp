@@ -1,6 +1,8 @@
 #include "chrome/ui/skinned_window.h"
 
+#include "chrome/ui/click_label.h"
 #include "chrome/ui/look.h"
+#include "chrome/ui/pressed_look.h"
 
 #include <QBitmap>
 #include <QGuiApplication>
@@ -26,6 +28,21 @@ SkinnedWindow::SkinnedWindow(const ProgramFolder& folder, int widthTwips, int he
     setFixedSize(tw(widthTwips), tw(heightTwips));
     setFont(songFont());
     centreOnScreen();
+}
+
+ClickLabel* SkinnedWindow::addCloseLabel(const QRect& place, const QString& mark,
+                                         std::string_view facePicture, Qt::MouseButtons press,
+                                         Qt::MouseButtons release) {
+    const bool drawn = !facePicture.empty() && FileExists(m_folder.file(facePicture));
+    auto* close = new ClickLabel(drawn ? QString() : mark, this);
+    close->setObjectName(QStringLiteral("Label4"));
+    close->setGeometry(place);
+    close->setAlignment(Qt::AlignCenter);
+    close->setToolTip(QStringLiteral("关闭"));
+    close->setAccessibleName(QStringLiteral("关闭"));
+    close->setCursor(programCursor(m_folder));
+    giveBorderLook(close, press, release);
+    return close;
 }
 
 bool SkinnedWindow::applyMask(std::string_view maskFile) {

@@ -44,16 +44,7 @@ void HelpWindow::buildTitle() {
     title->setFont(songFont(9, true));
     addDragSource(title);
 
-    // The face picture carries the close mark; without it the label shows its own.
-    const bool drawn = FileExists(folder().file("skin/Help.png"));
-    auto* close = new ClickLabel(drawn ? QString() : QStringLiteral("×"), this);
-    close->setObjectName(QStringLiteral("Label4"));
-    close->setAlignment(Qt::AlignCenter);
-    close->setGeometry(twRect(6960, 90, 195, 195));
-    close->setToolTip(QStringLiteral("关闭"));
-    close->setAccessibleName(QStringLiteral("关闭"));
-    close->setCursor(programCursor(folder()));
-    giveBorderLook(close);
+    auto* close = addCloseLabel(twRect(6960, 90, 195, 195), QStringLiteral("×"), "skin/Help.png");
     connect(close, &ClickLabel::released, this, &HelpWindow::reject);
 }
 

@@ -49,7 +49,7 @@ StudyStatsWindow::StudyStatsWindow(const ProgramFolder& folder, const Clock& clo
     applyMask("skin/statsmask.bmp");
     setSkin("skin/StudyStats.png", Qt::white);
     buildTitle();
-    const StatsView view = statsView(readStudyLog(folder.file(kStudyLogFile)), clock.now());
+    const StatsView view = statsView(readStudyLog(folder.dataFile(kStudyLogFile)), clock.now());
     if (!view.message.empty()) {
         figure("Label8", twRect(360, 2400, 8280, 600), view.message)->setAlignment(Qt::AlignCenter);
         return;
@@ -100,15 +100,15 @@ void StudyStatsWindow::buildChart(const StatsView& view) {
 
     auto* chart = new QChart;
     chart->addSeries(series);
-    chart->setTitle(QStringLiteral("近 30 天每天学习的分钟数"));
+    chart->setTitle(QStringLiteral("近 30 天每天学习的分钟数（最右一栏是今天）"));
     chart->setTitleFont(songFont(9, true));
     chart->legend()->hide();
     chart->setBackgroundVisible(false);
     chart->setMargins(QMargins(4, 4, 4, 4));
     auto* days = new QBarCategoryAxis;
     days->append(dayNames(view.lastDays));
-    days->setLabelsFont(songFont(8));
-    days->setLabelsAngle(-90); // thirty dates side by side only fit upright
+    // Thirty dates do not fit under the bars at a readable size; the title says where today is.
+    days->setLabelsVisible(false);
     days->setGridLineVisible(false);
     auto* minutes = new QValueAxis;
     minutes->setRange(0, static_cast<qreal>(std::max(60LL, (most + 59) / 60 * 60)));

@@ -1,9 +1,13 @@
 #include "plan/ui/plan_board_window.h"
 
+#include "chrome/clock.h"
+#include "chrome/titles.h"
 #include "chrome/ui/click_label.h"
 #include "chrome/ui/look.h"
 #include "chrome/ui/pressed_look.h"
+#include "chrome/ui/widgets.h"
 #include "plan/plan_board.h"
+#include "plan/plan_ical.h"
 #include "plan/ui/blackboard.h"
 #include "plan/ui/board_layout.h"
 
@@ -17,14 +21,13 @@ namespace qc {
 namespace {
 
 QString indexed(const char* name, int index) {
-    return QStringLiteral("%1(%2)").arg(QString::fromUtf8(name)).arg(index);
+    return QStringLiteral("%1_%2").arg(QString::fromUtf8(name)).arg(index);
 }
 
 QLabel* addCellLine(QWidget* parent, const char* name, int cell, int top) {
-    auto* line = new QLabel(parent);
-    line->setObjectName(indexed(name, cell));
-    line->setGeometry(twRect(board::kColumnLefts[static_cast<std::size_t>((cell - 1) % 7)], top,
-                             board::kCellWidth, board::kLineHeight));
+    auto* line = placed<QLabel>(parent, indexed(name, cell),
+                                twRect(board::kColumnLefts[static_cast<std::size_t>((cell - 1) % 7)], top,
+                                       board::kCellWidth, board::kLineHeight));
     line->setAttribute(Qt::WA_TransparentForMouseEvents); // presses on a cell move the board
     return line;
 }
@@ -42,9 +45,9 @@ void whiteOnBlack(QWidget* widget) {
 
 } // namespace
 
-PlanBoardWindow::PlanBoardWindow(const ProgramFolder& folder, Prompter& prompter,
+PlanBoardWindow::PlanBoardWindow(const ProgramFolder& folder, const Clock& clock, Prompter& prompter,
                                  std::unique_ptr<PlanBoard> board, QWidget* parent)
-    : SkinnedWindow(folder, board::kWidth, board::kHeight, parent), m_prompter(prompter),
+    : SkinnedWindow(folder, board::kWidth, board::kHeight, parent), m_clock(clock), m_prompter(prompter),
       m_board(std::move(board)), m_face(size()) {
     QPixmap picture(programFile(folder, "skin/Dialog3.png"));
     m_pictureFace = !picture.isNull();
@@ -174,10 +177,14 @@ void PlanBoardWindow::buildShiftControls() {
 
     ClickLabel* shift = addShadowPair("Label6", 0, {5530, 5730}, {5565, 5745}, QStringLiteral("确定"));
     ClickLabel* restore = addShadowPair("Label7", 1, {6030, 5730}, {6060, 5750}, QStringLiteral("还原"));
-    for (ClickLabel* action : {shift, restore})
+    // On the free left end of the chalk tray, drawn like the tray's other captions.
+    ClickLabel* exportIt =
+        addShadowPair("ExportCalendar", 1, {450, 5730}, {480, 5750}, qs(kExportCalendarCaption));
+    for (ClickLabel* action : {shift, restore, exportIt})
         action->setCursor(programCursor(folder()));
     connect(shift, &ClickLabel::clicked, this, &PlanBoardWindow::shiftPlan);
     connect(restore, &ClickLabel::clicked, this, &PlanBoardWindow::restorePlan);
+    connect(exportIt, &ClickLabel::clicked, this, &PlanBoardWindow::exportCalendar);
 }
 
 void PlanBoardWindow::showPage() {
@@ -221,7 +228,7 @@ void PlanBoardWindow::pageBack() {
 
 void PlanBoardWindow::shiftPlan() {
     if (!m_board->shift(m_scroll->value())) {
-        m_prompter.ask(std::string(kShiftNeedsDaysMessage), std::string(kPlanTitle), MessageIcon::Warning,
+        m_prompter.ask(std::string(kShiftNeedsDaysMessage), kNoticeTitle, MessageIcon::Warning,
                        MessageButtons::Ok);
         return;
     }
@@ -230,13 +237,22 @@ void PlanBoardWindow::shiftPlan() {
 
 void PlanBoardWindow::restorePlan() {
     if (!m_board->restore()) {
-        m_prompter.ask(std::string(kNothingToRestoreMessage), std::string(kPlanTitle), MessageIcon::Warning,
+        m_prompter.ask(std::string(kNothingToRestoreMessage), kNoticeTitle, MessageIcon::Warning,
                        MessageButtons::Ok);
         return;
     }
-    m_prompter.ask(std::string(kRestoredMessage), std::string(kPlanTitle), MessageIcon::Information,
-                   MessageButtons::Ok);
+    m_prompter.ask(std::string(kRestoredMessage), kNoticeTitle, MessageIcon::Information, MessageButtons::Ok);
     accept();
+}
+
+void PlanBoardWindow::exportCalendar() {
+    const auto file =
+        m_prompter.saveFile(std::string(kExportCalendarCaption), "iCalendar (*.ics)", "学习计划.ics");
+    if (!file)
+        return;
+    if (!exportPlanCalendar(m_board->plan(), m_clock.now(), *file))
+        m_prompter.ask(std::string(kExportFailedMessage), kNoticeTitle, MessageIcon::Warning,
+                       MessageButtons::Ok);
 }
 
 void PlanBoardWindow::paintEvent(QPaintEvent*) {
@@ -263,14 +279,13 @@ void PlanBoardWindow::mouseReleaseEvent(QMouseEvent* event) {
     QDialog::mouseReleaseEvent(event);
 }
 
-void runPlanBoard(const ProgramFolder& folder, Prompter& prompter, QWidget* parent) {
+void runPlanBoard(const ProgramFolder& folder, const Clock& clock, Prompter& prompter, QWidget* parent) {
     auto board = PlanBoard::open(folder.okIni());
     if (!board) {
-        prompter.ask(std::string(kNoPlanMessage), std::string(kPlanTitle), MessageIcon::Information,
-                     MessageButtons::Ok);
+        prompter.ask(std::string(kNoPlanMessage), kNoticeTitle, MessageIcon::Information, MessageButtons::Ok);
         return;
     }
-    PlanBoardWindow window(folder, prompter, std::make_unique<PlanBoard>(std::move(*board)), parent);
+    PlanBoardWindow window(folder, clock, prompter, std::make_unique<PlanBoard>(std::move(*board)), parent);
     window.exec();
 }
 

@@ -13,13 +13,14 @@ class QScrollBar;
 namespace qc {
 
 class ClickLabel;
+class Clock;
 class PlanBoard;
 
 class PlanBoardWindow : public SkinnedWindow {
     Q_OBJECT
 public:
-    PlanBoardWindow(const ProgramFolder& folder, Prompter& prompter, std::unique_ptr<PlanBoard> board,
-                    QWidget* parent = nullptr);
+    PlanBoardWindow(const ProgramFolder& folder, const Clock& clock, Prompter& prompter,
+                    std::unique_ptr<PlanBoard> board, QWidget* parent = nullptr);
     ~PlanBoardWindow() override;
 
 protected:
@@ -47,7 +48,9 @@ private:
     void pageBack();
     void shiftPlan();
     void restorePlan();
+    void exportCalendar();
 
+    const Clock& m_clock;
     Prompter& m_prompter;
     std::unique_ptr<PlanBoard> m_board;
     QPixmap m_face;
@@ -63,6 +66,6 @@ private:
 };
 
 // "查看计划": opens the board modally over `parent`, or says that no plan is stored yet.
-void runPlanBoard(const ProgramFolder& folder, Prompter& prompter, QWidget* parent);
+void runPlanBoard(const ProgramFolder& folder, const Clock& clock, Prompter& prompter, QWidget* parent);
 
 } // namespace qc

@@ -4,6 +4,7 @@
 #include "chrome/ui/hover_look.h"
 #include "chrome/ui/look.h"
 #include "chrome/ui/pressed_look.h"
+#include "chrome/ui/widgets.h"
 #include "plan/ui/plan_board_window.h"
 #include "plan/ui/plan_wizard_window.h"
 
@@ -13,9 +14,7 @@ namespace {
 
 // Moves over a box reach the window, which then shows its description again.
 QLabel* addBox(QWidget* parent, const char* name, const QRect& place, bool framed) {
-    auto* box = new QLabel(parent);
-    box->setObjectName(QString::fromUtf8(name));
-    box->setGeometry(place);
+    auto* box = placed<QLabel>(parent, QString::fromUtf8(name), place);
     box->setFrameStyle(framed ? QFrame::Box | QFrame::Plain : QFrame::NoFrame);
     box->setMouseTracking(true);
     return box;
@@ -36,7 +35,7 @@ PlanChooserWindow::PlanChooserWindow(const ProgramFolder& folder, const Clock& c
     title->setGeometry(twRect(300, 45, 4770, 315));
     title->setAlignment(Qt::AlignCenter);
     title->setFont(songFont(12, true));
-    addCloseLabel();
+    addCloseMark();
 
     addBox(this, "Label1", twRect(300, 600, 4770, 540), true);
     addBox(this, "Label2", twRect(300, 1260, 4770, 1020), true);
@@ -51,17 +50,9 @@ PlanChooserWindow::PlanChooserWindow(const ProgramFolder& folder, const Clock& c
     look->add(addChoice(1, QStringLiteral("查看计划"), 3150), QString::fromUtf8(kViewHint));
 }
 
-void PlanChooserWindow::addCloseLabel() {
-    // The face picture carries the close mark; without it the label shows its own.
-    const bool drawn = FileExists(folder().file("skin/Plan.png"));
-    auto* close = new ClickLabel(drawn ? QString() : QStringLiteral("×"), this);
-    close->setObjectName(QStringLiteral("Label4"));
-    close->setGeometry(twRect(5115, 90, 225, 225));
-    close->setAlignment(Qt::AlignCenter);
+void PlanChooserWindow::addCloseMark() {
+    auto* close = addCloseLabel(twRect(5115, 90, 225, 225), QStringLiteral("×"), "skin/Plan.png");
     close->setFont(songFont(12, true));
-    close->setToolTip(QStringLiteral("关闭"));
-    close->setCursor(programCursor(folder()));
-    giveBorderLook(close);
     connect(close, &ClickLabel::clicked, this, [this](Qt::MouseButton button) {
         if (button == Qt::LeftButton)
             reject();
@@ -70,7 +61,7 @@ void PlanChooserWindow::addCloseLabel() {
 
 ClickLabel* PlanChooserWindow::addChoice(int index, const QString& text, int left) {
     auto* choice = new ClickLabel(text, this);
-    choice->setObjectName(QStringLiteral("Plan(%1)").arg(index));
+    choice->setObjectName(QStringLiteral("Plan_%1").arg(index));
     choice->setGeometry(twRect(left, 720, 1440, 300));
     choice->setAlignment(Qt::AlignCenter);
     choice->setFont(songFont(10.5, true));
@@ -90,7 +81,12 @@ void PlanChooserWindow::openWizard() {
 }
 
 void PlanChooserWindow::openBoard() {
-    runPlanBoard(folder(), m_prompter, this);
+    runPlanBoard(folder(), m_clock, m_prompter, this);
+}
+
+void openPlanChooser(const ProgramFolder& folder, const Clock& clock, Prompter& prompter, QWidget* parent) {
+    PlanChooserWindow chooser(folder, clock, prompter, parent);
+    chooser.exec();
 }
 
 } // namespace qc

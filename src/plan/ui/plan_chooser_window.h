@@ -1,5 +1,5 @@
 #pragma once
-// The plan chooser `Plan`: create a plan or look at the stored one.
+// Plan: the plan chooser window. Create a plan or look at the stored one.
 #include "chrome/seams.h"
 #include "chrome/ui/skinned_window.h"
 
@@ -22,12 +22,15 @@ public:
 
 private:
     ClickLabel* addChoice(int index, const QString& text, int left);
-    void addCloseLabel();
+    void addCloseMark();
     void openWizard();
     void openBoard();
 
     const Clock& m_clock;
     Prompter& m_prompter;
 };
+
+// What the main window's "学习计划" opens: the plan chooser, modally.
+void openPlanChooser(const ProgramFolder& folder, const Clock& clock, Prompter& prompter, QWidget* parent);
 
 } // namespace qc

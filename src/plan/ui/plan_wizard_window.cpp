@@ -1,10 +1,12 @@
 #include "plan/ui/plan_wizard_window.h"
 
 #include "chrome/clock.h"
+#include "chrome/titles.h"
 #include "chrome/ui/click_label.h"
 #include "chrome/ui/look.h"
 #include "chrome/ui/pressed_look.h"
 #include "chrome/ui/wait.h"
+#include "chrome/ui/widgets.h"
 #include "plan/plan_board.h"
 #include "plan/plan_wizard.h"
 #include "plan/ui/wizard_rows.h"
@@ -41,13 +43,6 @@ DateTime fromQDate(const QDate& d) {
     return DateTime{d.year(), d.month(), d.day()};
 }
 
-QLabel* addLabel(QWidget* parent, const char* name, const QString& text, const QRect& place) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromUtf8(name));
-    label->setGeometry(place);
-    return label;
-}
-
 } // namespace
 
 PlanWizardWindow::PlanWizardWindow(const ProgramFolder& folder, const Clock& clock, Prompter& prompter,
@@ -57,7 +52,7 @@ PlanWizardWindow::PlanWizardWindow(const ProgramFolder& folder, const Clock& clo
     setObjectName(QStringLiteral("Dialog5"));
     setWindowTitle(QStringLiteral("创建计划"));
 
-    m_title = addLabel(this, "Label5", QStringLiteral("创 建 计 划"), QRect());
+    m_title = placedLabel(this, QStringLiteral("Label5"), QStringLiteral("创 建 计 划"), QRect());
     m_title->setAlignment(Qt::AlignCenter);
     m_title->setFont(songFont(12, true));
     setTextColour(m_title, kInk);
@@ -94,10 +89,10 @@ void PlanWizardWindow::buildDates() {
     const QDate today = toQDate(m_clock.now());
     for (int i = 0; i < 2; ++i) {
         m_dateFrames[i] = new QGroupBox(QString::fromUtf8(captions[i]), this);
-        m_dateFrames[i]->setObjectName(QStringLiteral("Frame1(%1)").arg(i));
+        m_dateFrames[i]->setObjectName(QStringLiteral("Frame1_%1").arg(i));
         m_dateFrames[i]->setGeometry(twRect(150 + 2100 * i, 585, 1980, 690));
         m_pickers[i] = new QDateEdit(today, m_dateFrames[i]);
-        m_pickers[i]->setObjectName(QStringLiteral("DTPicker1(%1)").arg(i));
+        m_pickers[i]->setObjectName(QStringLiteral("DTPicker1_%1").arg(i));
         m_pickers[i]->setGeometry(twRect(120, 270, 1740, 330));
         m_pickers[i]->setDisplayFormat(QStringLiteral("yyyy-M-d"));
         m_pickers[i]->setDateRange(QDate(1900, 1, 1), QDate(2999, 12, 31));
@@ -112,15 +107,15 @@ void PlanWizardWindow::buildWeekdays() {
     frame->setGeometry(twRect(150, 1470, 4080, 1020));
     for (int i = 0; i < 7; ++i) {
         m_checks[i] = new QCheckBox(QString::fromUtf8(names[i]), frame);
-        m_checks[i]->setObjectName(QStringLiteral("Check(%1)").arg(i + 1));
+        m_checks[i]->setObjectName(QStringLiteral("Check_%1").arg(i + 1));
         m_checks[i]->setProperty("tag", QString::number(i + 1));
         m_checks[i]->setGeometry(twRect(150 + 990 * (i % 4), 300 + 360 * (i / 4), 960, 300));
     }
-    addLabel(this, "Label1", QStringLiteral("科目数量："), twRect(180, 2790, 1020, 300));
+    placedLabel(this, QStringLiteral("Label1"), QStringLiteral("科目数量："), twRect(180, 2790, 1020, 300));
     m_count = new QComboBox(this);
     m_count->setObjectName(QStringLiteral("Text1"));
     m_count->setGeometry(twRect(1200, 2760, 900, 330));
-    fillNumbers(m_count, kMaxWizardRows);
+    fillNumbers(m_count, kMaxPlanSubjects);
     m_count->setCurrentIndex(3);
 }
 
@@ -135,8 +130,8 @@ void PlanWizardWindow::buildSubjectArea() {
     });
     connect(m_rows, &WizardRows::chaptersChosen, this, &PlanWizardWindow::chooseChapters);
     connect(m_rows, &WizardRows::passesChosen, this, &PlanWizardWindow::choosePasses);
-    m_down = addButton("Command2(0)", QStringLiteral("向下  >>"), 8835, 2790);
-    m_up = addButton("Command2(1)", QStringLiteral("<<  向上"), 7635, 2790);
+    m_down = addButton("Command2_0", QStringLiteral("向下  >>"), 8835, 2790);
+    m_up = addButton("Command2_1", QStringLiteral("<<  向上"), 7635, 2790);
     m_down->setEnabled(false);
     m_up->setEnabled(false);
     connect(m_down, &QPushButton::clicked, this, [this] { stepRows(true); });
@@ -144,11 +139,13 @@ void PlanWizardWindow::buildSubjectArea() {
 }
 
 void PlanWizardWindow::buildFooter() {
-    addLabel(this, "Label7(0)", QStringLiteral("使用工作日："), twRect(4650, 2850, 1080, 270));
-    m_used = addLabel(this, "Label8(0)", QString(), twRect(5730, 2850, 480, 270));
-    addLabel(this, "Label7(1)", QStringLiteral("剩余工作日："), twRect(6210, 2850, 1080, 270));
-    m_left = addLabel(this, "Label8(1)", QString(), twRect(7290, 2850, 330, 270));
-    m_warning = addLabel(this, "Label10", qs(kWarningText), twRect(4650, 3360, 5250, 540));
+    placedLabel(this, QStringLiteral("Label7_0"), QStringLiteral("使用工作日："),
+                twRect(4650, 2850, 1080, 270));
+    m_used = placedLabel(this, QStringLiteral("Label8_0"), QString(), twRect(5730, 2850, 480, 270));
+    placedLabel(this, QStringLiteral("Label7_1"), QStringLiteral("剩余工作日："),
+                twRect(6210, 2850, 1080, 270));
+    m_left = placedLabel(this, QStringLiteral("Label8_1"), QString(), twRect(7290, 2850, 330, 270));
+    m_warning = placedLabel(this, QStringLiteral("Label10"), qs(kWarningText), twRect(4650, 3360, 5250, 540));
     m_warning->setWordWrap(true);
     setTextColour(m_warning, Qt::red);
     m_warning->hide();
@@ -163,10 +160,10 @@ QPushButton* PlanWizardWindow::addButton(const char* name, const QString& text, 
 }
 
 void PlanWizardWindow::buildButtons() {
-    m_next = addButton("Command1(0)", QStringLiteral("下一步 >>"), kNextLeft, kButtonTop);
-    m_done = addButton("Command1(2)", QStringLiteral(" 好啦！"), kNextLeft, kButtonTop);
-    m_back = addButton("Command1(3)", QStringLiteral("<< 上一步"), kNextLeft + 1200, kButtonTop);
-    QPushButton* cancel = addButton("Command1(1)", QStringLiteral("取消"), kNextLeft + 2400, kButtonTop);
+    m_next = addButton("Command1_0", QStringLiteral("下一步 >>"), kNextLeft, kButtonTop);
+    m_done = addButton("Command1_2", QStringLiteral(" 好啦！"), kNextLeft, kButtonTop);
+    m_back = addButton("Command1_3", QStringLiteral("<< 上一步"), kNextLeft + 1200, kButtonTop);
+    QPushButton* cancel = addButton("Command1_1", QStringLiteral("取消"), kNextLeft + 2400, kButtonTop);
     m_done->hide();
     m_back->hide();
     connect(m_next, &QPushButton::clicked, this, &PlanWizardWindow::nextPage);
@@ -214,8 +211,7 @@ void PlanWizardWindow::nextPage() {
     m_wizard = std::make_unique<PlanWizard>(fromQDate(m_pickers[0]->date()), fromQDate(m_pickers[1]->date()),
                                             restWeekdays(), rows);
     if (m_wizard->tooShort()) {
-        m_prompter.ask(std::string(kTooShortMessage), std::string(kPlanTitle), MessageIcon::None,
-                       MessageButtons::Ok);
+        m_prompter.ask(std::string(kTooShortMessage), kNoticeTitle, MessageIcon::None, MessageButtons::Ok);
         backToPageOne();
         return;
     }
@@ -286,13 +282,11 @@ void PlanWizardWindow::save() {
         return;
     auto plan = m_wizard->plan();
     if (auto* refused = std::get_if<SaveRefused>(&plan)) {
-        m_prompter.ask(refusalMessage(*refused), std::string(kPlanTitle), MessageIcon::Warning,
-                       MessageButtons::Ok);
+        m_prompter.ask(refusalMessage(*refused), kNoticeTitle, MessageIcon::Warning, MessageButtons::Ok);
         return;
     }
     const NewPlan& newPlan = std::get<NewPlan>(plan);
-    m_prompter.ask(m_wizard->saveMessage(newPlan), std::string(kPlanTitle), MessageIcon::None,
-                   MessageButtons::Ok);
+    m_prompter.ask(m_wizard->saveMessage(newPlan), kNoticeTitle, MessageIcon::None, MessageButtons::Ok);
     savePlan(folder().okIni(), newPlan);
     accept();
 }

@@ -91,7 +91,7 @@ WizardRows::WizardRows(QWidget* area) : QObject(area), m_area(area) {}
 
 WizardRows::Row WizardRows::makeRow(int number) {
     auto named = [number](QWidget* widget, const char* name) {
-        widget->setObjectName(QStringLiteral("%1(%2)").arg(QString::fromUtf8(name)).arg(number));
+        widget->setObjectName(QStringLiteral("%1_%2").arg(QString::fromUtf8(name)).arg(number));
     };
     Row row{};
     row.caption = new QLabel(QStringLiteral("%1. 科目名称：").arg(number), m_area);

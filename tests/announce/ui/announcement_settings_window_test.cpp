@@ -1,11 +1,11 @@
 #include "announce/ui/announcement_settings_window.h"
 
 #include "announce/voice_settings.h"
-#include "app/ui/fake_player.h"
 #include "chrome/ui/look.h"
 #include "settings/ini_file.h"
 #include "support/doubles.h"
 #include "support/fake_clock.h"
+#include "support/fake_player.h"
 #include "support/qt_print.h"
 #include "support/temp_folder.h"
 

@@ -1,11 +1,11 @@
 // Tocka as a real process in a temporary program folder.
 #include "announce/ui/announcement_settings_window.h"
-#include "app/ui/fake_player.h"
 #include "chrome/autostart_entries.h"
 #include "chrome/single_run.h"
 #include "settings/ini_file.h"
 #include "support/doubles.h"
 #include "support/fake_clock.h"
+#include "support/fake_player.h"
 #include "support/temp_folder.h"
 
 #include <QElapsedTimer>

@@ -1,13 +1,16 @@
 #include "app/main_window.h"
-#include "app/ui/fake_player.h"
 #include "bells/bell_rule.h"
 #include "chrome/ui/look.h"
+#include "countdown/countdown.h"
+#include "countdown/time_strips.h"
 #include "engine/lesson_engine.h"
 #include "settings/ini_file.h"
 #include "support/doubles.h"
 #include "support/fake_clock.h"
+#include "support/fake_player.h"
 #include "support/qt_print.h"
 #include "support/temp_folder.h"
+#include "support/widgets.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -37,17 +40,15 @@ protected:
         WriteSetting(ok, "Lesson", "fang", (dir / "fang.wav").string());
         bells = std::make_unique<BellAnnouncer>(folder, readBellMode(folder), med, notifier);
         engine = std::make_unique<LessonEngine>(folder, clock, *bells, notifier, prompter);
-        window =
-            std::make_unique<MainWindow>(folder, MainWindowParts{*engine, prompter, notifier, med, media});
+        window = std::make_unique<MainWindow>(
+            folder, MainWindowParts{*engine, prompter, notifier, med, media, strips});
         window->show();
         window->startUp();
         QApplication::setActiveWindow(window.get());
     }
 
     template <typename T = QWidget> T* find(const char* name) const {
-        auto* found = window->findChild<T*>(QString::fromUtf8(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
+        return test::findWidget<T>(*window, name);
     }
     QString text(const char* name) const {
         if (auto* box = window->findChild<QLineEdit*>(QString::fromUtf8(name)))
@@ -86,6 +87,8 @@ protected:
     test::FakePlayer media;
     std::unique_ptr<BellAnnouncer> bells;
     std::unique_ptr<LessonEngine> engine;
+    // The end sequence of a countdown never set would hold the start-up: here it passes at once.
+    TimeStrips strips{folder, clock, [](std::uint32_t) {}};
     std::unique_ptr<MainWindow> window;
 };
 
@@ -245,6 +248,19 @@ TEST_F(MainWindowTest, TheTrayAcrossALessonEndRingsOnceAtTheNextTick) {
     EXPECT_EQ(med.played.size(), 2U);
 }
 
+// No tray and no window manager: a minimised window could never come back, so the day stays on screen.
+TEST_F(MainWindowTest, WithNothingToBringItBackMinimiseLeavesTheWindowAsItIs) {
+    window->setMinimiseRestorable(false);
+    click("Command1");
+    seconds(2);
+    click("MinWin");
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isMinimized());
+    EXPECT_TRUE(timer("Timer5")->isActive());
+    seconds(1);
+    EXPECT_EQ(text("Label8"), QStringLiteral("现在上第 1 节课！"));
+}
+
 TEST_F(MainWindowTest, RestoredWhilePausedNothingIsRefreshed) {
     click("Command1");
     seconds(2);
@@ -361,23 +377,58 @@ TEST_F(MainWindowTest, StripsHideOnClickAndTheirLabelsShowThemAgain) {
     click("Label9");
     EXPECT_TRUE(strip->isVisible());
 
+    SaveDownTime(folder.okIni(), {"考试", {2003, 5, 1}, {2003, 5, 9}, kUnitDays});
+    strips.countdownStarted();
     auto* countdown = find<QLineEdit>("Text6");
-    countdown->setText(QStringLiteral("x"));
-    click("Label11");
-    EXPECT_TRUE(countdown->isHidden()); // one character is not enough
-    countdown->setText(QStringLiteral("距离考试还有 3 天"));
-    click("Label11");
     EXPECT_TRUE(countdown->isVisible());
+    EXPECT_EQ(countdown->text(), QStringLiteral("距考试还有：3 天"));
     click("Text6");
     EXPECT_TRUE(countdown->isHidden());
+    click("Label11");
+    EXPECT_TRUE(countdown->isVisible());
 
-    find<QLineEdit>("Text8")->setText(QStringLiteral("电脑运行了 1 小时"));
-    timer("Timer4")->stop();
-    click("Label10");
+    strips.countingOn("12分钟");
     EXPECT_TRUE(timer("Timer4")->isActive());
+    EXPECT_TRUE(find("Text8")->isHidden());
     QMetaObject::invokeMethod(timer("Timer4"), "timeout");
     EXPECT_TRUE(find("Text8")->isVisible());
+    EXPECT_EQ(text("Text8"), QStringLiteral("12分钟"));
     click("Text8");
+    EXPECT_TRUE(find("Text8")->isVisible());
+    click("MinWin"); // the tray stops Timer4
+    window->TrayIconPressed();
+    EXPECT_FALSE(timer("Timer4")->isActive());
+    click("Label10");
+    EXPECT_TRUE(timer("Timer4")->isActive());
+}
+
+TEST_F(MainWindowTest, Timer7RefreshesTheCountdownBeforeTheReminderCheck) {
+    SaveDownTime(folder.okIni(), {"考试", {2003, 5, 1}, {2003, 5, 6, 8, 0, 2}, kUnitSeconds});
+    strips.countdownStarted();
+    QString atCheck;
+    QObject::connect(window.get(), &MainWindow::reminderCheck, [&] { atCheck = text("Text6"); });
+    clock.advanceSeconds(1);
+    QMetaObject::invokeMethod(timer("Timer7"), "timeout");
+    EXPECT_EQ(atCheck, QStringLiteral("距考试还有：0 天 0 小时 0 分 1 秒"));
+    clock.advanceSeconds(1);
+    QMetaObject::invokeMethod(timer("Timer7"), "timeout");
+    EXPECT_TRUE(find("Text6")->isHidden());
+    EXPECT_EQ(text("Text6"), QString());
+}
+
+TEST_F(MainWindowTest, StartUpShowsARunningCountdownAndTheCountWhenCountingIsOn) {
+    SaveDownTime(folder.okIni(), {"考试", {2003, 5, 1}, {2003, 5, 9}, kUnitDays});
+    WriteSetting(folder.okIni(), "Option", "OptSave", "0");
+    WriteSetting(folder.okIni(), "Time", "TimeS", "40");
+    window.reset();
+    window = std::make_unique<MainWindow>(folder,
+                                          MainWindowParts{*engine, prompter, notifier, med, media, strips});
+    window->show();
+    window->startUp();
+    EXPECT_TRUE(find("Text6")->isVisible());
+    EXPECT_TRUE(timer("Timer4")->isActive());
+    QMetaObject::invokeMethod(timer("Timer4"), "timeout");
+    EXPECT_EQ(text("Text8"), QStringLiteral("40分钟"));
     EXPECT_TRUE(find("Text8")->isVisible());
 }
 

@@ -1,9 +1,10 @@
 #include "app/media_panel.h"
-#include "app/ui/fake_player.h"
 #include "chrome/ui/click_sound.h"
 #include "support/doubles.h"
+#include "support/fake_player.h"
 #include "support/qt_print.h"
 #include "support/temp_folder.h"
+#include "support/widgets.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -27,11 +28,7 @@ protected:
         window.show();
     }
 
-    template <typename T = QWidget> T* find(const char* name) {
-        auto* found = window.findChild<T*>(QString::fromUtf8(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
+    template <typename T = QWidget> T* find(const char* name) { return test::findWidget<T>(window, name); }
     bool playingLook() {
         const bool panel =
             find("HScroll4")->isVisible() && find("Label2_0")->isVisible() && find("Label2_1")->isVisible();
@@ -139,19 +136,19 @@ TEST_F(MediaPanelTest, TheScrollerClicksAndSetsTheVolume) {
     EXPECT_TRUE(med.played.empty()); // the click never uses `med`
 }
 
-TEST_F(MediaPanelTest, AnErrorShowsOneNoticeAndKeepsTheLook) {
-    med.open();
-    med.fail();
-    med.fail(); // the player tells of one bad file twice
-    QApplication::processEvents();
-    ASSERT_EQ(notifier.notices.size(), 1U);
-    EXPECT_EQ(notifier.notices[0].message, "“铃声设定”中声音设定错误。");
-    EXPECT_EQ(notifier.notices[0].title, "晴 窗 书 院");
-    EXPECT_TRUE(playingLook());
-
-    med.fail(); // a later file, after the notice was closed
-    QApplication::processEvents();
-    EXPECT_EQ(notifier.notices.size(), 2U);
+TEST_F(MediaPanelTest, EveryFailedPlayShowsItsNoticeAndKeepsTheLook) {
+    for (bool playing : {false, true}) {
+        if (playing)
+            med.open();
+        const std::size_t before = notifier.notices.size();
+        med.fail();
+        med.fail(); // the next play of the same file
+        QApplication::processEvents();
+        ASSERT_EQ(notifier.notices.size(), before + 2) << playing;
+        EXPECT_EQ(notifier.notices.back().message, "“铃声设定”中声音设定错误。");
+        EXPECT_EQ(notifier.notices.back().title, "晴 窗 书 院");
+        EXPECT_EQ(playingLook(), playing);
+    }
 }
 
 TEST_F(MediaPanelTest, TheFirstDroppedFilePlays) {

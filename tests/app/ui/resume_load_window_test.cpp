@@ -5,6 +5,7 @@
 #include "support/fake_clock.h"
 #include "support/qt_print.h"
 #include "support/temp_folder.h"
+#include "support/widgets.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -23,11 +24,7 @@ class ResumeLoadWindowTest : public ::testing::Test {
 protected:
     ResumeLoadWindowTest() { window.show(); }
 
-    template <typename T = QWidget> T* find(const char* name) {
-        auto* found = window.findChild<T*>(QString::fromUtf8(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
+    template <typename T = QWidget> T* find(const char* name) { return test::findWidget<T>(window, name); }
     void storeDay(const std::string& start) {
         const auto ok = folder.okIni();
         WriteSetting(ok, "Time", "TEXT1", "45");

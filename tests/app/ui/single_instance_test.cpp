@@ -1,6 +1,7 @@
 #include "app/single_instance.h"
 #include "support/temp_folder.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
@@ -42,7 +43,10 @@ TEST(SingleInstance, ASecondProgramShowsTheMessageAndEnds) {
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), run);
     env.insert(QStringLiteral("TMPDIR"), QString::fromStdString(dir.path().string()));
     env.insert(QStringLiteral("QC_AUTOCLOSE_MESSAGES"), QStringLiteral("1"));
-    const QString program = qEnvironmentVariable("QC_DIST_DIR") + QStringLiteral("/qingchuang");
+    // A copy in the test's own folder: the program keeps its settings beside itself.
+    const QString built = qEnvironmentVariable("QC_DIST_DIR") + QStringLiteral("/qingchuang");
+    const QString program = QString::fromStdString((dir.path() / "qingchuang").string());
+    ASSERT_TRUE(QFile::copy(built, program)) << built.toStdString();
     ASSERT_TRUE(QFileInfo(program).isExecutable()) << program.toStdString();
 
     QProcess first;

@@ -3,6 +3,7 @@
 #include "help/help_topics.h"
 #include "support/qt_print.h"
 #include "support/temp_folder.h"
+#include "support/widgets.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -38,10 +39,8 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
 
-    template <class Widget = QWidget> Widget* find(const char* name) const {
-        auto* widget = window->findChild<Widget*>(u(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
+    template <typename T = QWidget> T* find(const char* name) const {
+        return test::findWidget<T>(*window, name);
     }
     QComboBox* list() const { return find<QComboBox>("Combo1"); }
     QString text() const { return find<QPlainTextEdit>("Text1")->toPlainText(); }

@@ -27,7 +27,7 @@ class StudyStatsWindowTest : public ::testing::Test {
 protected:
     // A fixture log: the last three days up to today studied, 45 minutes a day, the third 90.
     void writeLog() {
-        StudyLog log(folder.file(kStudyLogFile));
+        StudyLog log(folder.dataFile(kStudyLogFile));
         for (int back = 0; back < 3; ++back) {
             const DateTime start = addDays(DateTime{2003, 5, 14, 8, 0, 0}, -back);
             log.record(DayEntry{DayEvent::Started, start, start}, {{start, 1, start, 2700, "语文"}});
@@ -74,11 +74,11 @@ TEST_F(StudyStatsWindowTest, DrawsTheLastThirtyDaysAndTheRuns) {
 }
 
 TEST_F(StudyStatsWindowTest, AnUnreadableLogIsSaidInsteadOfTheFigures) {
-    test::writeBytes(folder.file(kStudyLogFile), "scribbles");
+    test::writeBytes(folder.dataFile(kStudyLogFile), "scribbles");
     open();
     EXPECT_EQ(text("Label8"), u("学习记录文件 StudyLog.db 无法读取，统计暂不能显示。"));
     EXPECT_EQ(window->findChild<QChartView*>(u("Chart1")), nullptr);
-    EXPECT_EQ(test::readBytes(folder.file(kStudyLogFile)), "scribbles");
+    EXPECT_EQ(test::readBytes(folder.dataFile(kStudyLogFile)), "scribbles");
 }
 
 TEST_F(StudyStatsWindowTest, TheCloseButtonClosesIt) {

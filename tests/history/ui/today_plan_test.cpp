@@ -1,11 +1,12 @@
 // The main window names today's work from the stored plan and opens the statistics.
 #include "app/main_window.h"
-#include "app/ui/fake_player.h"
+#include "countdown/time_strips.h"
 #include "engine/lesson_engine.h"
 #include "plan/plan_day.h"
 #include "plan/plan_store.h"
 #include "support/doubles.h"
 #include "support/fake_clock.h"
+#include "support/fake_player.h"
 #include "support/qt_print.h"
 #include "support/temp_folder.h"
 
@@ -26,8 +27,8 @@ QString u(const char* text) {
 class TodayPlanTest : public ::testing::Test {
 protected:
     void open() {
-        window =
-            std::make_unique<MainWindow>(folder, MainWindowParts{engine, prompter, notifier, med, media});
+        window = std::make_unique<MainWindow>(
+            folder, MainWindowParts{engine, prompter, notifier, med, media, strips});
         window->setTodayPlan([this] { return today.text(); });
         window->show();
     }
@@ -53,6 +54,7 @@ protected:
     test::FakePlayer media;
     LessonEngine engine{folder, clock, bells, notifier, prompter};
     TodayPlan today{folder.okIni(), clock};
+    TimeStrips strips{folder, clock, [](std::uint32_t) {}};
     std::unique_ptr<MainWindow> window;
 };
 

@@ -4,8 +4,10 @@
 #include "plan/ui/plan_board_window.h"
 #include "settings/ini_file.h"
 #include "support/doubles.h"
+#include "support/fake_clock.h"
 #include "support/qt_print.h"
 #include "support/temp_folder.h"
+#include "support/widgets.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -36,17 +38,14 @@ protected:
     }
     void open() {
         window = std::make_unique<PlanBoardWindow>(
-            folder, prompter, std::make_unique<PlanBoard>(*PlanBoard::open(folder.okIni())));
+            folder, clock, prompter, std::make_unique<PlanBoard>(*PlanBoard::open(folder.okIni())));
         finished = std::make_unique<QSignalSpy>(window.get(), &QDialog::finished);
     }
-    template <typename T = QWidget> T* find(const QString& name) {
-        auto* found = window->findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
+    template <typename T = QWidget, typename Name> T* find(const Name& name) {
+        return test::findWidget<T>(*window, name);
     }
-    template <typename T = QWidget> T* find(const char* name) { return find<T>(QString::fromUtf8(name)); }
     QLabel* cell(const char* line, int number) {
-        return find<QLabel>(QStringLiteral("%1(%2)").arg(QString::fromUtf8(line)).arg(number));
+        return find<QLabel>(QStringLiteral("%1_%2").arg(QString::fromUtf8(line)).arg(number));
     }
     QString text(const char* name) { return find<QLabel>(name)->text(); }
     void click(const char* name) { QTest::mouseClick(find(name), Qt::LeftButton); }
@@ -66,6 +65,7 @@ protected:
 
     test::TempFolder dir;
     ProgramFolder folder{dir.path()};
+    test::FakeClock clock;
     test::ScriptedPrompter prompter;
     std::unique_ptr<PlanBoardWindow> window;
     std::unique_ptr<QSignalSpy> finished;
@@ -76,8 +76,8 @@ TEST_F(BoardTest, OpensOnThePlanDatesMonth) {
     open();
     EXPECT_EQ(window->objectName(), QStringLiteral("Dialog3"));
     EXPECT_EQ(window->size(), QSize(tw(7500), tw(5985)));
-    EXPECT_EQ(text("Label2(0)"), QStringLiteral("2003"));
-    EXPECT_EQ(text("Label2(1)"), QStringLiteral("5"));
+    EXPECT_EQ(text("Label2_0"), QStringLiteral("2003"));
+    EXPECT_EQ(text("Label2_1"), QStringLiteral("5"));
     // May 2003 begins on a Thursday: day d is cell 3 + d.
     EXPECT_EQ(cell("Label", 7)->text(), QString());
     EXPECT_EQ(cell("Label", 8)->text(), QStringLiteral("5"));
@@ -89,21 +89,21 @@ TEST_F(BoardTest, OpensOnThePlanDatesMonth) {
     EXPECT_EQ(cell("Label", 15)->pos(), QPoint(tw(240), tw(2580)));
     EXPECT_EQ(cell("LabelNum", 21)->pos(), QPoint(tw(6510), tw(3030)));
     EXPECT_FALSE(cell("LabelName", 42)->isVisibleTo(window.get()));
-    EXPECT_FALSE(available("Command1(0)"));
-    EXPECT_TRUE(available("Command1(1)"));
+    EXPECT_FALSE(available("Command1_0"));
+    EXPECT_TRUE(available("Command1_1"));
 }
 
 TEST_F(BoardTest, ShowsTheSummary) {
     savePlan();
     open();
-    EXPECT_EQ(text("PlanOF(0)"), QStringLiteral("计划总天数：57 天"));
-    EXPECT_EQ(text("PlanOF(1)"), QStringLiteral("休息：16 天"));
-    EXPECT_EQ(text("PlanOF(2)"), QStringLiteral("剩余：5 天"));
+    EXPECT_EQ(text("PlanOF_0"), QStringLiteral("计划总天数：57 天"));
+    EXPECT_EQ(text("PlanOF_1"), QStringLiteral("休息：16 天"));
+    EXPECT_EQ(text("PlanOF_2"), QStringLiteral("剩余：5 天"));
     auto* list = find<QListWidget>("List1");
     ASSERT_EQ(list->count(), 2);
     EXPECT_EQ(list->item(0)->text(), QStringLiteral("语文：需要复习 20 天  共 10 章 学 2 遍"));
     EXPECT_EQ(text("Label3"), QStringLiteral("结束"));
-    EXPECT_EQ(text("Label4(1)"), QStringLiteral("剩余天数："));
+    EXPECT_EQ(text("Label4_1"), QStringLiteral("剩余天数："));
     EXPECT_EQ(find<QScrollBar>("Scroll")->maximum(), 5);
     EXPECT_EQ(text("Label5"), QStringLiteral("0 天"));
 }
@@ -121,31 +121,31 @@ TEST_F(BoardTest, ALongSubjectNameShowsItsBeginning) {
 TEST_F(BoardTest, PagesForwardToTheEndAndBack) {
     savePlan();
     open();
-    QTest::mousePress(find("Command1(1)"), Qt::LeftButton);
-    EXPECT_EQ(find<QLabel>("Command1(1)")->frameShape(), QFrame::Box);
-    QTest::mouseRelease(find("Command1(1)"), Qt::LeftButton);
-    EXPECT_EQ(find<QLabel>("Command1(1)")->frameShape(), QFrame::NoFrame);
-    EXPECT_EQ(text("Label2(1)"), QStringLiteral("6"));
+    QTest::mousePress(find("Command1_1"), Qt::LeftButton);
+    EXPECT_EQ(find<QLabel>("Command1_1")->frameShape(), QFrame::Box);
+    QTest::mouseRelease(find("Command1_1"), Qt::LeftButton);
+    EXPECT_EQ(find<QLabel>("Command1_1")->frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(text("Label2_1"), QStringLiteral("6"));
     // June 2003 begins on a Sunday: day d is cell 6 + d.
     EXPECT_EQ(cell("LabelName", 12)->text(), QStringLiteral("总复习"));
     EXPECT_EQ(cell("LabelName", 14)->text(), QStringLiteral("休息日"));
     EXPECT_EQ(cell("LabelName", 15)->text(), QStringLiteral("总复习"));
     EXPECT_EQ(cell("Label", 16)->text(), QString());
-    EXPECT_FALSE(available("Command1(1)"));
-    EXPECT_TRUE(available("Command1(0)"));
-    click("Command1(1)"); // unavailable: nothing happens
-    EXPECT_EQ(text("Label2(1)"), QStringLiteral("6"));
-    click("Command1(0)");
-    EXPECT_EQ(text("Label2(1)"), QStringLiteral("5"));
+    EXPECT_FALSE(available("Command1_1"));
+    EXPECT_TRUE(available("Command1_0"));
+    click("Command1_1"); // unavailable: nothing happens
+    EXPECT_EQ(text("Label2_1"), QStringLiteral("6"));
+    click("Command1_0");
+    EXPECT_EQ(text("Label2_1"), QStringLiteral("5"));
     EXPECT_EQ(cell("Label", 8)->text(), QStringLiteral("5"));
-    EXPECT_FALSE(available("Command1(0)"));
-    EXPECT_TRUE(available("Command1(1)"));
+    EXPECT_FALSE(available("Command1_0"));
+    EXPECT_TRUE(available("Command1_1"));
 }
 
 TEST_F(BoardTest, ShiftingNeedsSomeDays) {
     savePlan();
     open();
-    click("Label6(0)");
+    click("Label6_0");
     EXPECT_EQ(lastMessage(), "请先设定剩余天数值！");
     EXPECT_EQ(prompter.questions.back().icon, MessageIcon::Warning);
     EXPECT_EQ(finished->count(), 0);
@@ -155,7 +155,7 @@ TEST_F(BoardTest, WithoutABudgetTheScrollBarIsOff) {
     savePlan(0);
     open();
     EXPECT_FALSE(find("Scroll")->isEnabled());
-    click("Label6(0)");
+    click("Label6_0");
     EXPECT_EQ(lastMessage(), "请先设定剩余天数值！");
 }
 
@@ -164,7 +164,7 @@ TEST_F(BoardTest, ShiftingStoresTheLaterDateAndCloses) {
     open();
     find<QScrollBar>("Scroll")->setValue(3);
     EXPECT_EQ(text("Label5"), QStringLiteral("3 天"));
-    click("Label6(0)");
+    click("Label6_0");
     EXPECT_EQ(stored("Date"), "2003-5-8");
     EXPECT_EQ(stored("SResidual"), "2");
     EXPECT_EQ(finished->count(), 1);
@@ -174,7 +174,7 @@ TEST_F(BoardTest, ShiftingStoresTheLaterDateAndCloses) {
 TEST_F(BoardTest, RestoringAnUnshiftedPlanKeepsTheBoardOpen) {
     savePlan();
     open();
-    click("Label7(1)");
+    click("Label7_1");
     EXPECT_EQ(lastMessage(), "您的计划无误不用还原！^-^");
     EXPECT_EQ(finished->count(), 0);
 }
@@ -183,10 +183,10 @@ TEST_F(BoardTest, RestoringAShiftedPlanPutsItBack) {
     savePlan();
     open();
     find<QScrollBar>("Scroll")->setValue(2);
-    click("Label6(0)");
+    click("Label6_0");
     open();
-    EXPECT_EQ(text("PlanOF(2)"), QStringLiteral("剩余：3 天"));
-    click("Label7(1)");
+    EXPECT_EQ(text("PlanOF_2"), QStringLiteral("剩余：3 天"));
+    click("Label7_1");
     EXPECT_EQ(lastMessage(), "您的计划已成功恢复！^-^");
     EXPECT_EQ(prompter.questions.back().icon, MessageIcon::Information);
     EXPECT_EQ(stored("Date"), "2003-5-5");
@@ -198,7 +198,7 @@ TEST_F(BoardTest, EndClosesWithoutWriting) {
     savePlan();
     const std::string before = test::readBytes(folder.okIni());
     open();
-    click("Command1(1)");
+    click("Command1_1");
     QTest::mousePress(find("Label3"), Qt::LeftButton);
     EXPECT_EQ(find<QLabel>("Label3")->frameShape(), QFrame::Box);
     QTest::mouseRelease(find("Label3"), Qt::LeftButton);
@@ -218,8 +218,33 @@ TEST_F(BoardTest, MovesItselfWhileTheLeftButtonIsHeld) {
     EXPECT_EQ(window->pos(), start + QPoint(30, 20));
 }
 
+TEST_F(BoardTest, ExportsThePlanToTheChosenFileAndStaysOpen) {
+    savePlan();
+    open();
+    const auto file = dir / "plan.ics";
+    prompter.setNextFileName(file.string());
+    click("ExportCalendar_1");
+    EXPECT_EQ(prompter.dialogTitles, (std::vector<std::string>{"导出日历"}));
+    const std::string ics = test::readBytes(file);
+    EXPECT_NE(ics.find("SUMMARY:语文 第 1 章\r\n"), std::string::npos);
+    EXPECT_NE(ics.find("DTSTAMP:200305"), std::string::npos); // from the clock
+    EXPECT_TRUE(prompter.questions.empty());
+    EXPECT_EQ(finished->count(), 0);
+}
+
+TEST_F(BoardTest, ExportCancelledWritesNothingAndAFailedWriteIsReported) {
+    savePlan();
+    open();
+    click("ExportCalendar_1");
+    EXPECT_TRUE(prompter.questions.empty());
+    prompter.setNextFileName((dir / "missing" / "plan.ics").string());
+    click("ExportCalendar_1");
+    EXPECT_EQ(lastMessage(), "日历文件无法写入，请换一个位置再试！");
+    EXPECT_EQ(prompter.questions.back().icon, MessageIcon::Warning);
+}
+
 TEST_F(BoardTest, WithoutAPlanNoBoardOpens) {
-    runPlanBoard(folder, prompter, nullptr);
+    runPlanBoard(folder, clock, prompter, nullptr);
     EXPECT_EQ(lastMessage(), "您还没有创建学习计划，请先创建计划！");
 }
 

@@ -1,11 +1,11 @@
 #include "plan/plan_board.h"
 #include "plan/plan_store.h"
 #include "plan/ui/plan_chooser_window.h"
-#include "plan/ui/plan_entry.h"
 #include "support/doubles.h"
 #include "support/fake_clock.h"
 #include "support/qt_print.h"
 #include "support/temp_folder.h"
+#include "support/widgets.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -38,11 +38,7 @@ void whenShownClick(const char* name, const char* control, bool* seen) {
 
 class ChooserTest : public ::testing::Test {
 protected:
-    template <typename T = QWidget> T* find(const char* name) {
-        auto* found = chooser.findChild<T*>(QString::fromUtf8(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
-    }
+    template <typename T = QWidget> T* find(const char* name) { return test::findWidget<T>(chooser, name); }
     QColor colour(const char* name) { return find<QLabel>(name)->palette().color(QPalette::WindowText); }
     QString hint() { return find<QLabel>("Label3")->text(); }
     void enter(QWidget* widget) {
@@ -72,25 +68,25 @@ TEST_F(ChooserTest, ShowsItsChoicesAndTheDescription) {
     EXPECT_EQ(chooser.objectName(), QStringLiteral("Plan"));
     EXPECT_EQ(chooser.size(), QSize(358, 162));
     EXPECT_EQ(find<QLabel>("Label5")->text(), QStringLiteral("学 习 计 划"));
-    EXPECT_EQ(find<QLabel>("Plan(0)")->text(), QStringLiteral("创建计划"));
-    EXPECT_EQ(find<QLabel>("Plan(1)")->text(), QStringLiteral("查看计划"));
+    EXPECT_EQ(find<QLabel>("Plan_0")->text(), QStringLiteral("创建计划"));
+    EXPECT_EQ(find<QLabel>("Plan_1")->text(), QStringLiteral("查看计划"));
     EXPECT_EQ(find("Label4")->toolTip(), QStringLiteral("关闭"));
     EXPECT_EQ(hint(), QString::fromUtf8(PlanChooserWindow::kDescription));
     EXPECT_EQ(colour("Label3"), QColor(Qt::red));
 }
 
 TEST_F(ChooserTest, HoveringAChoiceGreysItAndShowsItsHint) {
-    enter(find("Plan(0)"));
-    EXPECT_EQ(colour("Plan(0)"), QColor(0x80, 0x80, 0x80));
-    EXPECT_EQ(colour("Plan(1)"), QColor(Qt::black));
+    enter(find("Plan_0"));
+    EXPECT_EQ(colour("Plan_0"), QColor(0x80, 0x80, 0x80));
+    EXPECT_EQ(colour("Plan_1"), QColor(Qt::black));
     EXPECT_EQ(hint(), QStringLiteral("提示：创建一份计划表"));
-    enter(find("Plan(1)"));
-    EXPECT_EQ(colour("Plan(0)"), QColor(Qt::black));
+    enter(find("Plan_1"));
+    EXPECT_EQ(colour("Plan_0"), QColor(Qt::black));
     EXPECT_EQ(hint(), QStringLiteral("提示：计划将以日历的形式象您展示"));
     moveOver(find("Label1"));
-    EXPECT_EQ(colour("Plan(1)"), QColor(Qt::black));
+    EXPECT_EQ(colour("Plan_1"), QColor(Qt::black));
     EXPECT_EQ(hint(), QString::fromUtf8(PlanChooserWindow::kDescription));
-    enter(find("Plan(1)"));
+    enter(find("Plan_1"));
     moveOver(&chooser);
     EXPECT_EQ(hint(), QString::fromUtf8(PlanChooserWindow::kDescription));
 }
@@ -107,15 +103,15 @@ TEST_F(ChooserTest, OnlyTheLeftButtonClosesIt) {
 }
 
 TEST_F(ChooserTest, ViewingWithoutAPlanSaysSo) {
-    QTest::mouseClick(find("Plan(1)"), Qt::LeftButton);
+    QTest::mouseClick(find("Plan_1"), Qt::LeftButton);
     ASSERT_EQ(prompter.questions.size(), 1u);
     EXPECT_EQ(prompter.questions[0].message, std::string(kNoPlanMessage));
 }
 
 TEST_F(ChooserTest, CreatingOpensTheWizardOverTheChooser) {
     bool seen = false;
-    whenShownClick("Dialog5", "Command1(1)", &seen);
-    QTest::mouseClick(find("Plan(0)"), Qt::LeftButton);
+    whenShownClick("Dialog5", "Command1_1", &seen);
+    QTest::mouseClick(find("Plan_0"), Qt::LeftButton);
     EXPECT_TRUE(seen);
     EXPECT_FALSE(FileExists(folder.okIni()));
 }
@@ -124,7 +120,7 @@ TEST_F(ChooserTest, ViewingOpensTheBoard) {
     savePlan();
     bool seen = false;
     whenShownClick("Dialog3", "Label3", &seen);
-    QTest::mouseClick(find("Plan(1)"), Qt::LeftButton);
+    QTest::mouseClick(find("Plan_1"), Qt::LeftButton);
     EXPECT_TRUE(seen);
     EXPECT_TRUE(prompter.questions.empty());
 }
@@ -135,7 +131,7 @@ TEST(StudyPlanEntry, OpensTheChooserModally) {
     test::ScriptedPrompter prompter;
     bool seen = false;
     whenShownClick("Plan", "Label4", &seen);
-    openStudyPlan(ProgramFolder(dir.path()), clock, prompter, nullptr);
+    openPlanChooser(ProgramFolder(dir.path()), clock, prompter, nullptr);
     EXPECT_TRUE(seen);
 }
 

@@ -6,6 +6,7 @@
 #include "support/doubles.h"
 #include "support/qt_print.h"
 #include "support/temp_folder.h"
+#include "support/widgets.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -43,14 +44,11 @@ private:
 
 class WizardTest : public ::testing::Test {
 protected:
-    template <typename T = QWidget> T* find(const QString& name) {
-        auto* found = wizard.findChild<T*>(name);
-        EXPECT_NE(found, nullptr) << name.toStdString();
-        return found;
+    template <typename T = QWidget, typename Name> T* find(const Name& name) {
+        return test::findWidget<T>(wizard, name);
     }
-    template <typename T = QWidget> T* find(const char* name) { return find<T>(QString::fromUtf8(name)); }
     template <typename T = QWidget> T* row(const char* name, int number) {
-        return find<T>(QStringLiteral("%1(%2)").arg(QString::fromUtf8(name)).arg(number));
+        return find<T>(QStringLiteral("%1_%2").arg(QString::fromUtf8(name)).arg(number));
     }
     QString text(const char* name) { return find<QLabel>(name)->text(); }
     void click(const char* name) { QTest::mouseClick(find(name), Qt::LeftButton); }
@@ -61,11 +59,11 @@ protected:
         emit box->activated(index);
     }
     void pageOne(QDate end, int subjects, std::initializer_list<int> rest = {6, 7}) {
-        find<QDateEdit>("DTPicker1(1)")->setDate(end);
+        find<QDateEdit>("DTPicker1_1")->setDate(end);
         for (int day : rest)
-            find<QCheckBox>(QStringLiteral("Check(%1)").arg(day))->setChecked(true);
+            find<QCheckBox>(QStringLiteral("Check_%1").arg(day))->setChecked(true);
         choose(find<QComboBox>("Text1"), QString::number(subjects));
-        click("Command1(0)");
+        click("Command1_0");
     }
     // Chinese arrives from the input method as committed text.
     void type(int number, const QString& name) {
@@ -92,17 +90,17 @@ TEST_F(WizardTest, OpensOnPageOneAtFullWidth) {
     EXPECT_EQ(wizard.objectName(), QStringLiteral("Dialog5"));
     EXPECT_EQ(wizard.width(), tw(10125));
     EXPECT_EQ(text("Label5"), QStringLiteral("创 建 计 划"));
-    EXPECT_EQ(find<QDateEdit>("DTPicker1(0)")->date(), QDate(2003, 5, 1));
-    EXPECT_EQ(find<QDateEdit>("DTPicker1(1)")->date(), QDate(2003, 5, 1));
+    EXPECT_EQ(find<QDateEdit>("DTPicker1_0")->date(), QDate(2003, 5, 1));
+    EXPECT_EQ(find<QDateEdit>("DTPicker1_1")->date(), QDate(2003, 5, 1));
     EXPECT_EQ(find<QComboBox>("Text1")->count(), 50);
     EXPECT_EQ(find<QComboBox>("Text1")->currentText(), QStringLiteral("4"));
     for (int day = 1; day <= 7; ++day)
-        EXPECT_FALSE(find<QCheckBox>(QStringLiteral("Check(%1)").arg(day))->isChecked());
-    EXPECT_EQ(find<QCheckBox>("Check(7)")->text(), QStringLiteral("星期天"));
-    EXPECT_EQ(find<QCheckBox>("Check(7)")->property("tag").toString(), QStringLiteral("7"));
+        EXPECT_FALSE(find<QCheckBox>(QStringLiteral("Check_%1").arg(day))->isChecked());
+    EXPECT_EQ(find<QCheckBox>("Check_7")->text(), QStringLiteral("星期天"));
+    EXPECT_EQ(find<QCheckBox>("Check_7")->property("tag").toString(), QStringLiteral("7"));
     EXPECT_EQ(find<QGroupBox>("Frame3")->title(), QStringLiteral("学习科目："));
-    EXPECT_TRUE(find("Command1(0)")->isVisibleTo(&wizard));
-    EXPECT_FALSE(find("Command1(2)")->isVisibleTo(&wizard));
+    EXPECT_TRUE(find("Command1_0")->isVisibleTo(&wizard));
+    EXPECT_FALSE(find("Command1_2")->isVisibleTo(&wizard));
 }
 
 TEST_F(WizardTest, NextBuildsTheSubjectRowsAndLocksPageOne) {
@@ -116,15 +114,15 @@ TEST_F(WizardTest, NextBuildsTheSubjectRowsAndLocksPageOne) {
     EXPECT_EQ(row("Label", 3)->y(), tw(350 + 900));
     EXPECT_EQ(row<QComboBox>("Combo1", 1)->count(), 100);
     EXPECT_EQ(row<QComboBox>("Combo2", 3)->itemText(99), QStringLiteral("100"));
-    EXPECT_EQ(wizard.findChild<QWidget*>(QStringLiteral("Text2(4)")), nullptr);
-    EXPECT_FALSE(find("Command1(0)")->isVisibleTo(&wizard));
-    EXPECT_TRUE(find("Command1(3)")->isVisibleTo(&wizard));
-    EXPECT_FALSE(find("Command1(2)")->isEnabled());
-    EXPECT_FALSE(find("DTPicker1(0)")->isEnabled());
-    EXPECT_FALSE(find("Check(1)")->isEnabled());
+    EXPECT_EQ(wizard.findChild<QWidget*>(QStringLiteral("Text2_4")), nullptr);
+    EXPECT_FALSE(find("Command1_0")->isVisibleTo(&wizard));
+    EXPECT_TRUE(find("Command1_3")->isVisibleTo(&wizard));
+    EXPECT_FALSE(find("Command1_2")->isEnabled());
+    EXPECT_FALSE(find("DTPicker1_0")->isEnabled());
+    EXPECT_FALSE(find("Check_1")->isEnabled());
     EXPECT_FALSE(find("Text1")->isEnabled());
-    EXPECT_FALSE(find("Command2(0)")->isEnabled());
-    EXPECT_EQ(text("Label8(1)"), QStringLiteral("19"));
+    EXPECT_FALSE(find("Command2_0")->isEnabled());
+    EXPECT_EQ(text("Label8_1"), QStringLiteral("19"));
 }
 
 TEST_F(WizardTest, ChoosingCountsFillsTheFooter) {
@@ -133,9 +131,9 @@ TEST_F(WizardTest, ChoosingCountsFillsTheFooter) {
     choose(row<QComboBox>("Combo1", 1), QStringLiteral("6"));
     EXPECT_EQ(row<QComboBox>("Combo2", 1)->count(), 3); // 19 / 6
     choose(row<QComboBox>("Combo2", 1), QStringLiteral("2"));
-    EXPECT_EQ(text("Label8(0)"), QStringLiteral("12"));
-    EXPECT_EQ(text("Label8(1)"), QStringLiteral("7"));
-    EXPECT_TRUE(find("Command1(2)")->isEnabled());
+    EXPECT_EQ(text("Label8_0"), QStringLiteral("12"));
+    EXPECT_EQ(text("Label8_1"), QStringLiteral("7"));
+    EXPECT_TRUE(find("Command1_2")->isEnabled());
 }
 
 TEST_F(WizardTest, TooManyChaptersFlashTheWarningForThreeSeconds) {
@@ -159,7 +157,7 @@ TEST_F(WizardTest, APassCountBeyondTheBudgetKeepsTheWarningUp) {
     EXPECT_TRUE(find("Label10")->isVisibleTo(&wizard));
     EXPECT_FALSE(row("Combo2", 1)->isEnabled());
     EXPECT_EQ(row<QComboBox>("Combo2", 1)->count(), 0);
-    EXPECT_EQ(text("Label8(0)"), QStringLiteral("15"));
+    EXPECT_EQ(text("Label8_0"), QStringLiteral("15"));
 }
 
 TEST_F(WizardTest, TooShortAPlanGoesBackToANarrowPageOne) {
@@ -169,41 +167,41 @@ TEST_F(WizardTest, TooShortAPlanGoesBackToANarrowPageOne) {
     dropDeletedRows();
     EXPECT_EQ(wizard.width(), tw(4545));
     EXPECT_EQ(find("Label5")->width(), tw(3960));
-    EXPECT_EQ(wizard.findChild<QWidget*>(QStringLiteral("Text2(1)")), nullptr);
-    EXPECT_TRUE(find("Command1(0)")->isVisibleTo(&wizard));
-    EXPECT_FALSE(find("Command1(3)")->isVisibleTo(&wizard));
-    EXPECT_TRUE(find("DTPicker1(1)")->isEnabled());
+    EXPECT_EQ(wizard.findChild<QWidget*>(QStringLiteral("Text2_1")), nullptr);
+    EXPECT_TRUE(find("Command1_0")->isVisibleTo(&wizard));
+    EXPECT_FALSE(find("Command1_3")->isVisibleTo(&wizard));
+    EXPECT_TRUE(find("DTPicker1_1")->isEnabled());
 }
 
 TEST_F(WizardTest, StepsTheRowWindowThroughSixSubjects) {
     pageOne(QDate(2003, 7, 31), 6);
-    EXPECT_TRUE(find("Command2(0)")->isEnabled());
-    EXPECT_FALSE(find("Command2(1)")->isEnabled());
-    click("Command2(0)");
+    EXPECT_TRUE(find("Command2_0")->isEnabled());
+    EXPECT_FALSE(find("Command2_1")->isEnabled());
+    click("Command2_0");
     EXPECT_EQ(text("Label5"), QStringLiteral("Min= 2  Max= 5KEMU 6"));
     EXPECT_FALSE(row("Text2", 1)->isVisibleTo(&wizard));
     EXPECT_EQ(row("Text2", 2)->y(), tw(300));
-    EXPECT_TRUE(find("Command2(1)")->isEnabled());
-    click("Command2(0)");
+    EXPECT_TRUE(find("Command2_1")->isEnabled());
+    click("Command2_0");
     EXPECT_EQ(text("Label5"), QStringLiteral("Min= 3  Max= 6KEMU 6"));
-    EXPECT_FALSE(find("Command2(0)")->isEnabled());
-    click("Command2(1)");
-    click("Command2(1)");
+    EXPECT_FALSE(find("Command2_0")->isEnabled());
+    click("Command2_1");
+    click("Command2_1");
     EXPECT_EQ(text("Label5"), QStringLiteral("Min= 1  Max= 4KEMU 6"));
     EXPECT_TRUE(row("Text2", 1)->isVisibleTo(&wizard));
-    EXPECT_FALSE(find("Command2(1)")->isEnabled());
+    EXPECT_FALSE(find("Command2_1")->isEnabled());
 }
 
 TEST_F(WizardTest, BackReopensPageOne) {
     pageOne(QDate(2003, 5, 31), 3);
-    click("Command1(3)");
+    click("Command1_3");
     dropDeletedRows();
     EXPECT_EQ(wizard.width(), tw(4545));
-    EXPECT_EQ(wizard.findChild<QWidget*>(QStringLiteral("Combo1(1)")), nullptr);
+    EXPECT_EQ(wizard.findChild<QWidget*>(QStringLiteral("Combo1_1")), nullptr);
     EXPECT_TRUE(find("Text1")->isEnabled());
-    EXPECT_TRUE(find("Check(6)")->isEnabled());
-    click("Command1(0)");
-    EXPECT_NE(wizard.findChild<QWidget*>(QStringLiteral("Combo1(3)")), nullptr);
+    EXPECT_TRUE(find("Check_6")->isEnabled());
+    click("Command1_0");
+    EXPECT_NE(wizard.findChild<QWidget*>(QStringLiteral("Combo1_3")), nullptr);
 }
 
 TEST_F(WizardTest, DoneStoresThePlanAfterItsSummary) {
@@ -211,7 +209,7 @@ TEST_F(WizardTest, DoneStoresThePlanAfterItsSummary) {
     subject(1, QStringLiteral("语文"), 4, 2);
     subject(3, QStringLiteral("英语"), 3, 1);
     QSignalSpy finished(&wizard, &QDialog::finished);
-    click("Command1(2)");
+    click("Command1_2");
     ASSERT_EQ(prompter.questions.size(), 1u);
     EXPECT_EQ(prompter.questions[0].message,
               "实际学习了:11剩余天数:8经过天数：31总复习：3休息天数：9除休息日外的工作日：19");
@@ -230,7 +228,7 @@ TEST_F(WizardTest, DoneRefusesANamedRowWithoutCounts) {
     subject(1, QStringLiteral("语文"), 4, 2);
     type(2, QStringLiteral("数学"));
     QSignalSpy finished(&wizard, &QDialog::finished);
-    click("Command1(2)");
+    click("Command1_2");
     ASSERT_EQ(prompter.questions.size(), 1u);
     EXPECT_EQ(prompter.questions[0].message, "请为第 2 个科目选好章数和复习遍数！");
     EXPECT_FALSE(FileExists(folder.okIni()));
@@ -241,7 +239,7 @@ TEST_F(WizardTest, CancelAndCloseStoreNothing) {
     pageOne(QDate(2003, 5, 31), 3);
     subject(1, QStringLiteral("语文"), 4, 2);
     QSignalSpy finished(&wizard, &QDialog::finished);
-    click("Command1(1)");
+    click("Command1_1");
     EXPECT_EQ(finished.count(), 1);
     QTest::mousePress(find("Label4"), Qt::LeftButton);
     EXPECT_EQ(find<QLabel>("Label4")->frameShape(), QFrame::Box);

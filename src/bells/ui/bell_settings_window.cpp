@@ -1,10 +1,11 @@
-// Dialog1: building the window and its groups. What the controls do is in dialog1_actions.cpp.
-#include "bells/ui/dialog1.h"
+// Dialog1: building the window and its groups. What the controls do is in bell_settings_actions.cpp.
+#include "bells/ui/bell_settings_window.h"
 
 #include "chrome/ui/click_label.h"
 #include "chrome/ui/line_frame.h"
 #include "chrome/ui/look.h"
 #include "chrome/ui/pressed_look.h"
+#include "chrome/ui/widgets.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -23,17 +24,10 @@ constexpr const char* kSkin = "skin/Dialog1.png";
 const QColor kFace{224, 224, 224};
 const QColor kBoxGrey{238, 238, 238};
 
-template <class Widget> Widget* put(QWidget* parent, const char* name, const QRect& place) {
-    auto* widget = new Widget(parent);
-    widget->setObjectName(QString::fromUtf8(name));
-    widget->setGeometry(place);
-    return widget;
-}
-
 // A caption placed by its top left corner, as wide and high as its text needs.
 template <class Widget>
 Widget* caption(QWidget* parent, const char* name, const char* text, int left, int top) {
-    auto* widget = put<Widget>(parent, name, QRect());
+    auto* widget = placed<Widget>(parent, QString::fromUtf8(name), QRect());
     widget->setText(QString::fromUtf8(text));
     widget->move(tw(left), tw(top));
     widget->adjustSize();
@@ -43,8 +37,8 @@ Widget* caption(QWidget* parent, const char* name, const char* text, int left, i
 // An empty strip or group; the window's face shows through it.
 QWidget* group(QWidget* parent, const char* name, const QRect& place, const char* title = nullptr) {
     if (!title)
-        return put<QWidget>(parent, name, place);
-    auto* box = put<QGroupBox>(parent, name, place);
+        return placed<QWidget>(parent, QString::fromUtf8(name), place);
+    auto* box = placed<QGroupBox>(parent, QString::fromUtf8(name), place);
     box->setTitle(QString::fromUtf8(title));
     return box;
 }
@@ -97,7 +91,8 @@ BuiltButton buildTextButton(QWidget* window, const TextButton& button, const QCu
 
 } // namespace
 
-Dialog1::Dialog1(const ProgramFolder& folder, Prompter& dialg, SoundPlayer& clickPlayer, QWidget* parent)
+BellSettingsWindow::BellSettingsWindow(const ProgramFolder& folder, Prompter& dialg, SoundPlayer& clickPlayer,
+                                       QWidget* parent)
     : SkinnedWindow(folder, 5970, 3855, parent), m_dialg(dialg), m_click(folder, clickPlayer) {
     setObjectName(QStringLiteral("Dialog1"));
     setWindowTitle(QStringLiteral("声音设定"));
@@ -120,61 +115,55 @@ Dialog1::Dialog1(const ProgramFolder& folder, Prompter& dialg, SoundPlayer& clic
     chooseKind();
 }
 
-void Dialog1::buildChrome() {
-    auto* title = put<QLabel>(this, "Label9", twRect(510, 90, 4995, 165));
+void BellSettingsWindow::buildChrome() {
+    auto* title = placed<QLabel>(this, QStringLiteral("Label9"), twRect(510, 90, 4995, 165));
     title->setText(QStringLiteral("铃 声 设 定"));
     title->setFont(songFont(9, true));
     title->setAlignment(Qt::AlignCenter);
     title->setFixedHeight(std::max(title->height(), title->sizeHint().height()));
     addDragSource(title);
 
-    // Without the face picture the close mark it carries is drawn as text.
-    auto* close = new ClickLabel(FileExists(folder().file(kSkin)) ? QString() : QStringLiteral("×"), this);
-    close->setObjectName(QStringLiteral("Label4"));
-    close->setGeometry(twRect(5730, 90, 225, 225));
-    close->setAlignment(Qt::AlignCenter);
-    close->setToolTip(QStringLiteral("关闭"));
-    close->setCursor(programCursor(folder()));
-    giveBorderLook(close, Qt::AllButtons, Qt::AllButtons);
+    auto* close =
+        addCloseLabel(twRect(5730, 90, 225, 225), QStringLiteral("×"), kSkin, Qt::AllButtons, Qt::AllButtons);
     connect(close, &ClickLabel::clicked, this, &QDialog::reject);
 
     const BuiltButton confirm = buildTextButton(this, kConfirm, programCursor(folder()), m_click);
     const BuiltButton cancel = buildTextButton(this, kCancel, programCursor(folder()), m_click);
     m_frames = {confirm.frame, cancel.frame};
-    connect(confirm.label, &ClickLabel::clicked, this, &Dialog1::confirm);
+    connect(confirm.label, &ClickLabel::clicked, this, &BellSettingsWindow::confirm);
     connect(cancel.label, &ClickLabel::clicked, this, &QDialog::reject);
 }
 
-void Dialog1::buildModeStrip() {
+void BellSettingsWindow::buildModeStrip() {
     QWidget* strip = group(this, "Picture2", twRect(180, 390, 5535, 585));
-    m_simpleMode = caption<QRadioButton>(strip, "Options(0)", "简单方式", 570, 90);
-    caption<QRadioButton>(strip, "Options(1)", "详细方式", 3690, 90);
+    m_simpleMode = caption<QRadioButton>(strip, "Options_0", "简单方式", 570, 90);
+    caption<QRadioButton>(strip, "Options_1", "详细方式", 3690, 90);
     m_simpleMode->setChecked(true);
     // The pair is exclusive: the first option turns on or off with every choice.
     connect(m_simpleMode, &QRadioButton::toggled, this,
             [this](bool simple) { chooseMode(simple ? BellMode::Simple : BellMode::Detailed); });
 }
 
-void Dialog1::buildKindFrame() {
+void BellSettingsWindow::buildKindFrame() {
     QWidget* frame = group(this, "Frame2", twRect(270, 1050, 1845, 1575), "提示方式");
-    m_soundKind = caption<QRadioButton>(frame, "Option1(1)", "声音提示", 150, 390);
-    caption<QRadioButton>(frame, "Option1(2)", "文字提示", 150, 900);
+    m_soundKind = caption<QRadioButton>(frame, "Option1_1", "声音提示", 150, 390);
+    caption<QRadioButton>(frame, "Option1_2", "文字提示", 150, 900);
     m_soundKind->setChecked(true);
-    connect(m_soundKind, &QRadioButton::toggled, this, &Dialog1::chooseKind);
+    connect(m_soundKind, &QRadioButton::toggled, this, &BellSettingsWindow::chooseKind);
 }
 
-void Dialog1::buildSimpleFrame() {
-    m_simpleFrame = group(this, "Frame1(0)", twRect(2160, 1050, 3615, 1575), "上下课通知信息");
-    const char* names[][2] = {
-        {"Label1(1)", "Text1(1)"}, {"Label1(2)", "Text1(2)"}, {"Label1(3)", "Text1(3)"}};
+void BellSettingsWindow::buildSimpleFrame() {
+    m_simpleFrame = group(this, "Frame1_0", twRect(2160, 1050, 3615, 1575), "上下课通知信息");
+    const char* names[][2] = {{"Label1_1", "Text1_1"}, {"Label1_2", "Text1_2"}, {"Label1_3", "Text1_3"}};
     const char* captions[] = {"上课信息：", "下课信息：", "放学信息："};
     for (int i = 0; i < 3; ++i) {
         const int top = 330 + 420 * i;
-        auto* label = put<QLabel>(m_simpleFrame, names[i][0], twRect(150, top, 960, 270));
+        auto* label =
+            placed<QLabel>(m_simpleFrame, QString::fromUtf8(names[i][0]), twRect(150, top, 960, 270));
         label->setText(QString::fromUtf8(captions[i]));
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         QLineEdit* box = m_simpleBoxes[i] =
-            put<QLineEdit>(m_simpleFrame, names[i][1], twRect(1110, top, 2355, 270));
+            placed<QLineEdit>(m_simpleFrame, QString::fromUtf8(names[i][1]), twRect(1110, top, 2355, 270));
         box->setFrame(false);
         QPalette grey = box->palette();
         grey.setColor(QPalette::Base, kBoxGrey);
@@ -183,23 +172,24 @@ void Dialog1::buildSimpleFrame() {
     }
 }
 
-void Dialog1::buildDetailedFrame() {
-    m_detailedFrame = group(this, "Frame1(1)", twRect(2160, 1050, 3615, 1545), "上下课详细提示");
+void BellSettingsWindow::buildDetailedFrame() {
+    m_detailedFrame = group(this, "Frame1_1", twRect(2160, 1050, 3615, 1545), "上下课详细提示");
     // The lists start below the frame's caption and stay inside the frame.
     const QRect frame = m_detailedFrame->rect();
     const int top = std::max(tw(180), m_detailedFrame->fontMetrics().height());
     const QRect place(tw(30), top, frame.width() - 2 * tw(30), std::min(tw(1320), frame.height() - top - 1));
-    m_soundList = put<QListWidget>(m_detailedFrame, "List1", place);
-    m_textList = put<QListWidget>(m_detailedFrame, "List2", place);
-    connect(m_soundList, &QListWidget::itemClicked, this, &Dialog1::soundRowClicked);
-    connect(m_textList, &QListWidget::itemClicked, this, &Dialog1::textRowClicked);
+    m_soundList = placed<QListWidget>(m_detailedFrame, QStringLiteral("List1"), place);
+    m_textList = placed<QListWidget>(m_detailedFrame, QStringLiteral("List2"), place);
+    connect(m_soundList, &QListWidget::itemClicked, this, &BellSettingsWindow::soundRowClicked);
+    connect(m_textList, &QListWidget::itemClicked, this, &BellSettingsWindow::textRowClicked);
 }
 
-void Dialog1::buildSimpleStrip() {
+void BellSettingsWindow::buildSimpleStrip() {
     m_simpleStrip = group(this, "Picture1", twRect(240, 2640, 5475, 495));
-    m_hint = put<QLabel>(m_simpleStrip, "Label2", QRect(tw(120), tw(150), tw(4500), fontMetrics().height()));
-    m_simpleSound = caption<QCheckBox>(m_simpleStrip, "Check3(0)", "默认", 4650, 90);
-    m_simpleText = caption<QCheckBox>(m_simpleStrip, "Check3(1)", "默认", 4650, 90);
+    m_hint = placed<QLabel>(m_simpleStrip, QStringLiteral("Label2"),
+                            QRect(tw(120), tw(150), tw(4500), fontMetrics().height()));
+    m_simpleSound = caption<QCheckBox>(m_simpleStrip, "Check3_0", "默认", 4650, 90);
+    m_simpleText = caption<QCheckBox>(m_simpleStrip, "Check3_1", "默认", 4650, 90);
     for (BellKind kind : {BellKind::Sound, BellKind::Text}) {
         simpleBox(kind)->setChecked(true);
         connect(simpleBox(kind), &QCheckBox::toggled, this,
@@ -207,28 +197,28 @@ void Dialog1::buildSimpleStrip() {
     }
 }
 
-void Dialog1::buildDetailedStrip() {
+void BellSettingsWindow::buildDetailedStrip() {
     m_detailedStrip = group(this, "Picture3", twRect(240, 2640, 5475, 495));
     caption<QLabel>(m_detailedStrip, "Label3", "请输入提示：", 90, 150);
-    m_soundEntry = put<QLineEdit>(m_detailedStrip, "Text2", twRect(1200, 90, 2445, 285));
+    m_soundEntry = placed<QLineEdit>(m_detailedStrip, QStringLiteral("Text2"), twRect(1200, 90, 2445, 285));
     // Wider to the left than the original's button, whose caption would not fit in the Song face here.
-    m_browse = put<QPushButton>(m_detailedStrip, "LiuLan", twRect(3720, 60, 975, 345));
+    m_browse = placed<QPushButton>(m_detailedStrip, QStringLiteral("LiuLan"), twRect(3720, 60, 975, 345));
     m_browse->setText(QStringLiteral("浏览……"));
     // Enter in an entry box must not press the browse button.
     m_browse->setAutoDefault(false);
     m_browse->setCursor(programCursor(folder()));
     m_soundDefault = caption<QCheckBox>(m_detailedStrip, "Check1", "默认", 4710, 120);
-    m_textEntry = put<QLineEdit>(m_detailedStrip, "Text3", twRect(1200, 90, 3405, 285));
+    m_textEntry = placed<QLineEdit>(m_detailedStrip, QStringLiteral("Text3"), twRect(1200, 90, 3405, 285));
     m_textDefault = caption<QCheckBox>(m_detailedStrip, "Check2", "默认", 4710, 120);
 
     connect(m_soundEntry, &QLineEdit::textEdited, this, [this](const QString& t) { typed(m_soundList, t); });
     connect(m_textEntry, &QLineEdit::textEdited, this, [this](const QString& t) { typed(m_textList, t); });
-    connect(m_browse, &QPushButton::clicked, this, &Dialog1::browse);
-    connect(m_soundDefault, &QCheckBox::toggled, this, &Dialog1::soundDefaults);
-    connect(m_textDefault, &QCheckBox::toggled, this, &Dialog1::textDefaults);
+    connect(m_browse, &QPushButton::clicked, this, &BellSettingsWindow::browse);
+    connect(m_soundDefault, &QCheckBox::toggled, this, &BellSettingsWindow::soundDefaults);
+    connect(m_textDefault, &QCheckBox::toggled, this, &BellSettingsWindow::textDefaults);
 }
 
-void Dialog1::mouseMoveEvent(QMouseEvent* event) {
+void BellSettingsWindow::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = event->position().toPoint();
     if (!frameEdges(kConfirm).contains(at) && !frameEdges(kCancel).contains(at))
         for (LineFrame* frame : m_frames)

@@ -1,4 +1,4 @@
-#include "chrome/ui/event_tip.h"
+#include "chrome/ui/notice_popup.h"
 
 #include "chrome/ui/click_label.h"
 #include "chrome/ui/look.h"
@@ -13,7 +13,8 @@
 
 namespace qc {
 
-EventTip::EventTip(const ProgramFolder& folder, QWidget* parent) : SkinnedWindow(folder, 3600, 1635, parent) {
+NoticeWindow::NoticeWindow(const ProgramFolder& folder, QWidget* parent)
+    : SkinnedWindow(folder, 3600, 1635, parent) {
     setObjectName(QStringLiteral("EventTip"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(windowFlags() | Qt::Tool | Qt::WindowStaysOnTopHint);
@@ -59,7 +60,7 @@ EventTip::EventTip(const ProgramFolder& folder, QWidget* parent) : SkinnedWindow
     connect(mark, &ClickLabel::clicked, this, [this](Qt::MouseButton) { accept(); });
 }
 
-void EventTip::setNotice(const QString& message, const QString& title) {
+void NoticeWindow::setNotice(const QString& message, const QString& title) {
     if (!title.isEmpty())
         m_title->setText(title);
     QString text = message.left(message.indexOf(QChar(u'\0')));
@@ -71,45 +72,20 @@ void EventTip::setNotice(const QString& message, const QString& title) {
                             (fits ? Qt::AlignVCenter : Qt::AlignTop));
 }
 
-namespace {
-
-// Turns for the popup: a caller waits, handling events, until every notice asked before its own
-// has been closed.
-struct NoticeTurns {
-    unsigned long long next = 0;
-    unsigned long long serving = 0;
-};
-
-NoticeTurns& turns() {
-    static NoticeTurns instance;
-    return instance;
-}
-
-} // namespace
-
-void ShowNotice(const ProgramFolder& folder, const QString& message, const QString& title) {
-    NoticeTurns& t = turns();
-    const auto mine = t.next++;
-    while (t.serving != mine)
+void NoticePopup::showNotice(const std::string& message, const std::string& title) {
+    const auto mine = m_nextTurn++;
+    while (m_serving != mine)
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    auto* tip = new EventTip(folder);
-    tip->setNotice(message, title);
+    auto* tip = new NoticeWindow(m_folder);
+    tip->setNotice(QString::fromStdString(message), QString::fromStdString(title));
     // The turn passes on as soon as this popup closes, even while an older caller is still
     // waiting on the stack below.
-    QObject::connect(tip, &QDialog::finished, [&t] { ++t.serving; });
+    QObject::connect(tip, &QDialog::finished, [this] { ++m_serving; });
     tip->exec();
 }
 
-void NoticePopup::showNotice(const std::string& message, const std::string& title) {
-    ShowNotice(m_folder, QString::fromStdString(message), QString::fromStdString(title));
-}
-
-} // namespace qc
-
-namespace qc {
-
 void PostedNoticePopup::showNotice(const std::string& message, const std::string& title) {
-    m_pending.emplace_back(QString::fromStdString(message), QString::fromStdString(title));
+    m_pending.emplace_back(message, title);
     if (!m_scheduled) {
         m_scheduled = true;
         QTimer::singleShot(0, qApp, [this] { showPending(); });
@@ -120,7 +96,7 @@ void PostedNoticePopup::showPending() {
     while (!m_pending.empty()) {
         auto [message, title] = m_pending.front();
         m_pending.pop_front();
-        ShowNotice(m_folder, message, title);
+        m_popup.showNotice(message, title);
     }
     m_scheduled = false;
 }

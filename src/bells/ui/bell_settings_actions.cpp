@@ -1,5 +1,5 @@
 // Dialog1: what its options, boxes, lists and buttons do.
-#include "bells/ui/dialog1.h"
+#include "bells/ui/bell_settings_window.h"
 
 #include "bells/ui/row_labels.h"
 #include "chrome/ui/look.h"
@@ -39,19 +39,19 @@ bool isChecked(const QListWidgetItem* item) {
 
 } // namespace
 
-BellKind Dialog1::kind() const {
+BellKind BellSettingsWindow::kind() const {
     return m_soundKind->isChecked() ? BellKind::Sound : BellKind::Text;
 }
 
-BellMode Dialog1::mode() const {
+BellMode BellSettingsWindow::mode() const {
     return m_simpleFrame->isHidden() ? BellMode::Detailed : BellMode::Simple;
 }
 
-QCheckBox* Dialog1::simpleBox(BellKind kind) const {
+QCheckBox* BellSettingsWindow::simpleBox(BellKind kind) const {
     return kind == BellKind::Sound ? m_simpleSound : m_simpleText;
 }
 
-void Dialog1::InitSet(BellKind kind) {
+void BellSettingsWindow::InitSet(BellKind kind) {
     const auto values = simpleDefaults(folder(), kind);
     for (std::size_t i = 0; i < values.size(); ++i) {
         m_simpleBoxes[i]->setText(qs(values[i]));
@@ -61,8 +61,8 @@ void Dialog1::InitSet(BellKind kind) {
     }
 }
 
-void Dialog1::fillRows(QListWidget* list, Qt::CheckState state, std::string (*label)(int),
-                       const std::function<std::string(int)>& value) {
+void BellSettingsWindow::fillRows(QListWidget* list, Qt::CheckState state, std::string (*label)(int),
+                                  const std::function<std::string(int)>& value) {
     list->clear();
     for (int row = 0; row < bellkeys::kDetailedRows; ++row) {
         auto* item = new QListWidgetItem(list);
@@ -73,16 +73,16 @@ void Dialog1::fillRows(QListWidget* list, Qt::CheckState state, std::string (*la
     list->scrollToTop();
 }
 
-void Dialog1::initList(QListWidget* list) {
+void BellSettingsWindow::initList(QListWidget* list) {
     fillRows(list, Qt::Unchecked, rowlabels::plainLabel, [](int) { return std::string(); });
 }
 
-void Dialog1::IsPanControl(BellMode mode) {
+void BellSettingsWindow::IsPanControl(BellMode mode) {
     m_simpleStrip->setVisible(mode == BellMode::Simple);
     m_detailedStrip->setVisible(mode == BellMode::Detailed);
 }
 
-void Dialog1::ListMethod() {
+void BellSettingsWindow::ListMethod() {
     const bool sound = kind() == BellKind::Sound;
     for (QWidget* widget :
          std::initializer_list<QWidget*>{m_soundList, m_soundEntry, m_browse, m_soundDefault})
@@ -91,11 +91,11 @@ void Dialog1::ListMethod() {
         widget->setVisible(!sound);
 }
 
-std::string Dialog1::ISList(int row, bool checked) const {
+std::string BellSettingsWindow::ISList(int row, bool checked) const {
     return rowlabels::browseLabel(row, checked);
 }
 
-std::array<std::string, bellkeys::kDetailedRows> Dialog1::BellKeTang() const {
+std::array<std::string, bellkeys::kDetailedRows> BellSettingsWindow::BellKeTang() const {
     const QListWidget* list = kind() == BellKind::Sound ? m_soundList : m_textList;
     std::array<std::string, bellkeys::kDetailedRows> rows;
     for (int row = 0; row < bellkeys::kDetailedRows; ++row) {
@@ -105,7 +105,7 @@ std::array<std::string, bellkeys::kDetailedRows> Dialog1::BellKeTang() const {
     return rows;
 }
 
-void Dialog1::chooseMode(BellMode mode) {
+void BellSettingsWindow::chooseMode(BellMode mode) {
     IsPanControl(mode);
     m_simpleFrame->setVisible(mode == BellMode::Simple);
     m_detailedFrame->setVisible(mode == BellMode::Detailed);
@@ -113,7 +113,7 @@ void Dialog1::chooseMode(BellMode mode) {
         ListMethod();
 }
 
-void Dialog1::chooseKind() {
+void BellSettingsWindow::chooseKind() {
     ListMethod();
     const BellKind chosen = kind();
     m_simpleSound->setVisible(chosen == BellKind::Sound);
@@ -123,7 +123,7 @@ void Dialog1::chooseKind() {
     simpleDefault(chosen, simpleBox(chosen)->isChecked());
 }
 
-void Dialog1::simpleDefault(BellKind kind, bool checked) {
+void BellSettingsWindow::simpleDefault(BellKind kind, bool checked) {
     if (checked) {
         InitSet(kind);
         return;
@@ -132,34 +132,34 @@ void Dialog1::simpleDefault(BellKind kind, bool checked) {
         box->clear();
 }
 
-std::optional<std::string> Dialog1::chooseSoundFile() {
+std::optional<std::string> BellSettingsWindow::chooseSoundFile() {
     return m_dialg.openFile(kSoundTitle, kSoundFilter, folder().root().string());
 }
 
-void Dialog1::browseSimple(QLineEdit* box) {
+void BellSettingsWindow::browseSimple(QLineEdit* box) {
     if (const auto file = chooseSoundFile())
         box->setText(qs(*file));
 }
 
 // A click on a row's check box makes it the current row too, as a click anywhere on it does.
-void Dialog1::soundRowClicked(QListWidgetItem* item) {
+void BellSettingsWindow::soundRowClicked(QListWidgetItem* item) {
     m_soundList->setCurrentItem(item);
     setRow(item, rowlabels::clickLabel(RowList::Sound, m_soundList->row(item)), m_soundEntry->text());
 }
 
-void Dialog1::textRowClicked(QListWidgetItem* item) {
+void BellSettingsWindow::textRowClicked(QListWidgetItem* item) {
     m_textList->setCurrentItem(item);
     if (isChecked(item) && !m_textDefault->isChecked())
         setRow(item, rowlabels::clickLabel(RowList::Text, m_textList->row(item)), m_textEntry->text());
 }
 
-void Dialog1::typed(QListWidget* list, const QString& text) {
+void BellSettingsWindow::typed(QListWidget* list, const QString& text) {
     QListWidgetItem* item = list->currentItem();
     if (item && isChecked(item))
         setRow(item, rowlabels::typingLabel(list->row(item)), text);
 }
 
-void Dialog1::browse() {
+void BellSettingsWindow::browse() {
     const auto file = chooseSoundFile();
     QListWidgetItem* item = m_soundList->currentItem();
     if (!file || !item)
@@ -169,7 +169,7 @@ void Dialog1::browse() {
     setRow(item, label, qs(*file));
 }
 
-void Dialog1::soundDefaults(bool checked) {
+void BellSettingsWindow::soundDefaults(bool checked) {
     if (checked)
         fillRows(m_soundList, Qt::Checked, rowlabels::plainLabel,
                  [this](int row) { return defaultSoundPath(folder(), row); });
@@ -177,14 +177,14 @@ void Dialog1::soundDefaults(bool checked) {
         initList(m_soundList);
 }
 
-void Dialog1::textDefaults(bool checked) {
+void BellSettingsWindow::textDefaults(bool checked) {
     if (checked)
         fillRows(m_textList, Qt::Checked, rowlabels::typingLabel, detailedBoxText);
     else
         initList(m_textList);
 }
 
-void Dialog1::confirm() {
+void BellSettingsWindow::confirm() {
     BellSettings settings;
     settings.mode = mode();
     settings.kind = kind();
@@ -196,7 +196,7 @@ void Dialog1::confirm() {
     accept();
 }
 
-bool Dialog1::eventFilter(QObject* watched, QEvent* event) {
+bool BellSettingsWindow::eventFilter(QObject* watched, QEvent* event) {
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (!box) // the title, a drag source
         return SkinnedWindow::eventFilter(watched, event);

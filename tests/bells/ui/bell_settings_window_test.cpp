@@ -1,4 +1,4 @@
-#include "bells/ui/dialog1.h"
+#include "bells/ui/bell_settings_window.h"
 
 #include "bells/bell_rule.h"
 #include "chrome/ui/line_frame.h"
@@ -9,6 +9,7 @@
 #include "support/fake_clock.h"
 #include "support/qt_print.h"
 #include "support/temp_folder.h"
+#include "support/widgets.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -34,7 +35,7 @@ QString u(const char* text) {
     return QString::fromUtf8(text);
 }
 
-class Dialog1Test : public ::testing::Test {
+class BellSettingsWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         test::writeBytes(dir / "bpp.wav", "RIFF");
@@ -42,24 +43,22 @@ protected:
     }
 
     void open() {
-        window = std::make_unique<Dialog1>(folder, dialg, media);
+        window = std::make_unique<BellSettingsWindow>(folder, dialg, media);
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
 
-    template <class Widget = QWidget> Widget* find(const char* name) const {
-        auto* widget = window->findChild<Widget*>(u(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
+    template <typename T = QWidget> T* find(const char* name) const {
+        return test::findWidget<T>(*window, name);
     }
 
     void click(const char* name, Qt::MouseButton button = Qt::LeftButton) {
         QTest::mouseClick(find(name), button);
     }
     void confirm() { click("Label5"); }
-    void detailed() { click("Options(1)"); }
-    void textKind() { click("Option1(2)"); }
+    void detailed() { click("Options_1"); }
+    void textKind() { click("Option1_2"); }
 
     QListWidget* list(const char* name) const { return find<QListWidget>(name); }
     QString row(const char* name, int r) const { return list(name)->item(r)->text(); }
@@ -99,7 +98,7 @@ protected:
     ProgramFolder folder{dir.path()};
     test::ScriptedPrompter dialg;
     test::RecordingPlayer media;
-    std::unique_ptr<Dialog1> window;
+    std::unique_ptr<BellSettingsWindow> window;
 };
 
 const char* const kPlainLabels[16] = {
@@ -108,26 +107,26 @@ const char* const kPlainLabels[16] = {
     "下第 1 节课提示：", "下第 2 节课提示：", "下第 3 节课提示：", "下第 4 节课提示：",
     "下第 5 节课提示：", "下第 6 节课提示：", "下第 7 节课提示：", "放学提示： "};
 
-TEST_F(Dialog1Test, EveryControlAtItsPlaceWithItsCaption) {
+TEST_F(BellSettingsWindowTest, EveryControlAtItsPlaceWithItsCaption) {
     EXPECT_EQ(window->size(), QSize(tw(5970), tw(3855)));
     EXPECT_EQ(window->windowTitle(), u("声音设定"));
     EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
     struct Place {
         const char* name;
         int left, top, width, height; // twips within the group; 0 × 0 where the size is the text's
-    } places[] = {{"Label9", 510, 90, 4995, 0},          {"Label4", 5730, 90, 225, 225},
-                  {"Picture2", 180, 390, 5535, 585},     {"Options(0)", 570, 90, 0, 0},
-                  {"Options(1)", 3690, 90, 0, 0},        {"Frame2", 270, 1050, 1845, 1575},
-                  {"Option1(1)", 150, 390, 0, 0},        {"Option1(2)", 150, 900, 0, 0},
-                  {"Frame1(0)", 2160, 1050, 3615, 1575}, {"Label1(1)", 150, 330, 0, 0},
-                  {"Text1(1)", 1110, 330, 2355, 270},    {"Text1(2)", 1110, 750, 2355, 270},
-                  {"Text1(3)", 1110, 1170, 2355, 270},   {"Frame1(1)", 2160, 1050, 3615, 1545},
-                  {"Picture1", 240, 2640, 5475, 495},    {"Label2", 120, 150, 0, 0},
-                  {"Check3(0)", 4650, 90, 0, 0},         {"Check3(1)", 4650, 90, 0, 0},
-                  {"Picture3", 240, 2640, 5475, 495},    {"Label3", 90, 150, 0, 0},
-                  {"Text2", 1200, 90, 2445, 285},        {"Check1", 4710, 120, 0, 0},
-                  {"Text3", 1200, 90, 3405, 285},        {"Check2", 4710, 120, 0, 0},
-                  {"Label6", 1635, 3285, 0, 0},          {"Label8", 3825, 3300, 0, 0}};
+    } places[] = {{"Label9", 510, 90, 4995, 0},         {"Label4", 5730, 90, 225, 225},
+                  {"Picture2", 180, 390, 5535, 585},    {"Options_0", 570, 90, 0, 0},
+                  {"Options_1", 3690, 90, 0, 0},        {"Frame2", 270, 1050, 1845, 1575},
+                  {"Option1_1", 150, 390, 0, 0},        {"Option1_2", 150, 900, 0, 0},
+                  {"Frame1_0", 2160, 1050, 3615, 1575}, {"Label1_1", 150, 330, 0, 0},
+                  {"Text1_1", 1110, 330, 2355, 270},    {"Text1_2", 1110, 750, 2355, 270},
+                  {"Text1_3", 1110, 1170, 2355, 270},   {"Frame1_1", 2160, 1050, 3615, 1545},
+                  {"Picture1", 240, 2640, 5475, 495},   {"Label2", 120, 150, 0, 0},
+                  {"Check3_0", 4650, 90, 0, 0},         {"Check3_1", 4650, 90, 0, 0},
+                  {"Picture3", 240, 2640, 5475, 495},   {"Label3", 90, 150, 0, 0},
+                  {"Text2", 1200, 90, 2445, 285},       {"Check1", 4710, 120, 0, 0},
+                  {"Text3", 1200, 90, 3405, 285},       {"Check2", 4710, 120, 0, 0},
+                  {"Label6", 1635, 3285, 0, 0},         {"Label8", 3825, 3300, 0, 0}};
     for (const Place& p : places) {
         QWidget* widget = find(p.name);
         EXPECT_EQ(widget->pos(), QPoint(tw(p.left), tw(p.top))) << p.name;
@@ -142,39 +141,39 @@ TEST_F(Dialog1Test, EveryControlAtItsPlaceWithItsCaption) {
     }
 
     const std::pair<const char*, const char*> captions[] = {
-        {"Label9", "铃 声 设 定"},   {"Options(0)", "简单方式"},  {"Options(1)", "详细方式"},
-        {"Option1(1)", "声音提示"},  {"Option1(2)", "文字提示"},  {"Label1(1)", "上课信息："},
-        {"Label1(2)", "下课信息："}, {"Label1(3)", "放学信息："}, {"Label3", "请输入提示："},
-        {"LiuLan", "浏览……"},        {"Check1", "默认"},          {"Check2", "默认"},
-        {"Check3(0)", "默认"},       {"Check3(1)", "默认"},       {"Label5", "确定"},
-        {"Label6", "确定"},          {"Label7", "取消"},          {"Label8", "取消"}};
+        {"Label9", "铃 声 设 定"},  {"Options_0", "简单方式"},  {"Options_1", "详细方式"},
+        {"Option1_1", "声音提示"},  {"Option1_2", "文字提示"},  {"Label1_1", "上课信息："},
+        {"Label1_2", "下课信息："}, {"Label1_3", "放学信息："}, {"Label3", "请输入提示："},
+        {"LiuLan", "浏览……"},       {"Check1", "默认"},         {"Check2", "默认"},
+        {"Check3_0", "默认"},       {"Check3_1", "默认"},       {"Label5", "确定"},
+        {"Label6", "确定"},         {"Label7", "取消"},         {"Label8", "取消"}};
     for (auto [name, text] : captions)
         EXPECT_EQ(find(name)->property("text").toString(), u(text)) << name;
     EXPECT_EQ(find<QGroupBox>("Frame2")->title(), u("提示方式"));
-    EXPECT_EQ(find<QGroupBox>("Frame1(0)")->title(), u("上下课通知信息"));
-    EXPECT_EQ(find<QGroupBox>("Frame1(1)")->title(), u("上下课详细提示"));
+    EXPECT_EQ(find<QGroupBox>("Frame1_0")->title(), u("上下课通知信息"));
+    EXPECT_EQ(find<QGroupBox>("Frame1_1")->title(), u("上下课详细提示"));
     EXPECT_TRUE(find("Label9")->font().bold());
     EXPECT_EQ(find("Label4")->toolTip(), u("关闭"));
-    EXPECT_FALSE(find<QLineEdit>("Text1(1)")->hasFrame());
+    EXPECT_FALSE(find<QLineEdit>("Text1_1")->hasFrame());
 }
 
-TEST_F(Dialog1Test, OpensInSimpleModeWithSoundKindDefaultPathsAndPlainRows) {
+TEST_F(BellSettingsWindowTest, OpensInSimpleModeWithSoundKindDefaultPathsAndPlainRows) {
     WriteSetting(folder.okIni(), "Lesson", "FangShi", "1"); // what was saved before is not read
     open();
-    EXPECT_TRUE(find<QRadioButton>("Options(0)")->isChecked());
-    EXPECT_TRUE(find<QRadioButton>("Option1(1)")->isChecked());
-    for (const char* shown : {"Frame1(0)", "Picture1", "Check3(0)", "Label2"})
+    EXPECT_TRUE(find<QRadioButton>("Options_0")->isChecked());
+    EXPECT_TRUE(find<QRadioButton>("Option1_1")->isChecked());
+    for (const char* shown : {"Frame1_0", "Picture1", "Check3_0", "Label2"})
         EXPECT_TRUE(find(shown)->isVisible()) << shown;
-    for (const char* hidden : {"Frame1(1)", "Picture3", "Check3(1)"})
+    for (const char* hidden : {"Frame1_1", "Picture3", "Check3_1"})
         EXPECT_FALSE(find(hidden)->isVisible()) << hidden;
-    EXPECT_TRUE(find<QCheckBox>("Check3(0)")->isChecked());
-    EXPECT_TRUE(find<QCheckBox>("Check3(1)")->isChecked());
+    EXPECT_TRUE(find<QCheckBox>("Check3_0")->isChecked());
+    EXPECT_TRUE(find<QCheckBox>("Check3_1")->isChecked());
     EXPECT_FALSE(find<QCheckBox>("Check1")->isChecked());
     EXPECT_FALSE(find<QCheckBox>("Check2")->isChecked());
     EXPECT_EQ(find<QLabel>("Label2")->text(), u("提示：双激右边文本框，选择一个声音文件"));
-    EXPECT_EQ(find<QLineEdit>("Text1(1)")->text(), qs(path("shangke.wav")));
-    EXPECT_EQ(find<QLineEdit>("Text1(2)")->text(), qs(path("xiake.wav")));
-    EXPECT_EQ(find<QLineEdit>("Text1(3)")->text(), qs(path("the end.wav")));
+    EXPECT_EQ(find<QLineEdit>("Text1_1")->text(), qs(path("shangke.wav")));
+    EXPECT_EQ(find<QLineEdit>("Text1_2")->text(), qs(path("xiake.wav")));
+    EXPECT_EQ(find<QLineEdit>("Text1_3")->text(), qs(path("the end.wav")));
     for (const char* name : {"List1", "List2"}) {
         ASSERT_EQ(list(name)->count(), 16);
         for (int r = 0; r < 16; ++r) {
@@ -184,7 +183,7 @@ TEST_F(Dialog1Test, OpensInSimpleModeWithSoundKindDefaultPathsAndPlainRows) {
     }
 }
 
-TEST_F(Dialog1Test, ConfirmingAtOnceStoresSimpleSoundDefaultsAndLeavesBellIniAlone) {
+TEST_F(BellSettingsWindowTest, ConfirmingAtOnceStoresSimpleSoundDefaultsAndLeavesBellIniAlone) {
     confirm();
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(lesson("FangShi"), "2");
@@ -199,45 +198,45 @@ TEST_F(Dialog1Test, ConfirmingAtOnceStoresSimpleSoundDefaultsAndLeavesBellIniAlo
     EXPECT_LT(ini.find("fang="), ini.find("INFO"));
 }
 
-TEST_F(Dialog1Test, ModeAndKindShowTheirControls) {
+TEST_F(BellSettingsWindowTest, ModeAndKindShowTheirControls) {
     detailed();
-    for (const char* shown : {"Frame1(1)", "Picture3", "List1", "Text2", "LiuLan", "Check1"})
+    for (const char* shown : {"Frame1_1", "Picture3", "List1", "Text2", "LiuLan", "Check1"})
         EXPECT_TRUE(find(shown)->isVisible()) << shown;
-    for (const char* hidden : {"Frame1(0)", "Picture1", "List2", "Text3", "Check2"})
+    for (const char* hidden : {"Frame1_0", "Picture1", "List2", "Text3", "Check2"})
         EXPECT_FALSE(find(hidden)->isVisible()) << hidden;
     textKind();
     for (const char* shown : {"List2", "Text3", "Check2"})
         EXPECT_TRUE(find(shown)->isVisible()) << shown;
     for (const char* hidden : {"List1", "Text2", "LiuLan", "Check1"})
         EXPECT_FALSE(find(hidden)->isVisible()) << hidden;
-    click("Options(0)");
-    EXPECT_TRUE(find("Frame1(0)")->isVisible());
-    EXPECT_TRUE(find("Check3(1)")->isVisible());
-    EXPECT_FALSE(find("Check3(0)")->isVisible());
-    EXPECT_FALSE(find("Frame1(1)")->isVisible());
+    click("Options_0");
+    EXPECT_TRUE(find("Frame1_0")->isVisible());
+    EXPECT_TRUE(find("Check3_1")->isVisible());
+    EXPECT_FALSE(find("Check3_0")->isVisible());
+    EXPECT_FALSE(find("Frame1_1")->isVisible());
 }
 
-TEST_F(Dialog1Test, SimpleDefaultBoxesFollowTheKind) {
+TEST_F(BellSettingsWindowTest, SimpleDefaultBoxesFollowTheKind) {
     textKind();
     EXPECT_EQ(find<QLabel>("Label2")->text(), u("提示：请在右边方框填入要提示的文字！"));
-    EXPECT_EQ(find<QLineEdit>("Text1(1)")->text(), u("现在开始上课 ！"));
-    EXPECT_EQ(find<QLineEdit>("Text1(2)")->text(), u("现在开始下课 ！"));
-    EXPECT_EQ(find<QLineEdit>("Text1(3)")->text(), u("今天的课程到此结束，明天见！"));
+    EXPECT_EQ(find<QLineEdit>("Text1_1")->text(), u("现在开始上课 ！"));
+    EXPECT_EQ(find<QLineEdit>("Text1_2")->text(), u("现在开始下课 ！"));
+    EXPECT_EQ(find<QLineEdit>("Text1_3")->text(), u("今天的课程到此结束，明天见！"));
 
-    click("Check3(1)");
-    for (const char* box : {"Text1(1)", "Text1(2)", "Text1(3)"})
+    click("Check3_1");
+    for (const char* box : {"Text1_1", "Text1_2", "Text1_3"})
         EXPECT_EQ(find<QLineEdit>(box)->text(), QString()) << box;
-    type("Text1(1)", u("起立"));
+    type("Text1_1", u("起立"));
 
     // Back to sound: its own box is still checked, so the paths return; the text box stays cleared.
-    click("Option1(1)");
-    EXPECT_EQ(find<QLineEdit>("Text1(1)")->text(), qs(path("shangke.wav")));
+    click("Option1_1");
+    EXPECT_EQ(find<QLineEdit>("Text1_1")->text(), qs(path("shangke.wav")));
     textKind();
-    EXPECT_EQ(find<QLineEdit>("Text1(1)")->text(), QString());
-    click("Check3(1)");
-    EXPECT_EQ(find<QLineEdit>("Text1(2)")->text(), u("现在开始下课 ！"));
+    EXPECT_EQ(find<QLineEdit>("Text1_1")->text(), QString());
+    click("Check3_1");
+    EXPECT_EQ(find<QLineEdit>("Text1_2")->text(), u("现在开始下课 ！"));
 
-    type("Text1(3)", u("再见"));
+    type("Text1_3", u("再见"));
     confirm();
     EXPECT_EQ(lesson("FangShi"), "2");
     EXPECT_EQ(lesson("INFO"), "2");
@@ -245,8 +244,8 @@ TEST_F(Dialog1Test, SimpleDefaultBoxesFollowTheKind) {
     EXPECT_EQ(lesson("fang"), "今天的课程到此结束，明天见！再见");
 }
 
-TEST_F(Dialog1Test, SimpleBoxesTakeFocusOnHoverAndBrowseOnlyWithSoundKind) {
-    auto* box = find<QLineEdit>("Text1(2)");
+TEST_F(BellSettingsWindowTest, SimpleBoxesTakeFocusOnHoverAndBrowseOnlyWithSoundKind) {
+    auto* box = find<QLineEdit>("Text1_2");
     QTest::mouseMove(box);
     EXPECT_TRUE(box->hasFocus());
 
@@ -261,13 +260,13 @@ TEST_F(Dialog1Test, SimpleBoxesTakeFocusOnHoverAndBrowseOnlyWithSoundKind) {
     EXPECT_EQ(box->text(), u("/music/bell one.ogg"));
 
     textKind();
-    QTest::mouseDClick(find("Text1(1)"), Qt::LeftButton);
+    QTest::mouseDClick(find("Text1_1"), Qt::LeftButton);
     EXPECT_EQ(dialg.dialogTitles.size(), 2u);
-    EXPECT_EQ(find<QLineEdit>("Text1(1)")->text(), u("现在开始上课 ！"));
+    EXPECT_EQ(find<QLineEdit>("Text1_1")->text(), u("现在开始上课 ！"));
 }
 
 // Every row label rule, row by row: what the row shows after each operation.
-TEST_F(Dialog1Test, RowLabelsFollowTheOperationThatSetThem) {
+TEST_F(BellSettingsWindowTest, RowLabelsFollowTheOperationThatSetThem) {
     struct Labels {
         int row;
         const char* typing;
@@ -320,7 +319,7 @@ TEST_F(Dialog1Test, RowLabelsFollowTheOperationThatSetThem) {
     }
 }
 
-TEST_F(Dialog1Test, BrowsingCheckedRowZeroStoresThePath) {
+TEST_F(BellSettingsWindowTest, BrowsingCheckedRowZeroStoresThePath) {
     detailed();
     clickRow("List1", 0);
     dialg.setNextFileName(path("bells/早读.wav"));
@@ -343,7 +342,7 @@ TEST_F(Dialog1Test, BrowsingCheckedRowZeroStoresThePath) {
     EXPECT_EQ(lesson("shangke"), path("shangke.wav")); // the simple boxes are stored in detailed mode too
 }
 
-TEST_F(Dialog1Test, BrowseChangesNothingWithoutAChoiceOrACurrentRow) {
+TEST_F(BellSettingsWindowTest, BrowseChangesNothingWithoutAChoiceOrACurrentRow) {
     detailed();
     dialg.setNextFileName("/s/a.wav");
     click("LiuLan"); // no current row yet
@@ -357,7 +356,7 @@ TEST_F(Dialog1Test, BrowseChangesNothingWithoutAChoiceOrACurrentRow) {
     EXPECT_EQ(dialg.dialogTitles.size(), 2u);
 }
 
-TEST_F(Dialog1Test, TextRowSevenTakesTheTypedText) {
+TEST_F(BellSettingsWindowTest, TextRowSevenTakesTheTypedText) {
     detailed();
     textKind();
     type("Text3", u("第八节：自习"));
@@ -374,7 +373,7 @@ TEST_F(Dialog1Test, TextRowSevenTakesTheTypedText) {
     EXPECT_EQ(row("List2", 7), u("上第 8 节课提示： 第八节：自习！"));
 }
 
-TEST_F(Dialog1Test, DetailedDefaultBoxesFillAndClearTheirList) {
+TEST_F(BellSettingsWindowTest, DetailedDefaultBoxesFillAndClearTheirList) {
     struct Case {
         bool text;
         const char* box;
@@ -394,7 +393,7 @@ TEST_F(Dialog1Test, DetailedDefaultBoxesFillAndClearTheirList) {
     detailed();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box + std::to_string(c.row));
-        click(c.text ? "Option1(2)" : "Option1(1)");
+        click(c.text ? "Option1_2" : "Option1_1");
         click(c.box);
         QString shown = u(c.shownWhenChecked);
         if (!c.text)
@@ -415,17 +414,17 @@ TEST_F(Dialog1Test, DetailedDefaultBoxesFillAndClearTheirList) {
     }
 }
 
-TEST_F(Dialog1Test, OnlyTheListOfTheChosenKindIsStored) {
+TEST_F(BellSettingsWindowTest, OnlyTheListOfTheChosenKindIsStored) {
     detailed();
     textKind();
     click("Check2");
-    click("Option1(1)");
+    click("Option1_1");
     confirm();
     EXPECT_EQ(bell(2), path("shangke.wav"));
     EXPECT_EQ(lesson("INFO"), "1");
 }
 
-TEST_F(Dialog1Test, TextRowClicksLeaveRowsAloneWhileTheDefaultBoxIsChecked) {
+TEST_F(BellSettingsWindowTest, TextRowClicksLeaveRowsAloneWhileTheDefaultBoxIsChecked) {
     detailed();
     textKind();
     click("Check2");
@@ -436,7 +435,7 @@ TEST_F(Dialog1Test, TextRowClicksLeaveRowsAloneWhileTheDefaultBoxIsChecked) {
     EXPECT_EQ(row("List2", 4), u("上第 5 节课提示： 新字"));
 }
 
-TEST_F(Dialog1Test, CancelAndCloseHideWithoutSavingAndKeepTheState) {
+TEST_F(BellSettingsWindowTest, CancelAndCloseHideWithoutSavingAndKeepTheState) {
     detailed();
     textKind();
     type("Text3", u("T"));
@@ -446,8 +445,8 @@ TEST_F(Dialog1Test, CancelAndCloseHideWithoutSavingAndKeepTheState) {
     EXPECT_FALSE(std::filesystem::exists(folder.okIni()));
 
     window->show();
-    EXPECT_TRUE(find<QRadioButton>("Options(1)")->isChecked());
-    EXPECT_TRUE(find<QRadioButton>("Option1(2)")->isChecked());
+    EXPECT_TRUE(find<QRadioButton>("Options_1")->isChecked());
+    EXPECT_TRUE(find<QRadioButton>("Option1_2")->isChecked());
     EXPECT_EQ(row("List2", 1), u("上第 2 节课提示： T"));
 
     // The close label answers any button and is sunken while pressed.
@@ -461,7 +460,7 @@ TEST_F(Dialog1Test, CancelAndCloseHideWithoutSavingAndKeepTheState) {
     EXPECT_FALSE(std::filesystem::exists(folder.bellIni()));
 }
 
-TEST_F(Dialog1Test, TextButtonsShowTheirLineFramesAndClick) {
+TEST_F(BellSettingsWindowTest, TextButtonsShowTheirLineFramesAndClick) {
     auto* confirmFrame = find("Label5")->findChild<LineFrame*>();
     auto* cancelFrame = find("Label7")->findChild<LineFrame*>();
     ASSERT_TRUE(confirmFrame && cancelFrame);
@@ -489,7 +488,7 @@ TEST_F(Dialog1Test, TextButtonsShowTheirLineFramesAndClick) {
     EXPECT_EQ(media.played.size(), 2u);
 }
 
-TEST_F(Dialog1Test, ExecEndsWhenConfirmedAndTheTitleDragsTheWindow) {
+TEST_F(BellSettingsWindowTest, ExecEndsWhenConfirmedAndTheTitleDragsTheWindow) {
     const QPoint before = window->pos();
     QTest::mousePress(find("Label9"), Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseMove(find("Label9"), QPoint(45, 25));
@@ -502,7 +501,7 @@ TEST_F(Dialog1Test, ExecEndsWhenConfirmedAndTheTitleDragsTheWindow) {
     EXPECT_EQ(lesson("FangShi"), "2");
 }
 
-TEST_F(Dialog1Test, MaskShapesTheWindowWhenPresent) {
+TEST_F(BellSettingsWindowTest, MaskShapesTheWindowWhenPresent) {
     EXPECT_TRUE(window->mask().isEmpty());
     EXPECT_EQ(find<QLabel>("Label4")->text(), u("×"));
 
@@ -535,7 +534,7 @@ private:
 
 // Detailed text bells, confirmed, ring with their own texts at the right lessons of a day of three
 // one-minute lessons with one-minute breaks.
-TEST_F(Dialog1Test, ConfirmedTextBellsAreAnnouncedAtTheirLessons) {
+TEST_F(BellSettingsWindowTest, ConfirmedTextBellsAreAnnouncedAtTheirLessons) {
     detailed();
     textKind();
     type("Text3", u("早读开始"));

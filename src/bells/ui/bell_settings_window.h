@@ -1,5 +1,5 @@
 #pragma once
-// Dialog1, the bell settings window: bell mode, bell kind and the values, for all lessons at once
+// Dialog1: the bell settings window. Bell mode, bell kind and the values, for all lessons at once
 // (simple) or lesson by lesson (detailed). Created at the first opening and afterwards only hidden,
 // so it shows the state the user left it in; confirming stores through saveBellSettings.
 #include "bells/bell_store.h"
@@ -25,12 +25,12 @@ namespace qc {
 
 class LineFrame;
 
-class Dialog1 : public SkinnedWindow {
+class BellSettingsWindow : public SkinnedWindow {
     Q_OBJECT
 public:
     // `dialg`: the main window's shared file dialog; `clickPlayer`: its second player `Media`.
-    Dialog1(const ProgramFolder& folder, Prompter& dialg, SoundPlayer& clickPlayer,
-            QWidget* parent = nullptr);
+    BellSettingsWindow(const ProgramFolder& folder, Prompter& dialg, SoundPlayer& clickPlayer,
+                       QWidget* parent = nullptr);
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -1,4 +1,4 @@
-#include "chrome/ui/event_tip.h"
+#include "chrome/ui/notice_popup.h"
 #include "support/qt_print.h"
 #include "support/temp_folder.h"
 
@@ -15,28 +15,28 @@
 namespace qc {
 namespace {
 
-EventTip* openTip() {
+NoticeWindow* openTip() {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* tip = qobject_cast<EventTip*>(w); tip && tip->isVisible())
+        if (auto* tip = qobject_cast<NoticeWindow*>(w); tip && tip->isVisible())
             return tip;
     return nullptr;
 }
 
-QString text(EventTip* tip, const char* name) {
+QString text(NoticeWindow* tip, const char* name) {
     return tip->findChild<QLabel*>(QString::fromLatin1(name))->text();
 }
 
 // Runs `check` on the popup once it is on screen, then closes it through `closer`.
-void whenShown(std::function<void(EventTip*)> check, const char* closer = "Command1") {
+void whenShown(std::function<void(NoticeWindow*)> check, const char* closer = "Command1") {
     QTimer::singleShot(0, [check, closer] {
-        EventTip* tip = openTip();
+        NoticeWindow* tip = openTip();
         ASSERT_NE(tip, nullptr);
         check(tip);
         QTest::mouseClick(tip->findChild<QWidget*>(QString::fromLatin1(closer)), Qt::LeftButton);
     });
 }
 
-TEST(EventTip, AlignmentFollowsTheByteLength) {
+TEST(NoticePopup, AlignmentFollowsTheByteLength) {
     test::TempFolder dir;
     ProgramFolder folder(dir.path());
     struct Case {
@@ -48,18 +48,18 @@ TEST(EventTip, AlignmentFollowsTheByteLength) {
                  {QString(23, u'a'), true},
                  {QString(24, u'a'), false}};
     for (const Case& c : cases) {
-        whenShown([&](EventTip* tip) {
+        whenShown([&](NoticeWindow* tip) {
             auto* label = tip->findChild<QLabel*>(QStringLiteral("TipMsg"));
             EXPECT_EQ(label->text(), c.message);
             EXPECT_EQ(bool(label->alignment() & Qt::AlignHCenter), c.centred) << c.message.toStdString();
         });
-        ShowNotice(folder, c.message, QString());
+        NoticePopup(folder).showNotice(c.message.toStdString(), "");
     }
 }
 
-TEST(EventTip, AMessageTooLongForTheLabelShowsItsBeginning) {
+TEST(NoticePopup, AMessageTooLongForTheLabelShowsItsBeginning) {
     test::TempFolder dir;
-    EventTip tip{ProgramFolder(dir.path())};
+    NoticeWindow tip{ProgramFolder(dir.path())};
     auto* label = tip.findChild<QLabel*>(QStringLiteral("TipMsg"));
     tip.setNotice(QStringLiteral("本次学习完毕,请重新设定！"), QString());
     EXPECT_EQ(label->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
@@ -67,26 +67,28 @@ TEST(EventTip, AMessageTooLongForTheLabelShowsItsBeginning) {
     EXPECT_EQ(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
 }
 
-TEST(EventTip, TitleRuleNulCutAndBothCloseControls) {
+TEST(NoticePopup, TitleRuleNulCutAndBothCloseControls) {
     test::TempFolder dir;
     ProgramFolder folder(dir.path());
-    whenShown([](EventTip* tip) {
+    whenShown([](NoticeWindow* tip) {
         EXPECT_EQ(text(tip, "Title"), QStringLiteral("晴 窗 书 院"));
         EXPECT_EQ(text(tip, "TipMsg"), QStringLiteral("上课"));
         EXPECT_EQ(tip->size(), QSize(240, 109));
         EXPECT_TRUE(tip->windowFlags() & Qt::WindowStaysOnTopHint);
         EXPECT_TRUE(tip->windowFlags() & Qt::FramelessWindowHint);
     });
-    ShowNotice(folder, QString::fromUtf8("上课\0junk", 11), QStringLiteral("晴 窗 书 院"));
+    NoticePopup popup(folder);
+    popup.showNotice(std::string("上课\0junk", 11), "晴 窗 书 院");
 
     // Built afresh: an empty title shows the default again. The close mark closes too.
-    whenShown([](EventTip* tip) { EXPECT_EQ(text(tip, "Title"), QStringLiteral("事 件 提 醒")); }, "Label6");
-    ShowNotice(folder, QStringLiteral("提醒"), QString());
+    whenShown([](NoticeWindow* tip) { EXPECT_EQ(text(tip, "Title"), QStringLiteral("事 件 提 醒")); },
+              "Label6");
+    popup.showNotice("提醒", "");
     QApplication::processEvents();
     EXPECT_EQ(openTip(), nullptr);
 }
 
-TEST(EventTip, MaskShapesThePopupWhenPresent) {
+TEST(NoticePopup, MaskShapesThePopupWhenPresent) {
     test::TempFolder dir;
     QImage mask(240, 109, QImage::Format_RGB32);
     mask.fill(Qt::white);
@@ -95,21 +97,21 @@ TEST(EventTip, MaskShapesThePopupWhenPresent) {
             mask.setPixel(x, y, qRgb(0, 0, 0));
     std::filesystem::create_directories(dir / "skin");
     mask.save(QString::fromStdString((dir / "skin/shijianmask.bmp").string()));
-    EventTip shaped{ProgramFolder(dir.path())};
+    NoticeWindow shaped{ProgramFolder(dir.path())};
     EXPECT_EQ(shaped.mask().boundingRect(), QRect(10, 10, 220, 90));
     test::TempFolder empty;
-    EventTip plain{ProgramFolder(empty.path())};
+    NoticeWindow plain{ProgramFolder(empty.path())};
     EXPECT_TRUE(plain.mask().isEmpty());
 }
 
-TEST(EventTip, ASecondNoticeWaitsForTheFirstAndNoneIsDropped) {
+TEST(NoticePopup, ASecondNoticeWaitsForTheFirstAndNoneIsDropped) {
     test::TempFolder dir;
-    ProgramFolder folder(dir.path());
+    NoticePopup popup{ProgramFolder(dir.path())};
     std::vector<QString> shown;
     std::vector<QString> returned;
     QTimer closer; // the user closes whatever popup is on screen
     QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (EventTip* tip = openTip()) {
+        if (NoticeWindow* tip = openTip()) {
             shown.push_back(text(tip, "TipMsg"));
             QTest::mouseClick(tip->findChild<QWidget*>(QStringLiteral("Command1")), Qt::LeftButton);
         }
@@ -118,10 +120,10 @@ TEST(EventTip, ASecondNoticeWaitsForTheFirstAndNoneIsDropped) {
         // A reminder falls due while the bell notice is open: it must wait its turn.
         EXPECT_EQ(text(openTip(), "TipMsg"), QStringLiteral("第一"));
         closer.start(0);
-        ShowNotice(folder, QStringLiteral("第二"), QString());
+        popup.showNotice("第二", "");
         returned.push_back(QStringLiteral("第二"));
     });
-    ShowNotice(folder, QStringLiteral("第一"), QStringLiteral("晴 窗 书 院"));
+    popup.showNotice("第一", "晴 窗 书 院");
     returned.push_back(QStringLiteral("第一"));
     EXPECT_EQ(shown, (std::vector<QString>{QStringLiteral("第一"), QStringLiteral("第二")}));
     EXPECT_EQ(returned, (std::vector<QString>{QStringLiteral("第二"), QStringLiteral("第一")}));
@@ -148,15 +150,16 @@ QPoint dragBy(QWidget* window, QWidget* handle, QPoint by) {
     return window->pos() - before;
 }
 
-TEST(EventTip, APostedNoticeReturnsAtOnceAndShowsFromTheEventLoop) {
+TEST(NoticePopup, APostedNoticeReturnsAtOnceAndShowsFromTheEventLoop) {
     test::TempFolder dir;
-    PostedNoticePopup popup{ProgramFolder(dir.path())};
+    NoticePopup modal{ProgramFolder(dir.path())};
+    PostedNoticePopup popup{modal};
     popup.showNotice("下课了", "晴 窗 书 院");
     EXPECT_EQ(openTip(), nullptr);
     bool shown = false;
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (EventTip* tip = openTip()) {
+        if (NoticeWindow* tip = openTip()) {
             shown = text(tip, "TipMsg") == QStringLiteral("下课了");
             QTest::mouseClick(tip->findChild<QWidget*>(QStringLiteral("Command1")), Qt::LeftButton);
         }
@@ -166,9 +169,10 @@ TEST(EventTip, APostedNoticeReturnsAtOnceAndShowsFromTheEventLoop) {
     EXPECT_TRUE(shown);
 }
 
-TEST(EventTip, PostedNoticesShowInTurnWhileOtherTimersGoOn) {
+TEST(NoticePopup, PostedNoticesShowInTurnWhileOtherTimersGoOn) {
     test::TempFolder dir;
-    PostedNoticePopup popup{ProgramFolder(dir.path())};
+    NoticePopup modal{ProgramFolder(dir.path())};
+    PostedNoticePopup popup{modal};
     int ticks = 0; // a stand-in for the day's engine tick
     QTimer ticker;
     QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
@@ -177,7 +181,7 @@ TEST(EventTip, PostedNoticesShowInTurnWhileOtherTimersGoOn) {
     int openedAt = -1;
     QTimer user; // closes each popup once the ticker has run three times under it
     QObject::connect(&user, &QTimer::timeout, [&] {
-        EventTip* tip = openTip();
+        NoticeWindow* tip = openTip();
         if (!tip)
             return;
         if (openedAt < 0)
@@ -196,9 +200,9 @@ TEST(EventTip, PostedNoticesShowInTurnWhileOtherTimersGoOn) {
     EXPECT_EQ(shown, (std::vector<QString>{QStringLiteral("上课啦"), QStringLiteral("下课啦")}));
 }
 
-TEST(EventTip, TheBackgroundDragsAndTheLabelsDoNot) {
+TEST(NoticePopup, TheBackgroundDragsAndTheLabelsDoNot) {
     test::TempFolder dir;
-    EventTip tip{ProgramFolder(dir.path())};
+    NoticeWindow tip{ProgramFolder(dir.path())};
     tip.show();
     EXPECT_EQ(dragBy(&tip, &tip, QPoint(10, 7)), QPoint(10, 7));
     for (const char* label : {"Title", "TipMsg"})

@@ -1,0 +1,41 @@
+#include "chrome/ui/desktop_notifier.h"
+
+#include "chrome/ui/notice_popup.h"
+
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QUrl>
+#include <QVariantMap>
+
+namespace qc {
+
+namespace {
+
+constexpr auto kService = "org.freedesktop.Notifications";
+constexpr auto kPath = "/org/freedesktop/Notifications";
+constexpr auto kProgramName = "晴窗书院";
+
+// Milliseconds in the protocol: -1 leaves it to the server, 0 keeps it until dismissed.
+int timeout(DesktopNotifier::Expiry expiry) {
+    return expiry == DesktopNotifier::Expiry::Never ? 0 : -1;
+}
+
+} // namespace
+
+DesktopNotifier::DesktopNotifier(const QString& icon, QDBusConnection bus)
+    : m_iconUri(QUrl::fromLocalFile(icon).toString()), m_bus(std::move(bus)) {}
+
+void DesktopNotifier::notify(const std::string& message, const std::string& title, Expiry expiry) const {
+    if (!m_bus.isConnected())
+        return;
+    QDBusMessage call = QDBusMessage::createMethodCall(QString::fromUtf8(kService), QString::fromUtf8(kPath),
+                                                       QString::fromUtf8(kService), QStringLiteral("Notify"));
+    const QVariantMap hints{{QStringLiteral("image-path"), m_iconUri}};
+    // An empty title keeps the popup's own, as the popup does.
+    const QString summary = QString::fromUtf8(title.empty() ? NoticeWindow::kDefaultTitle : title.c_str());
+    call << QString::fromUtf8(kProgramName) << 0u << m_iconUri << summary << QString::fromStdString(message)
+         << QStringList() << hints << timeout(expiry);
+    m_bus.asyncCall(call);
+}
+
+} // namespace qc

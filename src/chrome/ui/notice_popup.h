@@ -1,0 +1,59 @@
+#pragma once
+// The notice popup and the two ways to show it: modally (ShowNotice) and queued.
+#include "chrome/seams.h"
+#include "chrome/ui/skinned_window.h"
+
+#include <deque>
+#include <utility>
+
+class QLabel;
+
+namespace qc {
+
+// EventTip: the notice popup window, a title, a message, an icon and its close controls.
+class NoticeWindow : public SkinnedWindow {
+    Q_OBJECT
+public:
+    static constexpr const char* kDefaultTitle = "事 件 提 醒";
+
+    explicit NoticeWindow(const ProgramFolder& folder, QWidget* parent = nullptr);
+    // An empty title keeps the one shown; the message is cut at its first NUL.
+    void setNotice(const QString& message, const QString& title);
+
+private:
+    QLabel* m_title;
+    QLabel* m_message;
+};
+
+// ShowNotice: shows the popup modally and returns once it is closed. A notice asked for while another
+// is on screen waits its turn: one popup at a time, in the order asked, none dropped. One object for
+// the whole program, so that every caller shares the turns.
+class NoticePopup final : public ModalNotifier {
+public:
+    explicit NoticePopup(ProgramFolder folder) : m_folder(std::move(folder)) {}
+    void showNotice(const std::string& message, const std::string& title) override;
+
+private:
+    ProgramFolder m_folder;
+    unsigned long long m_nextTurn = 0;
+    unsigned long long m_serving = 0;
+};
+
+// Returns at once and shows the notice from the event loop through `popup`, so the timer tick that
+// rang a bell ends and keeps ticking (counters, progress, the next bell) while the popup waits to be
+// closed. Notices posted meanwhile are shown one after the other by the same loop, never by a nested
+// wait.
+class PostedNoticePopup final : public QueuedNotifier {
+public:
+    explicit PostedNoticePopup(NoticePopup& popup) : m_popup(popup) {}
+    void showNotice(const std::string& message, const std::string& title) override;
+
+private:
+    void showPending();
+
+    NoticePopup& m_popup;
+    std::deque<std::pair<std::string, std::string>> m_pending;
+    bool m_scheduled = false;
+};
+
+} // namespace qc

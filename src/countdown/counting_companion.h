@@ -1,0 +1,50 @@
+#pragma once
+// The companion dll's work, apart from the process: it counts the minutes of a login session into
+// TimeS, keeps a mark of the session in the program folder once a minute, and adds one line per
+// session to Record.dat. A session whose end was never written (power loss) is written from its
+// mark at the next start.
+#include "chrome/program_folder.h"
+#include "settings/date_time.h"
+
+#include <optional>
+#include <string>
+
+namespace qc {
+
+struct SessionMark {
+    DateTime start;
+    DateTime last; // the last minute counted
+    long long minutes = 0;
+    bool operator==(const SessionMark&) const = default;
+};
+
+// "2026-12-14 8:02:10 至 2026-12-14 11:47:40  共 225 分钟"
+std::string recordLine(const SessionMark& mark);
+// Adds the line in GB18030 with CR LF, under the lock every writer of the folder takes.
+void appendRecord(const ProgramFolder& folder, const std::string& line);
+
+std::filesystem::path sessionMarkFile(const ProgramFolder& folder);
+std::optional<SessionMark> loadSessionMark(const ProgramFolder& folder);
+void saveSessionMark(const ProgramFolder& folder, const SessionMark& mark);
+
+class CountingCompanion {
+public:
+    explicit CountingCompanion(ProgramFolder folder) : m_folder(std::move(folder)) {}
+
+    // Writes the line of a session cut short, then starts counting; false when counting is off.
+    // `elapsed` is a monotonic count of seconds that stops while the computer sleeps.
+    bool begin(const DateTime& now, long long elapsed);
+    // False once ONOFF asks to stop; the session's line is written then.
+    bool tick(const DateTime& now, long long elapsed);
+    // Logout or shutdown: writes the session's line.
+    void end(const DateTime& now, long long elapsed);
+
+private:
+    long long minutesAt(long long elapsed) const { return (elapsed - m_begun) / 60; }
+
+    ProgramFolder m_folder;
+    SessionMark m_mark;
+    long long m_begun = 0;
+};
+
+} // namespace qc

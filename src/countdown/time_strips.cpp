@@ -1,0 +1,148 @@
+#include "countdown/time_strips.h"
+
+#include "countdown/countdown.h"
+#include "countdown/countdown_keys.h"
+#include "countdown/counting.h"
+#include "settings/ini_file.h"
+
+namespace qc {
+
+namespace {
+
+constexpr const char* kEnded = "倒计时结束！";
+constexpr std::uint32_t kEndHold = 2000;
+constexpr std::uint32_t kCountReadEvery = 1000;
+
+std::size_t characters(const std::string& utf8) {
+    std::size_t count = 0;
+    for (char c : utf8)
+        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return count;
+}
+
+} // namespace
+
+TimeStrips::TimeStrips(ProgramFolder folder, const Clock& clock, Wait wait)
+    : m_folder(std::move(folder)), m_clock(clock), m_wait(std::move(wait)) {}
+
+void TimeStrips::startUp() {
+    if (OptRead(m_folder) == 0) {
+        m_counting = true;
+        m_view.timer4 = true;
+        // Shown at the next tick of Timer4 when the companion has counted before.
+        const SettingKey present{countdownkeys::kTimeS.section, countdownkeys::kTimeS.name, ""};
+        const std::string count = ReadSetting(m_folder.okIni(), present);
+        if (!count.empty())
+            m_view.counting.text = count + kMinutes;
+    }
+    RefreshCountdown();
+    if (!m_view.countdown.text.empty())
+        m_view.countdown.visible = true;
+    changed();
+}
+
+void TimeStrips::RefreshCountdown() {
+    const CountdownReading reading = readCountdown(m_folder.okIni(), m_clock.now());
+    if (reading.ended) {
+        if (!m_holding)
+            endSequence();
+        return;
+    }
+    if (reading.text && *reading.text != m_view.countdown.text) {
+        m_view.countdown.text = *reading.text;
+        ++m_textRevision;
+        changed();
+    }
+}
+
+void TimeStrips::endSequence() {
+    m_view.countdown.text = kEnded;
+    const unsigned revision = ++m_textRevision;
+    m_holding = true;
+    changed();
+    m_wait(kEndHold);
+    m_holding = false;
+    // A countdown started during the hold keeps its strip.
+    if (revision != m_textRevision)
+        return;
+    m_view.countdown.visible = false;
+    m_view.countdown.text.clear();
+    ++m_textRevision;
+    changed();
+}
+
+void TimeStrips::countdownStarted() {
+    RefreshCountdown();
+    m_view.countdown.visible = true;
+    changed();
+}
+
+void TimeStrips::timer7Tick() {
+    if (m_view.countdown.visible && !m_view.countdown.text.empty())
+        RefreshCountdown();
+}
+
+void TimeStrips::timer4Tick() {
+    StripState& strip = m_view.counting;
+    const StripState before = strip;
+    if (!strip.visible && !strip.text.empty())
+        strip.visible = true;
+    readCount();
+    if (strip != before)
+        changed();
+}
+
+// The strip follows the count while counting is on, reading ok.ini at most once a second.
+void TimeStrips::readCount() {
+    if (!m_counting || m_view.counting.text.empty())
+        return;
+    const std::uint32_t now = m_clock.milliseconds();
+    if (m_lastRead && static_cast<std::uint32_t>(now - *m_lastRead) < kCountReadEvery)
+        return;
+    m_lastRead = now;
+    m_view.counting.text = LoadTime(m_folder) + kMinutes;
+}
+
+void TimeStrips::hideCountdown() {
+    m_view.countdown.visible = false;
+    changed();
+}
+
+void TimeStrips::showCountdownAgain() {
+    if (characters(m_view.countdown.text) > 1) {
+        m_view.countdown.visible = true;
+        changed();
+    }
+}
+
+void TimeStrips::showCountingAgain() {
+    if (!m_view.counting.text.empty())
+        setTimer4(true);
+}
+
+void TimeStrips::setTimer4(bool on) {
+    m_view.timer4 = on;
+    changed();
+}
+
+void TimeStrips::countingOn(std::string text) {
+    m_counting = true;
+    m_lastRead = m_clock.milliseconds();
+    m_view.timer4 = true;
+    m_view.counting.text = std::move(text);
+    changed();
+}
+
+void TimeStrips::countingOff() {
+    m_counting = false;
+    m_view.timer4 = false;
+    m_view.counting = {};
+    changed();
+}
+
+void TimeStrips::changed() {
+    if (m_changed)
+        m_changed();
+}
+
+} // namespace qc

@@ -1,0 +1,75 @@
+#pragma once
+// The main window's countdown strip Text6 and computer-time strip Text8 with the 150 ms tick Timer4
+// that shows the latter. The main window renders this state and forwards its clicks and ticks.
+#include "chrome/clock.h"
+#include "chrome/program_folder.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace qc {
+
+struct StripState {
+    std::string text;
+    bool visible = false;
+    bool operator==(const StripState&) const = default;
+};
+
+struct TimeStripsView {
+    StripState countdown; // Text6
+    StripState counting;  // Text8
+    bool timer4 = false;
+};
+
+class TimeStrips {
+public:
+    // DelayWithEvents: window events and timer ticks go on while it waits.
+    using Wait = std::function<void(std::uint32_t milliseconds)>;
+
+    TimeStrips(ProgramFolder folder, const Clock& clock, Wait wait);
+
+    const TimeStripsView& view() const { return m_view; }
+    // Called whenever the view changed, before a wait too, so the window shows what is held.
+    void setListener(std::function<void()> changed) { m_changed = std::move(changed); }
+
+    // Start-up: Timer4 and the count when counting is on, the countdown refreshed once and shown
+    // when it holds text.
+    void startUp();
+    void RefreshCountdown();
+    // A countdown just stored by the timing window: refreshed and shown.
+    void countdownStarted();
+    // Timer7: refreshes a visible strip that holds text; never a second end sequence while one holds.
+    void timer7Tick();
+    void timer4Tick();
+
+    // A click on Text6; on Label11, which shows a text of more than one character; on Label10,
+    // which starts Timer4 when Text8 holds text.
+    void hideCountdown();
+    void showCountdownAgain();
+    void showCountingAgain();
+    // A day started (Timer4 on), the window sent to the tray (Timer4 off).
+    void setTimer4(bool on);
+
+    // The counting choice applied: on shows `text`, off hides and empties the strip.
+    void countingOn(std::string text);
+    void countingOff();
+
+private:
+    void endSequence();
+    void readCount();
+    void changed();
+
+    ProgramFolder m_folder;
+    const Clock& m_clock;
+    Wait m_wait;
+    std::function<void()> m_changed;
+    TimeStripsView m_view;
+    bool m_holding = false;                  // the end sequence waits
+    unsigned m_textRevision = 0;             // counts the countdown texts written
+    bool m_counting = false;                 // counting is on in this run
+    std::optional<std::uint32_t> m_lastRead; // when TimeS was last read
+};
+
+} // namespace qc

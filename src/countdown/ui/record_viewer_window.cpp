@@ -1,0 +1,91 @@
+#include "countdown/ui/record_viewer_window.h"
+
+#include "chrome/ui/look.h"
+#include "countdown/time_record.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+
+namespace qc {
+
+namespace {
+
+const QColor kFace = bgrColor(0xE0E0E0);
+const QColor kRows = bgrColor(0xC0C0FF);
+constexpr int kRowHeight = 18;
+
+void paintWith(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+} // namespace
+
+RecordViewerWindow::RecordViewerWindow(const ProgramFolder& folder, QWidget* parent)
+    : SkinnedWindow(folder, 5400, 4200, parent), m_tile(programFile(folder, "skin/timelisttile.png")) {
+    setObjectName(QStringLiteral("TimeList"));
+    setWindowTitle(QStringLiteral("开机计时记录"));
+    setWindowFlag(Qt::Tool); // no task bar button
+
+    m_List1 = new QListWidget(this);
+    m_List1->setObjectName(QStringLiteral("List1"));
+    m_List1->setGeometry(twRect(180, 180, 4320, 3270));
+    m_List1->setFont(songFont(9, true));
+    m_List1->setAccessibleName(QStringLiteral("开机计时记录"));
+    paintWith(m_List1, QPalette::Base, kRows);
+    paintWith(m_List1, QPalette::Text, Qt::white);
+    addDragSource(m_List1->viewport());
+
+    auto* picture1 = new QLabel(this);
+    picture1->setObjectName(QStringLiteral("Picture1"));
+    picture1->setGeometry(twRect(4680, 180, 540, 540));
+    picture1->setPixmap(m_tile);
+    picture1->setScaledContents(true);
+
+    const char* captions[] = {"关闭", "清除"};
+    for (int i = 0; i < 2; ++i) {
+        auto* button = new QPushButton(QString::fromUtf8(captions[i]), this);
+        button->setObjectName(QStringLiteral("Command%1").arg(i + 1));
+        button->setGeometry(twRect(4620, 3090 - i * 480, 660, 360));
+        button->setCursor(programCursor(folder));
+        paintWith(button, QPalette::Button, kRows);
+        connect(button, &QPushButton::clicked, this, i == 0 ? &QDialog::accept : &RecordViewerWindow::clear);
+    }
+
+    auto* picture2 = new QLabel(this);
+    picture2->setObjectName(QStringLiteral("Picture2"));
+    picture2->setGeometry(twRect(0, 3600, 5400, 600));
+    picture2->setPixmap(QPixmap(programFile(folder, "skin/timeliststrip.png")));
+    picture2->setScaledContents(true);
+    addDragSource(picture2);
+
+    ShowRecord();
+    centreOnScreen();
+}
+
+void RecordViewerWindow::ShowRecord() {
+    for (const std::string& line : qc::ShowRecord(folder())) {
+        auto* row = new QListWidgetItem(qs(line), m_List1);
+        row->setSizeHint(QSize(1, kRowHeight));
+    }
+}
+
+void RecordViewerWindow::clear() {
+    m_List1->clear();
+    ClearRecord(folder());
+}
+
+void RecordViewerWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), kFace);
+    if (m_tile.isNull())
+        return;
+    for (int top = 0; top < height(); top += m_tile.height())
+        for (int left = 0; left < width(); left += m_tile.width())
+            painter.drawPixmap(left, top, m_tile);
+}
+
+} // namespace qc

@@ -1,0 +1,29 @@
+#pragma once
+// TimeList: the record of computer use, one row per line of Record.dat as the companion wrote it,
+// with "清除" to delete the record. Opened modally by the timing window and unloaded when closed.
+#include "chrome/ui/skinned_window.h"
+
+#include <QPixmap>
+
+class QListWidget;
+
+namespace qc {
+
+class RecordViewerWindow : public SkinnedWindow {
+    Q_OBJECT
+public:
+    explicit RecordViewerWindow(const ProgramFolder& folder, QWidget* parent = nullptr);
+
+protected:
+    // Copies of the tile cover the whole window, row by row from the top left corner.
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void ShowRecord();
+    void clear();
+
+    QPixmap m_tile;
+    QListWidget* m_List1 = nullptr;
+};
+
+} // namespace qc

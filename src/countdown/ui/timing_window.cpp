@@ -1,0 +1,260 @@
+#include "countdown/ui/timing_window.h"
+
+#include "chrome/clock.h"
+#include "chrome/ui/click_label.h"
+#include "chrome/ui/look.h"
+#include "chrome/ui/pressed_look.h"
+#include "countdown/time_record.h"
+#include "countdown/time_strips.h"
+#include "countdown/timing_choices.h"
+#include "countdown/ui/record_viewer_window.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTimeEdit>
+
+namespace qc {
+
+namespace {
+
+constexpr const char* kSkin = "skin/Dialog2.png";
+constexpr const char* kNoRecord = "现在暂时没有可供浏览的内容,请先设定好开机计时！";
+
+template <class Widget> Widget* put(QWidget* parent, const QString& name, const QRect& place) {
+    auto* widget = new Widget(parent);
+    widget->setObjectName(name);
+    widget->setGeometry(place);
+    return widget;
+}
+
+QLabel* caption(QWidget* parent, const QString& name, const char* text, const QRect& place) {
+    auto* label = put<QLabel>(parent, name, place);
+    label->setText(QString::fromUtf8(text));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+QPushButton* button(QWidget* parent, const QString& name, const char* text, const QRect& place,
+                    const QCursor& cursor) {
+    auto* pushButton = put<QPushButton>(parent, name, place);
+    pushButton->setText(QString::fromUtf8(text));
+    pushButton->setCursor(cursor);
+    return pushButton;
+}
+
+QDate toQDate(const DateTime& t) {
+    return QDate(t.year, t.month, t.day);
+}
+
+QTime toQTime(const DateTime& t) {
+    return QTime(t.hour, t.minute, t.second);
+}
+
+DateTime fromQDate(const QDate& d) {
+    return DateTime{d.year(), d.month(), d.day(), 0, 0, 0};
+}
+
+} // namespace
+
+TimingWindow::TimingWindow(const ProgramFolder& folder, TimingParts parts, QWidget* parent)
+    : SkinnedWindow(folder, 4485, 3255, parent), m_parts(parts),
+      m_choices(std::make_unique<TimingChoices>(parts.clock.now(), OptRead(folder))) {
+    setObjectName(QStringLiteral("Dialog2"));
+    setWindowTitle(QStringLiteral("计时功能"));
+    setSkin(kSkin, QColor(0xe0, 0xe0, 0xe0));
+    applyMask("DSkinMask.bmp");
+    buildChrome();
+    buildModes();
+    buildCountingPanel();
+    buildCountdownPanel();
+    buildButtons();
+    render();
+    centreOnScreen();
+}
+
+TimingWindow::~TimingWindow() = default;
+
+void TimingWindow::buildChrome() {
+    auto* title = put<QLabel>(this, QStringLiteral("Label4"), twRect(480, 120, 3555, 195));
+    title->setText(QStringLiteral("计 时 功 能"));
+    title->setAlignment(Qt::AlignCenter);
+    title->setFont(songFont(9, true));
+    addDragSource(title);
+
+    // Without the face picture the close mark it carries is drawn as text.
+    const bool drawn = FileExists(folder().file(kSkin));
+    auto* close = new ClickLabel(drawn ? QString() : QStringLiteral("×"), this);
+    close->setObjectName(QStringLiteral("Label2"));
+    close->setGeometry(twRect(4230, 90, 225, 225));
+    close->setAlignment(Qt::AlignCenter);
+    close->setToolTip(QStringLiteral("关闭"));
+    close->setAccessibleName(QStringLiteral("关闭"));
+    close->setCursor(programCursor(folder()));
+    giveBorderLook(close);
+    connect(close, &ClickLabel::released, this, &QDialog::reject);
+}
+
+void TimingWindow::buildModes() {
+    const char* captions[] = {"开机计时", "倒计时"};
+    for (int i = 0; i < 2; ++i) {
+        auto* option = put<QRadioButton>(this, QStringLiteral("Options_%1").arg(i),
+                                         twRect(600 + i * 1950, 450, 1500, 300));
+        option->setText(QString::fromUtf8(captions[i]));
+        connect(option, &QRadioButton::clicked, this, [this, i] {
+            m_choices->ShowSet(static_cast<TimingMode>(i));
+            render();
+        });
+        m_Options[static_cast<std::size_t>(i)] = option;
+    }
+}
+
+void TimingWindow::buildCountingPanel() {
+    QWidget* panel = m_Frame1[0] =
+        put<QGroupBox>(this, QStringLiteral("Frame1_0"), twRect(180, 840, 4125, 1800));
+    const char* captions[] = {"开始计时", "停止计时"};
+    for (int i = 0; i < 2; ++i) {
+        auto* option = put<QRadioButton>(panel, QStringLiteral("Option1_%1").arg(i),
+                                         twRect(420 + i * 1950, 300, 1500, 300));
+        option->setText(QString::fromUtf8(captions[i]));
+        connect(option, &QRadioButton::clicked, this, [this, i] {
+            m_choices->chooseCounting(static_cast<CountingChoice>(i));
+            render();
+        });
+        m_Option1[static_cast<std::size_t>(i)] = option;
+    }
+    auto* view = button(panel, QStringLiteral("Command3"), "查     看    电     脑    用    时",
+                        twRect(420, 990, 3285, 450), programCursor(folder()));
+    connect(view, &QPushButton::clicked, this, &TimingWindow::viewRecord);
+}
+
+void TimingWindow::buildCountdownPanel() {
+    QWidget* panel = m_Frame1[1] =
+        put<QGroupBox>(this, QStringLiteral("Frame1_1"), twRect(180, 840, 4125, 1800));
+    caption(panel, QStringLiteral("Label_5"), "精确到：", twRect(60, 150, 1050, 300));
+    m_Units = put<QComboBox>(panel, QStringLiteral("Units"), twRect(1140, 150, 900, 300));
+    m_Units->setAccessibleName(QStringLiteral("精确到"));
+    for (const std::string_view item : kUnitItems)
+        m_Units->addItem(qs(item));
+    connect(m_Units, &QComboBox::currentIndexChanged, this, [this](int unit) {
+        m_choices->chooseUnit(unit);
+        render();
+    });
+
+    caption(panel, QStringLiteral("Label_6"), "事件名称：", twRect(60, 540, 1050, 300));
+    m_ShiJian = put<QLineEdit>(panel, QStringLiteral("ShiJian"), twRect(1140, 540, 2820, 300));
+    m_ShiJian->setAccessibleName(QStringLiteral("事件名称"));
+    connect(m_ShiJian, &QLineEdit::textChanged, this,
+            [this](const QString& text) { m_choices->setName(str(text)); });
+    buildTimeFrame(panel);
+}
+
+// The start and the end: the two days on one row, the two times below them.
+void TimingWindow::buildTimeFrame(QWidget* panel) {
+    m_TimeFrame = put<QWidget>(panel, QStringLiteral("TimeFrame"), twRect(60, 930, 4005, 810));
+    const char* words[] = {"从", "到"};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const int left = static_cast<int>(i) * 2010;
+        caption(m_TimeFrame, QStringLiteral("Label_%1").arg(i + 3), words[i], twRect(left, 30, 300, 300));
+        m_Day[i] = put<QDateEdit>(m_TimeFrame, QStringLiteral("Day_%1").arg(i + 1),
+                                  twRect(left + 330, 30, 1620, 330));
+        m_Day[i]->setCalendarPopup(true);
+        m_Day[i]->setDisplayFormat(QStringLiteral("yyyy-M-d"));
+        m_Day[i]->setAccessibleName(QString::fromUtf8(i == 0 ? "起始日期" : "结束日期"));
+        connect(m_Day[i], &QDateEdit::dateChanged, this, [this, i](const QDate& date) {
+            if (i == 0)
+                m_choices->setStartDay(fromQDate(date));
+            else
+                m_choices->setEndDay(fromQDate(date));
+        });
+
+        m_timeLabels[i] = caption(m_TimeFrame, QStringLiteral("Label_%1").arg(i + 1), words[i],
+                                  twRect(left, 450, 300, 300));
+        m_HPT[i] = put<QTimeEdit>(m_TimeFrame, QStringLiteral("HPT_%1").arg(i + 1),
+                                  twRect(left + 330, 450, 1620, 330));
+        m_HPT[i]->setDisplayFormat(QStringLiteral("H:mm:ss"));
+        m_HPT[i]->setAccessibleName(QString::fromUtf8(i == 0 ? "起始时间" : "结束时间"));
+        connect(m_HPT[i], &QTimeEdit::timeChanged, this, [this, i](const QTime& time) {
+            if (i == 0)
+                m_choices->setStartTime(time.hour(), time.minute(), time.second());
+            else
+                m_choices->setEndTime(time.hour(), time.minute(), time.second());
+        });
+    }
+}
+
+void TimingWindow::buildButtons() {
+    const QCursor cursor = programCursor(folder());
+    m_ok = button(this, QStringLiteral("Command1_0"), "确定", twRect(870, 2760, 1050, 330), cursor);
+    auto* cancel = button(this, QStringLiteral("Command1_1"), "取消", twRect(2565, 2760, 1050, 330), cursor);
+    m_Command2 = button(this, QStringLiteral("Command2"), "开始", twRect(870, 2760, 1050, 330), cursor);
+    connect(m_ok, &QPushButton::clicked, this, &TimingWindow::confirm);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_Command2, &QPushButton::clicked, this, &TimingWindow::startCountdown);
+}
+
+void TimingWindow::render() {
+    const TimingView& v = m_choices->view();
+    m_Options[static_cast<std::size_t>(v.mode)]->setChecked(true);
+    m_Option1[static_cast<std::size_t>(v.counting)]->setChecked(true);
+    m_Frame1[0]->setVisible(v.countingPanel);
+    m_Frame1[1]->setVisible(v.countdownPanel);
+    m_ok->setVisible(v.okVisible);
+    m_ok->setEnabled(v.okEnabled);
+    m_Command2->setVisible(v.startVisible);
+
+    const QSignalBlocker units(m_Units);
+    m_Units->setCurrentIndex(v.inputs.unit);
+    const DateTime* moments[] = {&v.inputs.start, &v.inputs.end};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const QSignalBlocker day(m_Day[i]);
+        const QSignalBlocker time(m_HPT[i]);
+        m_Day[i]->setDate(toQDate(*moments[i]));
+        m_HPT[i]->setTime(toQTime(*moments[i]));
+        m_HPT[i]->setVisible(v.timePickers);
+        m_timeLabels[i]->setVisible(v.timePickers);
+    }
+}
+
+void TimingWindow::confirm() {
+    applyCountingChoice(folder(), m_choices->view().counting,
+                        {m_parts.autostart, m_parts.starter, m_parts.notifier}, m_parts.strips);
+    hide();
+}
+
+void TimingWindow::startCountdown() {
+    const CountdownInputs& inputs = m_choices->view().inputs;
+    if (ComputeTime(inputs, m_parts.clock.now(), m_parts.prompter))
+        return;
+    SaveDownTime(folder().okIni(), inputs);
+    m_countdownStarted = true;
+    m_parts.strips.countdownStarted();
+    accept();
+}
+
+void TimingWindow::viewRecord() {
+    if (!FileExists(folder().dataFile(kRecordFile))) {
+        m_parts.prompter.ask(kNoRecord, "晴窗书院", MessageIcon::Critical, MessageButtons::Ok);
+        return;
+    }
+    RecordViewerWindow viewer(folder(), this);
+    viewer.exec();
+}
+
+std::function<void()> timingWindowOpener(const ProgramFolder& folder, TimingParts parts, QWidget* parent) {
+    return [folder, parts, parent, window = QPointer<TimingWindow>()]() mutable {
+        if (!window)
+            window = new TimingWindow(folder, parts, parent);
+        window->exec();
+        if (window->countdownStarted())
+            delete window;
+    };
+}
+
+} // namespace qc

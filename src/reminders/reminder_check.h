@@ -1,0 +1,46 @@
+#pragma once
+// CheckReminders, the due check: every record whose moment is strictly earlier than now is shown,
+// in file order, one popup at a time, and leaves the store once its popup has been closed.
+#include "chrome/clock.h"
+#include "chrome/program_folder.h"
+#include "chrome/seams.h"
+#include "settings/atomic_file.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qc {
+
+class ReminderCheck {
+public:
+    ReminderCheck(ProgramFolder folder, const Clock& clock, ModalNotifier& notifier);
+
+    // Runs on every tick; a tick that comes while an earlier check waits for a popup does nothing.
+    void CheckReminders();
+    // Told after a check has taken records out of the store.
+    void setOnStoreChanged(std::function<void()> changed) { m_changed = std::move(changed); }
+
+private:
+    struct Due {
+        std::string storedLine;
+        std::string prompt;
+    };
+
+    // Reads the store again only when its file has changed since the last look.
+    void refresh();
+    std::vector<Due> dueNow() const;
+
+    ProgramFolder m_folder;
+    const Clock& m_clock;
+    ModalNotifier& m_notifier;
+    std::function<void()> m_changed;
+    bool m_running = false;
+
+    std::optional<FileStamp> m_stamp;    // of the file last read; nothing: not read or missing
+    std::string m_bytes;                 // its contents, as stored
+    std::optional<long long> m_earliest; // seconds of the earliest readable moment
+};
+
+} // namespace qc

@@ -1,0 +1,194 @@
+#include "reminders/ui/reminder_calendar_window.h"
+
+#include "chrome/clock.h"
+#include "chrome/ui/click_label.h"
+#include "chrome/ui/look.h"
+#include "chrome/ui/pressed_look.h"
+#include "reminders/reminder_calendar.h"
+#include "reminders/ui/reminder_entry_window.h"
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTableView>
+#include <QTextCharFormat>
+#include <QToolTip>
+
+namespace qc {
+
+namespace {
+
+QLabel* caption(QWidget* parent, const char* name, const char* text, const QRect& place) {
+    auto* label = new ClickLabel(QString::fromUtf8(text), parent);
+    label->setObjectName(QString::fromUtf8(name));
+    label->setGeometry(place);
+    label->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
+    return label;
+}
+
+QTableView* daysView(QCalendarWidget* calendar) {
+    return calendar->findChild<QTableView*>();
+}
+
+} // namespace
+
+ReminderCalendarWindow::ReminderCalendarWindow(const ProgramFolder& folder, const Clock& clock,
+                                               ModalNotifier& notifier, QWidget* parent)
+    : SkinnedWindow(folder, 4485, 3255, parent), m_state(std::make_unique<ReminderCalendar>(clock.now())),
+      m_notifier(notifier) {
+    setObjectName(QStringLiteral("Dialog4"));
+    setWindowTitle(QStringLiteral("事件提醒"));
+    applyMask("DSkinMask.bmp");
+    setSkin("skin/Dialog4.png", Qt::white);
+    buildChrome();
+    buildChoosers();
+    buildCalendar();
+    render();
+    refreshMarks();
+}
+
+ReminderCalendarWindow::~ReminderCalendarWindow() = default;
+
+void ReminderCalendarWindow::buildChrome() {
+    auto* title = new ClickLabel(QStringLiteral("事 件 提 醒"), this);
+    title->setObjectName(QStringLiteral("Label9"));
+    title->setGeometry(twRect(300, 75, 3885, 270));
+    title->setAlignment(Qt::AlignCenter);
+    title->setFont(songFont(10.5, true));
+    addDragSource(title);
+
+    // The face picture carries the close mark; without it the label shows its own.
+    const bool drawn = FileExists(folder().file("skin/Dialog4.png"));
+    auto* close = new ClickLabel(drawn ? QString() : QStringLiteral("×"), this);
+    close->setObjectName(QStringLiteral("Label4"));
+    close->setGeometry(twRect(4230, 90, 225, 225));
+    close->setAlignment(Qt::AlignCenter);
+    close->setToolTip(QStringLiteral("关闭"));
+    close->setAccessibleName(QStringLiteral("关闭"));
+    close->setCursor(programCursor(folder()));
+    giveBorderLook(close);
+    connect(close, &ClickLabel::clicked, this, [this](Qt::MouseButton button) {
+        if (button == Qt::LeftButton)
+            reject();
+    });
+}
+
+void ReminderCalendarWindow::buildChoosers() {
+    caption(this, "Label2", "月份", twRect(300, 465, 480, 300));
+    m_month = new QComboBox(this);
+    m_month->setObjectName(QStringLiteral("Combo1"));
+    m_month->setGeometry(twRect(780, 450, 1080, 330));
+    m_month->setAccessibleName(QStringLiteral("月份"));
+    for (int month = 1; month <= 12; ++month)
+        m_month->addItem(QStringLiteral("%1月").arg(month));
+    connect(m_month, &QComboBox::currentIndexChanged, this, [this](int index) {
+        m_state->chooseMonth(index + 1);
+        render();
+    });
+
+    auto* yearCaption =
+        static_cast<ClickLabel*>(caption(this, "Label1", "年份：", twRect(2220, 465, 720, 300)));
+    yearCaption->setCursor(programCursor(folder()));
+    connect(yearCaption, &ClickLabel::clicked, this, [this](Qt::MouseButton) {
+        m_state->showMarch();
+        render();
+    });
+    m_yearBox = new QLineEdit(this);
+    m_yearBox->setObjectName(QStringLiteral("Text1"));
+    m_yearBox->setGeometry(twRect(2940, 450, 900, 330));
+    m_yearBox->setReadOnly(true);
+    m_yearBox->setAccessibleName(QStringLiteral("年份"));
+    m_year = new QScrollBar(Qt::Vertical, this);
+    m_year->setObjectName(QStringLiteral("VScroll1"));
+    m_year->setGeometry(twRect(3840, 450, 255, 330));
+    m_year->setRange(ReminderCalendar::kFirstYear, ReminderCalendar::kLastYear);
+    m_year->setAccessibleName(QStringLiteral("年份"));
+    connect(m_year, &QScrollBar::valueChanged, this, [this](int year) {
+        m_state->chooseYear(year);
+        render();
+    });
+}
+
+void ReminderCalendarWindow::buildCalendar() {
+    m_calendar = new QCalendarWidget(this);
+    m_calendar->setObjectName(QStringLiteral("MonthView1"));
+    m_calendar->setGeometry(twRect(150, 870, 4185, 2250));
+    // The month list and the year chooser stand in for the calendar's own bar.
+    m_calendar->setNavigationBarVisible(false);
+    m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    m_calendar->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
+    m_calendar->setDateRange(QDate(ReminderCalendar::kFirstYear, 1, 1),
+                             QDate(ReminderCalendar::kLastYear, 12, 31));
+    connect(m_calendar, &QCalendarWidget::currentPageChanged, this, [this](int year, int month) {
+        m_state->showPage(year, month);
+        render();
+    });
+    connect(m_calendar, &QCalendarWidget::clicked, this, &ReminderCalendarWindow::openEntry);
+    daysView(m_calendar)->viewport()->installEventFilter(this);
+}
+
+void ReminderCalendarWindow::render() {
+    const QSignalBlocker blockMonth(m_month), blockYear(m_year), blockCalendar(m_calendar);
+    m_month->setCurrentIndex(m_state->chosenMonth() - 1);
+    m_year->setValue(m_state->year());
+    m_yearBox->setText(QString::number(m_state->year()));
+    m_calendar->setCurrentPage(m_state->year(), m_state->month());
+}
+
+void ReminderCalendarWindow::refreshMarks() {
+    m_calendar->setDateTextFormat(QDate(), QTextCharFormat());
+    m_tips.clear();
+    QTextCharFormat marked;
+    marked.setFontWeight(QFont::Bold);
+    marked.setForeground(Qt::red);
+    for (const auto& [day, lines] : reminderMarks(readReminders(folder()))) {
+        QDate date(day.year, day.month, day.day);
+        QStringList tip;
+        for (const std::string& line : lines)
+            tip << qs(line);
+        m_tips.insert(date, tip.join(QLatin1Char('\n')));
+        m_calendar->setDateTextFormat(date, marked);
+    }
+}
+
+void ReminderCalendarWindow::openEntry(const QDate& day) {
+    if (!m_entry)
+        m_entry = new ReminderEntryWindow(folder(), m_notifier, this);
+    if (m_entry->enterFor(day.year(), day.month(), day.day()))
+        refreshMarks();
+}
+
+QDate ReminderCalendarWindow::dateOf(const QModelIndex& cell) const {
+    // The grid shows the days of the page's month, with the end of the month before in the first
+    // row and the start of the next in the last two.
+    const int day = cell.data().toInt();
+    const QDate first(m_calendar->yearShown(), m_calendar->monthShown(), 1);
+    if (cell.row() <= 1 && day > 7)
+        return first.addMonths(-1).addDays(day - 1);
+    if (cell.row() >= 5 && day < 15)
+        return first.addMonths(1).addDays(day - 1);
+    return first.addDays(day - 1);
+}
+
+bool ReminderCalendarWindow::showMarkTip(QEvent* event) {
+    auto* help = static_cast<QHelpEvent*>(event);
+    QTableView* view = daysView(m_calendar);
+    const QModelIndex cell = view->indexAt(help->pos());
+    const QString tip = cell.isValid() && cell.row() > 0 ? m_tips.value(dateOf(cell)) : QString();
+    if (tip.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(help->globalPos(), tip, view->viewport());
+    return true;
+}
+
+bool ReminderCalendarWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ToolTip && watched == daysView(m_calendar)->viewport())
+        return showMarkTip(event);
+    return SkinnedWindow::eventFilter(watched, event);
+}
+
+} // namespace qc

@@ -1,0 +1,182 @@
+#include "reminders/ui/reminder_entry_window.h"
+
+#include "chrome/ui/click_label.h"
+#include "chrome/ui/look.h"
+#include "chrome/ui/pressed_look.h"
+#include "reminders/reminder_entry.h"
+#include "reminders/ui/stretched_mask.h"
+
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimeEdit>
+#include <QValidator>
+#include <QVariantAnimation>
+
+namespace qc {
+
+namespace {
+
+constexpr const char* kMaskFile = "skin/shijianmask.bmp";
+// Grows or shrinks the window a pixel at a time, in about a third of a second.
+constexpr int kResizeMilliseconds = 300;
+
+// Refuses a text of more characters (not bytes, not UTF-16 units) than a prompt may hold.
+class PromptLength final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& text, int&) const override {
+        return characterCount(str(text)) <= ReminderEntry::kMaxPromptCharacters ? Acceptable : Invalid;
+    }
+};
+
+QLabel* caption(QWidget* parent, const char* name, const char* text, const QRect& place) {
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    label->setObjectName(QString::fromUtf8(name));
+    label->setGeometry(place);
+    return label;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& text, const QRect& place) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromUtf8(name));
+    b->setGeometry(place);
+    return b;
+}
+
+} // namespace
+
+ReminderEntryWindow::ReminderEntryWindow(const ProgramFolder& folder, ModalNotifier& notifier,
+                                         QWidget* parent)
+    : SkinnedWindow(folder, 3600, ReminderEntry::kFirstHeight, parent),
+      m_entry(std::make_unique<ReminderEntry>()), m_notifier(notifier) {
+    setObjectName(QStringLiteral("SetTimeS"));
+    setWindowTitle(QString::fromUtf8(ReminderEntry::kTitle));
+    m_face = QPixmap(programFile(folder, "skin/SetTimeS.png"));
+    const QString mask = programFile(folder, kMaskFile);
+    if (FileExists(str(mask))) {
+        m_mask = maskRegion(mask);
+        m_maskHeight = m_mask.boundingRect().bottom() + 1;
+    }
+    buildTop();
+    buildButtons();
+    buildTimePanel();
+    resizeEvent(nullptr);
+}
+
+ReminderEntryWindow::~ReminderEntryWindow() = default;
+
+void ReminderEntryWindow::buildTop() {
+    auto* title = new ClickLabel(QString::fromUtf8(ReminderEntry::kTitle), this);
+    title->setObjectName(QStringLiteral("Label7"));
+    title->setGeometry(twRect(300, 90, 2865, 210));
+    title->setAlignment(Qt::AlignCenter);
+    title->setFont(songFont(9, true));
+    addDragSource(title);
+
+    auto* close = new ClickLabel(QString(), this);
+    close->setObjectName(QStringLiteral("Label6"));
+    close->setGeometry(twRect(3180, 60, 285, 255));
+    close->setToolTip(QStringLiteral("关闭"));
+    close->setAccessibleName(QStringLiteral("关闭"));
+    close->setCursor(programCursor(folder()));
+    connect(close, &ClickLabel::clicked, this, [this](Qt::MouseButton b) {
+        if (b == Qt::LeftButton)
+            reject();
+    });
+
+    m_dateLine = caption(this, "Label1", "", twRect(240, 420, 3120, 255));
+    caption(this, "Label2", "提示语：", twRect(240, 765, 780, 255));
+    m_prompt = new QLineEdit(this);
+    m_prompt->setObjectName(QStringLiteral("Text1"));
+    m_prompt->setGeometry(twRect(1020, 735, 2340, 300));
+    m_prompt->setValidator(new PromptLength(m_prompt));
+    m_prompt->setAccessibleName(QStringLiteral("提示语"));
+    connect(m_prompt, &QLineEdit::textChanged, this,
+            [this](const QString& text) { m_entry->setPrompt(str(text)); });
+}
+
+void ReminderEntryWindow::buildButtons() {
+    auto* ok = button(this, "Command1_0", QStringLiteral("好啦"), twRect(240, 1110, 900, 300));
+    auto* leave = button(this, "Command1_1", QStringLiteral("离开"), twRect(1350, 1110, 900, 300));
+    m_sizeButton = button(this, "Command2", qs(m_entry->sizeCaption()), twRect(2460, 1110, 900, 300));
+    for (QPushButton* b : {ok, leave, m_sizeButton}) {
+        b->setCursor(programCursor(folder()));
+        b->setAutoDefault(false);
+    }
+    connect(ok, &QPushButton::clicked, this, &ReminderEntryWindow::confirm);
+    connect(leave, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_sizeButton, &QPushButton::clicked, this, &ReminderEntryWindow::changeSize);
+
+    m_resize = new QVariantAnimation(this);
+    m_resize->setObjectName(QStringLiteral("resizeStep"));
+    m_resize->setDuration(kResizeMilliseconds);
+    connect(m_resize, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& h) { setFixedHeight(h.toInt()); });
+    connect(m_resize, &QVariantAnimation::finished, this, &ReminderEntryWindow::finishSizeChange);
+}
+
+void ReminderEntryWindow::buildTimePanel() {
+    auto* panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("Picture1"));
+    panel->setGeometry(twRect(120, 1500, 3360, 780));
+    caption(panel, "Label3", "输入时间：", twRect(120, 75, 900, 255));
+    m_time = new QTimeEdit(QTime(0, 0, 0), panel);
+    m_time->setObjectName(QStringLiteral("DTime"));
+    m_time->setDisplayFormat(QStringLiteral("H:mm:ss"));
+    m_time->setGeometry(twRect(1020, 45, 1500, 300));
+    m_time->setAccessibleName(QStringLiteral("输入时间"));
+    connect(m_time, &QTimeEdit::timeChanged, this,
+            [this](QTime t) { m_entry->setTime(t.hour(), t.minute(), t.second()); });
+    auto* note =
+        caption(panel, "Label4", "注意：从左到右分别是：\"时\",\"分\",\"秒\"", twRect(120, 435, 3180, 255));
+    setTextColour(note, Qt::red);
+}
+
+bool ReminderEntryWindow::enterFor(int year, int month, int day) {
+    m_entry->openFor(DateTime{year, month, day});
+    m_dateLine->setText(qs(m_entry->dateLine()));
+    m_prompt->setFocus();
+    return exec() == QDialog::Accepted;
+}
+
+void ReminderEntryWindow::confirm() {
+    if (m_entry->confirm(folder()) == ReminderEntry::Outcome::Saved) {
+        accept();
+        return;
+    }
+    m_notifier.showNotice(ReminderEntry::kEmptyPrompt, ReminderEntry::kTitle);
+    m_prompt->setFocus();
+}
+
+void ReminderEntryWindow::changeSize() {
+    // The face of the state to come shows while the window grows or shrinks.
+    const bool expanding = !m_entry->expanded();
+    m_face = QPixmap(programFile(folder(), expanding ? "skin/shijian.jpg" : "skin/shijianmax.jpg"));
+    m_sizeButton->setEnabled(false);
+    m_resize->setStartValue(height());
+    m_resize->setEndValue(tw(expanding ? ReminderEntry::kExpandedHeight : ReminderEntry::kCollapsedHeight));
+    m_resize->start();
+}
+
+void ReminderEntryWindow::finishSizeChange() {
+    m_entry->setExpanded(!m_entry->expanded());
+    setFixedHeight(tw(m_entry->heightTwips()));
+    m_sizeButton->setText(qs(m_entry->sizeCaption()));
+    m_sizeButton->setEnabled(true);
+    update();
+}
+
+void ReminderEntryWindow::paintEvent(QPaintEvent*) {
+    // At its own size from the top: a growing window uncovers the picture instead of stretching it.
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.drawPixmap(0, 0, m_face);
+}
+
+void ReminderEntryWindow::resizeEvent(QResizeEvent*) {
+    if (!m_mask.isEmpty())
+        setMask(stretchedMask(m_mask, m_maskHeight, height()));
+}
+
+} // namespace qc

@@ -1,0 +1,155 @@
+#include "countdown/countdown.h"
+#include "countdown/countdown_keys.h"
+#include "countdown/counting.h"
+#include "countdown/time_strips.h"
+#include "settings/ini_file.h"
+#include "support/doubles.h"
+#include "support/fake_clock.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace qc {
+namespace {
+
+class TimeStripsTest : public ::testing::Test {
+protected:
+    TimeStripsTest() {
+        strips.setListener([this] { shown.push_back(strips.view().countdown); });
+    }
+
+    void store(int unit, const DateTime& end, const char* name = "自考") {
+        SaveDownTime(folder.okIni(), {name, DateTime{2026, 12, 1}, end, unit});
+    }
+    const StripState& countdown() const { return strips.view().countdown; }
+    const StripState& counting() const { return strips.view().counting; }
+
+    test::TempFolder dir;
+    ProgramFolder folder{dir.path()};
+    test::FakeClock clock{DateTime{2026, 12, 14, 10, 0, 0}};
+    std::vector<std::uint32_t> waits;
+    std::function<void()> duringWait;
+    TimeStrips strips{folder, clock, [this](std::uint32_t ms) {
+                          waits.push_back(ms);
+                          if (duringWait)
+                              duringWait();
+                          clock.advanceMilliseconds(ms);
+                      }};
+    std::vector<StripState> shown; // the countdown strip at every change
+};
+
+TEST_F(TimeStripsTest, StartUpWithoutACountdownHoldsTheEndTextTwoSecondsOnTheHiddenStrip) {
+    strips.startUp();
+    EXPECT_EQ(waits, std::vector<std::uint32_t>{2000});
+    ASSERT_GE(shown.size(), 2U);
+    EXPECT_EQ(shown[0], (StripState{"倒计时结束！", false}));
+    EXPECT_EQ(countdown(), StripState{});
+    EXPECT_FALSE(strips.view().timer4);
+}
+
+TEST_F(TimeStripsTest, StartUpShowsARunningCountdownAndTheTickFollowsIt) {
+    store(kUnitSeconds, DateTime{2026, 12, 14, 10, 0, 4});
+    strips.startUp();
+    EXPECT_EQ(countdown(), (StripState{"距自考还有：0 天 0 小时 0 分 4 秒", true}));
+    clock.advanceSeconds(1);
+    strips.timer7Tick();
+    EXPECT_EQ(countdown().text, "距自考还有：0 天 0 小时 0 分 3 秒");
+
+    strips.hideCountdown(); // a hidden strip is not refreshed
+    clock.advanceSeconds(1);
+    strips.timer7Tick();
+    EXPECT_EQ(countdown().text, "距自考还有：0 天 0 小时 0 分 3 秒");
+    strips.showCountdownAgain();
+    clock.advanceSeconds(1);
+    strips.timer7Tick();
+    EXPECT_TRUE(waits.empty());
+    clock.advanceSeconds(1);
+    strips.timer7Tick(); // exactly 0 s left
+    EXPECT_EQ(waits.size(), 1U);
+    EXPECT_EQ(countdown(), StripState{});
+}
+
+TEST_F(TimeStripsTest, ATickDuringTheHoldDoesNotStartTheEndAgain) {
+    store(kUnitSeconds, DateTime{2026, 12, 14, 10, 0, 1});
+    strips.startUp();
+    clock.advanceSeconds(1);
+    duringWait = [this] {
+        EXPECT_EQ(countdown(), (StripState{"倒计时结束！", true}));
+        clock.advanceMilliseconds(1000);
+        strips.timer7Tick();
+        strips.RefreshCountdown();
+    };
+    strips.timer7Tick();
+    EXPECT_EQ(waits.size(), 1U);
+    EXPECT_EQ(countdown(), StripState{});
+}
+
+TEST_F(TimeStripsTest, ACountdownStartedDuringTheHoldKeepsItsStrip) {
+    duringWait = [this] {
+        duringWait = nullptr;
+        store(kUnitDays, DateTime{2026, 12, 20});
+        strips.countdownStarted();
+    };
+    strips.startUp();
+    EXPECT_EQ(countdown(), (StripState{"距自考还有：6 天", true}));
+}
+
+TEST_F(TimeStripsTest, UnitZeroEndingInThePastShowsAnEmptyStripAfterTheStart) {
+    store(kUnitDays, DateTime{2026, 12, 10});
+    strips.countdownStarted();
+    EXPECT_EQ(waits.size(), 1U);
+    EXPECT_EQ(countdown(), (StripState{"", true}));
+    strips.timer7Tick(); // an empty strip is not refreshed
+    EXPECT_EQ(waits.size(), 1U);
+}
+
+TEST_F(TimeStripsTest, NoUnitLeavesTheTextAsItWas) {
+    store(kUnitDays, DateTime{2026, 12, 20});
+    strips.countdownStarted();
+    WriteSetting(folder.okIni(), countdownkeys::kListIndex, "4");
+    strips.timer7Tick();
+    EXPECT_EQ(countdown().text, "距自考还有：6 天");
+}
+
+TEST_F(TimeStripsTest, CountingOnAtStartShowsTheStoredCountAtTheNextTickAndFollowsItOnceASecond) {
+    WriteSetting(folder.okIni(), countdownkeys::kOptSave, "0");
+    WriteSetting(folder.okIni(), countdownkeys::kTimeS, "12");
+    strips.startUp();
+    EXPECT_TRUE(strips.view().timer4);
+    EXPECT_FALSE(counting().visible);
+    strips.timer4Tick();
+    EXPECT_EQ(counting(), (StripState{"12分钟", true}));
+
+    WriteSetting(folder.okIni(), countdownkeys::kTimeS, "13");
+    clock.advanceMilliseconds(150);
+    strips.timer4Tick();
+    EXPECT_EQ(counting().text, "12分钟");
+    clock.advanceMilliseconds(850);
+    strips.timer4Tick();
+    EXPECT_EQ(counting().text, "13分钟");
+}
+
+TEST_F(TimeStripsTest, CountingOnWithoutACountStaysHiddenUntilSwitchedOn) {
+    WriteSetting(folder.okIni(), countdownkeys::kOptSave, "0");
+    strips.startUp();
+    clock.advanceSeconds(2);
+    strips.timer4Tick();
+    EXPECT_EQ(counting(), StripState{});
+    strips.showCountingAgain(); // nothing to show: Timer4 stays as it was
+    strips.setTimer4(false);
+    strips.showCountingAgain();
+    EXPECT_FALSE(strips.view().timer4);
+}
+
+TEST_F(TimeStripsTest, CountingOffAtStartLeavesTimer4AndTheStripAlone) {
+    WriteSetting(folder.okIni(), countdownkeys::kTimeS, "12");
+    strips.startUp();
+    EXPECT_FALSE(strips.view().timer4);
+    strips.setTimer4(true); // a day started
+    clock.advanceSeconds(2);
+    strips.timer4Tick();
+    EXPECT_EQ(counting(), StripState{});
+}
+
+} // namespace
+} // namespace qc

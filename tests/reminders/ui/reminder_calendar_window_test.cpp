@@ -1,0 +1,181 @@
+#include "reminders/ui/reminder_calendar_window.h"
+
+#include "reminders/reminder_store.h"
+#include "support/doubles.h"
+#include "support/fake_clock.h"
+#include "support/qt_print.h"
+#include "support/temp_folder.h"
+#include "typing.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTest>
+#include <QTextCharFormat>
+#include <QTimer>
+#include <QToolTip>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace qc {
+namespace {
+
+QString u(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+QWidget* shownWindow(const char* name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == u(name) && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+class CalendarWindowTest : public ::testing::Test {
+protected:
+    template <class Widget = QWidget> Widget* find(const char* name) const {
+        auto* widget = window->findChild<Widget*>(u(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    QCalendarWidget* calendar() const { return find<QCalendarWidget>("MonthView1"); }
+    QTableView* days() const { return calendar()->findChild<QTableView*>(); }
+
+    // The cell of a day of the shown month (not the neighbours' days at the grid's ends).
+    QRect cellOf(const QDate& date) const {
+        QAbstractItemModel* model = days()->model();
+        for (int row = 1; row < model->rowCount(); ++row)
+            for (int column = 0; column < model->columnCount(); ++column) {
+                QModelIndex cell = model->index(row, column);
+                const int day = cell.data().toInt();
+                if (day == date.day() && !(row <= 1 && day > 7) && !(row >= 5 && day < 15))
+                    return days()->visualRect(cell);
+            }
+        ADD_FAILURE() << "no cell for " << date.toString().toStdString();
+        return {};
+    }
+    // Clicks the day; `inEntry` runs while the entry window is up, which is then left.
+    void clickDay(const QDate& date, const std::function<void(QWidget*)>& inEntry) {
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* entry = shownWindow("SetTimeS");
+            shown = entry != nullptr;
+            if (!entry)
+                return;
+            inEntry(entry);
+            if (entry->isVisible())
+                QTest::mouseClick(entry->findChild<QWidget*>(u("Command1_1")), Qt::LeftButton);
+        });
+        QTest::mouseClick(days()->viewport(), Qt::LeftButton, {}, cellOf(date).center());
+        EXPECT_TRUE(shown) << "the entry window opened";
+    }
+    bool marked(const QDate& date) const {
+        QTextCharFormat format = calendar()->dateTextFormat(date);
+        return format.fontWeight() == QFont::Bold && format.foreground().color() == QColor(Qt::red);
+    }
+    QString tipOf(const QDate& date) {
+        QPoint at = cellOf(date).center();
+        QHelpEvent help(QEvent::ToolTip, at, days()->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(days()->viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    }
+    void open() {
+        window = std::make_unique<ReminderCalendarWindow>(folder, clock, notifier);
+        window->show();
+    }
+
+    test::TempFolder dir;
+    ProgramFolder folder{dir.path()};
+    test::FakeClock clock{DateTime{2003, 5, 6, 10, 0, 0}};
+    test::RecordingNotifier notifier;
+    std::unique_ptr<ReminderCalendarWindow> window;
+};
+
+TEST_F(CalendarWindowTest, OpensOnTheCurrentMonthAndYear) {
+    open();
+    EXPECT_EQ(window->objectName(), u("Dialog4"));
+    EXPECT_EQ(find<QLabel>("Label9")->text(), u("事 件 提 醒"));
+    EXPECT_EQ(find<QLabel>("Label2")->text(), u("月份"));
+    EXPECT_EQ(find<QLabel>("Label1")->text(), u("年份："));
+    EXPECT_EQ(find("Label4")->toolTip(), u("关闭"));
+    QComboBox* months = find<QComboBox>("Combo1");
+    ASSERT_EQ(months->count(), 12);
+    EXPECT_EQ(months->itemText(0), u("1月"));
+    EXPECT_EQ(months->itemText(11), u("12月"));
+    EXPECT_EQ(months->currentText(), u("5月"));
+    EXPECT_EQ(find<QLineEdit>("Text1")->text(), u("2003"));
+    EXPECT_TRUE(find<QLineEdit>("Text1")->isReadOnly());
+    EXPECT_EQ(calendar()->yearShown(), 2003);
+    EXPECT_EQ(calendar()->monthShown(), 5);
+}
+
+TEST_F(CalendarWindowTest, MonthAndYearChoosersMoveTheCalendar) {
+    open();
+    find<QComboBox>("Combo1")->setCurrentIndex(10);
+    EXPECT_EQ(calendar()->monthShown(), 11);
+    QTest::mouseClick(find("VScroll1"), Qt::LeftButton, {}, QPoint(find("VScroll1")->width() / 2, 2));
+    EXPECT_EQ(find<QLineEdit>("Text1")->text(), u("2002"));
+    EXPECT_EQ(calendar()->yearShown(), 2002);
+    QTest::mouseClick(find("Label1"), Qt::LeftButton);
+    EXPECT_EQ(calendar()->monthShown(), 3);
+    EXPECT_EQ(calendar()->yearShown(), 2002);
+    EXPECT_EQ(find<QComboBox>("Combo1")->currentText(), u("11月")) << "the month list keeps its choice";
+}
+
+TEST_F(CalendarWindowTest, TheYearChooserEndsWhereTheCalendarAndTheStoreDo) {
+    open();
+    QScrollBar* years = find<QScrollBar>("VScroll1");
+    for (int year : {999, 10000}) {
+        years->setValue(year);
+        const int end = year < 1000 ? 1000 : 9999;
+        EXPECT_EQ(years->value(), end);
+        EXPECT_EQ(calendar()->yearShown(), end);
+        EXPECT_EQ(find<QLineEdit>("Text1")->text(), QString::number(end));
+        find<QComboBox>("Combo1")->setCurrentIndex(end == 1000 ? 0 : 11);
+        const QDate day(end, end == 1000 ? 1 : 12, end == 1000 ? 1 : 31);
+        clickDay(day, [&](QWidget* entry) {
+            EXPECT_EQ(entry->findChild<QLabel*>(u("Label1"))->text(),
+                      u(end == 1000 ? "今天是：1000 年 1 月 1 日" : "今天是：9999 年 12 月 31 日"));
+            test::typeText(entry->findChild<QWidget*>(u("Text1")), u("边"));
+            QTest::mouseClick(entry->findChild<QWidget*>(u("Command1_0")), Qt::LeftButton);
+        });
+        EXPECT_TRUE(marked(day));
+    }
+    EXPECT_EQ(readReminders(folder).size(), 2u);
+}
+
+TEST_F(CalendarWindowTest, EveryDayOpensTheEntryAndSavedDaysAreMarkedWithTheirReminders) {
+    SaveCalendarTime(folder, DateTime{2003, 5, 20}, DateTime{1899, 12, 30, 9, 30, 0}, "交作业");
+    open();
+    EXPECT_TRUE(marked(QDate(2003, 5, 20)));
+    EXPECT_FALSE(marked(QDate(2003, 5, 21)));
+    clickDay(QDate(2003, 5, 20), [&](QWidget* entry) {
+        test::typeText(entry->findChild<QWidget*>(u("Text1")), u("报名截止"));
+        QTest::mouseClick(entry->findChild<QWidget*>(u("Command1_0")), Qt::LeftButton);
+    });
+    clickDay(QDate(2003, 5, 21), [&](QWidget* entry) {
+        QTest::mouseClick(entry->findChild<QWidget*>(u("Command1_0")), Qt::LeftButton);
+    });
+    EXPECT_TRUE(marked(QDate(2003, 5, 21))) << "the prompt was kept for the next day";
+    EXPECT_EQ(tipOf(QDate(2003, 5, 22)), QString());
+    EXPECT_EQ(tipOf(QDate(2003, 5, 20)), u("9:30:00 交作业\n0:00:00 报名截止"));
+}
+
+TEST_F(CalendarWindowTest, MarksFollowTheStoreWhenAskedAndTheCloseLabelHides) {
+    open();
+    SaveCalendarTime(folder, DateTime{2003, 5, 7}, DateTime{}, "明天");
+    EXPECT_FALSE(marked(QDate(2003, 5, 7)));
+    window->refreshMarks();
+    EXPECT_TRUE(marked(QDate(2003, 5, 7)));
+    QTest::mouseClick(find("Label4"), Qt::LeftButton);
+    EXPECT_FALSE(window->isVisible());
+}
+
+} // namespace
+} // namespace qc
