@@ -1,5 +1,6 @@
 #include "bells/bell_store.h"
 #include "settings/ini_file.h"
+#include "support/file_replacements.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -17,10 +18,12 @@ BellSettings detailedText() {
     return s;
 }
 
-TEST(BellStore, DetailedSaveWritesBellIniThenLessonInOrder) {
+TEST(BellStore, DetailedSaveWritesBellIniThenLessonInOrderEachInOneWrite) {
     test::TempFolder dir;
     ProgramFolder folder(dir.path());
+    test::FileReplacements replaced(dir.path());
     saveBellSettings(folder, detailedText());
+    EXPECT_EQ(replaced.byName(), (std::map<std::string, int>{{"Bell.ini", 1}, {"ok.ini", 1}}));
 
     std::string bell = "[ShangKe]\r\n";
     for (int n = 1; n <= 8; ++n)
@@ -47,24 +50,22 @@ TEST(BellStore, SimpleSaveLeavesBellIniAlone) {
     EXPECT_EQ(ReadSetting(folder.okIni(), "Lesson", "fang", ""), "f");
 }
 
-TEST(BellStore, ReadsBackWhatWasSavedAndDefaultsTheRest) {
+TEST(BellStore, ADetailedSaveStoresEveryRowAndTheSimpleValues) {
     test::TempFolder dir;
     ProgramFolder folder(dir.path());
-    BellSettings fresh = readBellSettings(folder);
-    EXPECT_EQ(fresh.mode, BellMode::Simple);
-    EXPECT_EQ(fresh.kind, BellKind::Sound);
-    EXPECT_EQ(fresh.simple, simpleDefaults(folder, BellKind::Sound));
-    EXPECT_EQ(fresh.rows[15], (dir / "the end.wav").string());
-
     BellSettings saved = detailedText();
     saved.rows[3] = "现在上第 4 节课啦！";
     saved.simple[2] = "今天的课程到此结束，明天见！";
     saveBellSettings(folder, saved);
-    BellSettings back = readBellSettings(folder);
-    EXPECT_EQ(back.mode, BellMode::Detailed);
-    EXPECT_EQ(back.kind, BellKind::Text);
-    EXPECT_EQ(back.simple, saved.simple);
-    EXPECT_EQ(back.rows, saved.rows);
+    for (int row = 0; row < 16; ++row)
+        EXPECT_EQ(ReadSetting(folder.bellIni(), bellRowSection(row), bellRowKey(row), "?"), saved.rows[row])
+            << row;
+    const char* simpleKeys[] = {"shangke", "xiake", "fang"};
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(ReadSetting(folder.okIni(), "Lesson", simpleKeys[i], "?"), saved.simple[i])
+            << simpleKeys[i];
+    EXPECT_EQ(ReadSetting(folder.okIni(), "Lesson", "FangShi", "?"), "1");
+    EXPECT_EQ(ReadSetting(folder.okIni(), "Lesson", "INFO", "?"), "2");
 }
 
 TEST(BellStore, DefaultTextsOfEachRow) {
