@@ -7,7 +7,6 @@
 #include <QLockFile>
 #include <QMessageBox>
 #include <QStandardPaths>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -58,8 +57,6 @@ void showAlreadyRunning() {
     std::fprintf(stderr, "%s\n", kAlreadyRunning.toUtf8().constData());
     QMessageBox box(QMessageBox::Warning, QStringLiteral("晴窗书院"), kAlreadyRunning, QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
-    if (qEnvironmentVariable("QC_AUTOCLOSE_MESSAGES") == QStringLiteral("1"))
-        QTimer::singleShot(0, &box, &QMessageBox::accept);
     box.exec();
 }
 
