@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
     qc::installChineseQtTexts(app);
     // The window may hide in the tray; the program ends only through its own close.
     app.setQuitOnLastWindowClosed(false);
-    const auto folder = qc::ProgramFolder::forProgram(QCoreApplication::applicationDirPath().toStdString());
+    const auto folder = qc::ProgramFolder::forRunningProgram();
     app.setWindowIcon(QIcon(qc::programFile(folder, "qingchuang.png")));
 
     qc::SystemClock clock;
