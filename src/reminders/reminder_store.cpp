@@ -1,5 +1,6 @@
 #include "reminders/reminder_store.h"
 
+#include "settings/append_file.h"
 #include "settings/atomic_file.h"
 #include "settings/blanks.h"
 #include "settings/gb18030.h"
@@ -33,8 +34,7 @@ bool appendLine(const std::filesystem::path& file, const std::string& storedLine
     std::string bytes = endsWithLine(fd) ? std::string() : std::string(kLineEnd);
     bytes += storedLine;
     bytes += kLineEnd;
-    // One write: a reader under the lock sees the whole record or none of it.
-    const bool whole = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    const bool whole = appendWhole(fd, bytes);
     return ::close(fd) == 0 && whole;
 }
 
