@@ -94,6 +94,7 @@ MediaPanel::MediaPanel(QWidget* window, const ProgramFolder& folder, Parts parts
 
     connect(&m_parts.med, &EventPlayer::streamOpened, this, [this] { showPlaying(true); });
     connect(&m_parts.med, &EventPlayer::streamEnded, this, [this] {
+        m_dayShown = false;
         m_hide->setText(kHide);
         showPlaying(false);
     });
@@ -130,11 +131,11 @@ void MediaPanel::onStop(Qt::MouseButton button) {
 void MediaPanel::onHideShow(Qt::MouseButton button) {
     if (button != Qt::LeftButton)
         return;
-    const bool hiding = m_hide->text() == kHide;
-    m_hide->setText(hiding ? kShow : kHide);
-    m_HScroll4->setVisible(!hiding);
-    m_picture1->setVisible(hiding);
-    m_picture2->setVisible(hiding);
+    m_dayShown = !m_dayShown;
+    m_hide->setText(m_dayShown ? kShow : kHide);
+    m_HScroll4->setVisible(!m_dayShown);
+    m_picture1->setVisible(m_dayShown);
+    m_picture2->setVisible(m_dayShown);
 }
 
 void MediaPanel::onVolume(int value) {

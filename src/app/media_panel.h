@@ -49,6 +49,8 @@ private:
     ClickLabel* m_stop = nullptr; // Label2(0)
     ClickLabel* m_hide = nullptr; // Label2(1)
     QScrollBar* m_HScroll4 = nullptr;
+    // "隐藏" pressed while playing: the day's controls are shown again and the label offers "显示".
+    bool m_dayShown = false;
 };
 
 } // namespace qc

@@ -37,7 +37,7 @@ ResumeLoadWindow::ResumeLoadWindow(const ProgramFolder& folder, LessonEngine& en
     title->setFont(songFont(9, true));
     addDragSource(title);
 
-    auto* close = addCloseLabel(twRect(4230, 90, 225, 225), QStringLiteral("X"));
+    auto* close = addCloseLabel("Label4", twRect(4230, 90, 225, 225), QStringLiteral("X"));
     connect(close, &ClickLabel::released, this, [this](Qt::MouseButton b) {
         if (b == Qt::LeftButton)
             hide();
@@ -76,7 +76,7 @@ ResumeLoadWindow::ResumeLoadWindow(const ProgramFolder& folder, LessonEngine& en
 }
 
 void ResumeLoadWindow::buildLoadPage(QGroupBox* page) {
-    placedLabel(page, {}, QStringLiteral("请选择学习的日期："), twRect(150, 240, 1800, 255));
+    placed<QLabel>(page, {}, QStringLiteral("请选择学习的日期："), twRect(150, 240, 1800, 255));
     const QString days[] = {QStringLiteral("今天"), QStringLiteral("昨天")};
     for (int i = 0; i < 2; ++i) {
         m_days[i] = new QRadioButton(days[i], page);
@@ -85,7 +85,7 @@ void ResumeLoadWindow::buildLoadPage(QGroupBox* page) {
     }
     m_days[0]->setChecked(true);
 
-    placedLabel(page, {}, QStringLiteral("请载入学习的时间："), twRect(150, 600, 1800, 255));
+    placed<QLabel>(page, {}, QStringLiteral("请载入学习的时间："), twRect(150, 600, 1800, 255));
     const QString buttons[] = {QStringLiteral("确定"), QStringLiteral("取消")};
     for (int i = 0; i < 2; ++i) {
         auto* button = new QPushButton(buttons[i], page);
@@ -106,7 +106,7 @@ void ResumeLoadWindow::buildLoadPage(QGroupBox* page) {
         for (int n = 0; n < counts[i]; ++n)
             m_time[i]->addItem(QString::number(n));
         m_time[i]->setCurrentIndex(initial[i]);
-        placedLabel(page, {}, units[i], twRect(left + 885, 975, 300, 255));
+        placed<QLabel>(page, {}, units[i], twRect(left + 885, 975, 300, 255));
     }
 }
 

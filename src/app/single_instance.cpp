@@ -6,7 +6,6 @@
 #include <QMessageBox>
 #include <QSocketNotifier>
 #include <QStandardPaths>
-#include <QTimer>
 
 #include <cstdio>
 #include <cstring>
@@ -116,8 +115,6 @@ void showAlreadyRunning() {
     std::fprintf(stderr, "%s\n", kAlreadyRunning.toUtf8().constData());
     QMessageBox box(QMessageBox::Warning, QStringLiteral("晴窗书院"), kAlreadyRunning, QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
-    if (qEnvironmentVariable("QC_AUTOCLOSE_MESSAGES") == QStringLiteral("1"))
-        QTimer::singleShot(0, &box, &QMessageBox::accept);
     box.exec();
 }
 

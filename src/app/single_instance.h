@@ -40,8 +40,7 @@ private:
 // The message and title of a second start.
 inline const QString kAlreadyRunning = QStringLiteral("晴窗书院已经启动");
 
-// Shows the warning that the program already runs, for the user to close. With
-// QC_AUTOCLOSE_MESSAGES=1 in the environment it closes itself once shown, for unattended runs.
+// Shows the warning that the program already runs, also on the error stream, for the user to close.
 void showAlreadyRunning();
 
 } // namespace qc

@@ -20,10 +20,10 @@ void ReminderCheck::refresh() {
     m_stamp = stamp;
     m_bytes = readWholeFile(calendarFile(m_folder)).value_or(std::string());
     m_earliest.reset();
+    // Only the moments are needed here; prompts are decoded for the records that fall due.
     for (std::string_view line : storedLines(m_bytes))
-        if (std::optional<Reminder> reminder = parseReminderLine(line))
-            m_earliest =
-                std::min(m_earliest.value_or(toSeconds(reminder->moment)), toSeconds(reminder->moment));
+        if (std::optional<DateTime> moment = parseReminderMoment(line))
+            m_earliest = std::min(m_earliest.value_or(toSeconds(*moment)), toSeconds(*moment));
 }
 
 std::vector<ReminderCheck::Due> ReminderCheck::dueNow() const {

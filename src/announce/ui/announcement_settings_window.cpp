@@ -5,6 +5,7 @@
 #include "chrome/ui/look.h"
 #include "chrome/ui/media_player.h"
 #include "chrome/ui/pressed_look.h"
+#include "chrome/ui/widgets.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -35,17 +36,9 @@ void fitOnRow(QAbstractButton* button, const QRect& row) {
 
 // An option button laid out by its top left corner on a row of the usual 255 twips.
 QRadioButton* option(QWidget* parent, const QString& name, const char* text, int left, int top) {
-    auto* button = new QRadioButton(QString::fromUtf8(text), parent);
-    button->setObjectName(name);
+    auto* button = placed<QRadioButton>(parent, name, qs(text), {});
     fitOnRow(button, twRect(left, top, 0, 255));
     return button;
-}
-
-QGroupBox* frame(QWidget* parent, const char* name, const char* title, const QRect& place) {
-    auto* box = new QGroupBox(QString::fromUtf8(title), parent);
-    box->setObjectName(QString::fromUtf8(name));
-    box->setGeometry(place);
-    return box;
 }
 
 // The hour boxes: 8 rows of 3 in reading order, rows from 390 down to 2940 twips.
@@ -95,15 +88,7 @@ void AnnouncementSettingsWindow::buildChrome() {
     title->setFont(songFont(9, true));
     addDragSource(title);
 
-    // The face picture carries the close mark; without it the label shows its own.
-    auto* close = new ClickLabel(FileExists(folder().file(kSkin)) ? QString() : QStringLiteral("×"), this);
-    close->setObjectName(QStringLiteral("Label4"));
-    close->setGeometry(twRect(6960, 90, 225, 225));
-    close->setAlignment(Qt::AlignCenter);
-    close->setToolTip(QStringLiteral("关闭"));
-    close->setAccessibleName(QStringLiteral("关闭"));
-    close->setCursor(programCursor(folder()));
-    giveBorderLook(close);
+    auto* close = addCloseLabel("Label4", twRect(6960, 90, 225, 225), QStringLiteral("×"), kSkin);
     connect(close, &ClickLabel::clicked, this, [this](Qt::MouseButton button) {
         if (button == Qt::LeftButton)
             finish(WindowAfter::Close);
@@ -113,7 +98,8 @@ void AnnouncementSettingsWindow::buildChrome() {
 void AnnouncementSettingsWindow::buildModes() {
     // The mode buttons lie on the window over the frame's area, not inside it: a disabled frame
     // leaves them usable, and choosing one frees the frames again.
-    m_modeFrame = frame(this, "Frame1", "报时方式", twRect(210, 450, 3105, 1305));
+    m_modeFrame = placed<QGroupBox>(this, QStringLiteral("Frame1"), QStringLiteral("报时方式"),
+                                    twRect(210, 450, 3105, 1305));
     const char* captions[] = {"不报时", "整点报时(每隔一整点就报时）", "定点报时（在指定的时间报时）"};
     const int tops[] = {750, 1080, 1350};
     for (int mode = 0; mode < 3; ++mode) {
@@ -126,7 +112,8 @@ void AnnouncementSettingsWindow::buildModes() {
 }
 
 void AnnouncementSettingsWindow::buildKindFrame() {
-    m_kindFrame = frame(this, "Frame2", "提醒方式", twRect(210, 1830, 3105, 1095));
+    m_kindFrame = placed<QGroupBox>(this, QStringLiteral("Frame2"), QStringLiteral("提醒方式"),
+                                    twRect(210, 1830, 3105, 1095));
     const char* captions[] = {"语音提示方式", "文字提示方式"};
     for (int tag = 1; tag <= 2; ++tag) {
         QRadioButton* kind = m_kinds[tag - 1] = option(m_kindFrame, QStringLiteral("Option2_%1").arg(tag),
@@ -139,7 +126,8 @@ void AnnouncementSettingsWindow::buildKindFrame() {
 }
 
 void AnnouncementSettingsWindow::buildRunFrame() {
-    m_runFrame = frame(this, "Frame5", "运行环境", twRect(210, 2970, 3105, kRunFrameHeight));
+    m_runFrame = placed<QGroupBox>(this, QStringLiteral("Frame5"), QStringLiteral("运行环境"),
+                                   twRect(210, 2970, 3105, kRunFrameHeight));
     const char* captions[] = {"Windows 启动时自动运行", "启动本软件时运行"};
     for (int tag = 1; tag <= 2; ++tag) {
         QRadioButton* place = m_places[tag - 1] = option(m_runFrame, QStringLiteral("Wins_%1").arg(tag),
@@ -156,7 +144,8 @@ void AnnouncementSettingsWindow::buildRunFrame() {
 }
 
 void AnnouncementSettingsWindow::buildHoursFrame() {
-    m_hoursFrame = frame(this, "Frame3", "定点报时", twRect(3360, 450, 3585, 3345 + kLowered));
+    m_hoursFrame = placed<QGroupBox>(this, QStringLiteral("Frame3"), QStringLiteral("定点报时"),
+                                     twRect(3360, 450, 3585, 3345 + kLowered));
     for (int box = 1; box <= HourBoxes::kCount; ++box) {
         auto* check = new QCheckBox(QString::fromStdString(hourCaption(box)), m_hoursFrame);
         check->setObjectName(QStringLiteral("Check_%1").arg(box));

@@ -1,7 +1,6 @@
-// Dialog1: what its options, boxes, lists and buttons do.
+// Dialog1: what its options, boxes, lists and buttons do, and how it shows the editor's state.
 #include "bells/ui/bell_settings_window.h"
 
-#include "bells/ui/row_labels.h"
 #include "chrome/ui/look.h"
 
 #include <QCheckBox>
@@ -11,6 +10,9 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
+
+#include <algorithm>
 
 namespace qc {
 
@@ -20,61 +22,85 @@ constexpr const char* kSoundTitle = "声音提示";
 constexpr const char* kSoundFilter =
     "声音文件 (*.wav *.mp3 *.ogg *.oga *.flac *.wma *.mid *.midi);;所有文件 (*)";
 
-using rowlabels::RowList;
+using RowList = BellSettingsEditor::RowList;
 
-// A row shows its label and its value; the label is kept with it to find the value again.
-void setRow(QListWidgetItem* item, const std::string& label, const QString& value) {
-    item->setText(qs(label) + value);
-    item->setToolTip(item->text());
-    item->setData(Qt::UserRole, qs(label));
-}
-
-std::string rowValue(const QListWidgetItem* item) {
-    return rowlabels::rowValue(str(item->text()), str(item->data(Qt::UserRole).toString()));
-}
-
-bool isChecked(const QListWidgetItem* item) {
-    return item->checkState() == Qt::Checked;
+void setChecked(QCheckBox* box, bool checked) {
+    const QSignalBlocker quiet(box);
+    box->setChecked(checked);
 }
 
 } // namespace
 
-BellKind BellSettingsWindow::kind() const {
-    return m_soundKind->isChecked() ? BellKind::Sound : BellKind::Text;
-}
-
-BellMode BellSettingsWindow::mode() const {
-    return m_simpleFrame->isHidden() ? BellMode::Detailed : BellMode::Simple;
+QListWidget* BellSettingsWindow::listOf(RowList list) const {
+    return list == RowList::Sound ? m_soundList : m_textList;
 }
 
 QCheckBox* BellSettingsWindow::simpleBox(BellKind kind) const {
     return kind == BellKind::Sound ? m_simpleSound : m_simpleText;
 }
 
-void BellSettingsWindow::InitSet(BellKind kind) {
-    const auto values = simpleDefaults(folder(), kind);
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        m_simpleBoxes[i]->setText(qs(values[i]));
-        // A sentence reads from its start; a path shows its file name at the end.
-        if (kind == BellKind::Text)
-            m_simpleBoxes[i]->setCursorPosition(0);
-    }
-}
-
-void BellSettingsWindow::fillRows(QListWidget* list, Qt::CheckState state, std::string (*label)(int),
-                                  const std::function<std::string(int)>& value) {
-    list->clear();
+void BellSettingsWindow::connectList(RowList list) {
+    QListWidget* widget = listOf(list);
     for (int row = 0; row < bellkeys::kDetailedRows; ++row) {
-        auto* item = new QListWidgetItem(list);
+        auto* item = new QListWidgetItem(widget);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-        item->setCheckState(state);
-        setRow(item, label(row), qs(value(row)));
     }
-    list->scrollToTop();
+    connect(widget, &QListWidget::itemChanged, this, [this, list, widget](QListWidgetItem* item) {
+        m_editor.setRowChecked(list, widget->row(item), item->checkState() == Qt::Checked);
+    });
+    connect(widget, &QListWidget::currentRowChanged, this, [this, list](int row) {
+        m_editor.selectRow(list, row < 0 ? std::nullopt : std::optional<int>(row));
+    });
+    // A click on a row's check box makes it the current row too, as a click anywhere on it does.
+    connect(widget, &QListWidget::itemClicked, this, [this, list, widget](QListWidgetItem* item) {
+        m_editor.clickRow(list, widget->row(item));
+        renderRows(list);
+    });
 }
 
-void BellSettingsWindow::initList(QListWidget* list) {
-    fillRows(list, Qt::Unchecked, rowlabels::plainLabel, [](int) { return std::string(); });
+void BellSettingsWindow::render() {
+    const BellMode mode = m_editor.mode();
+    const BellKind kind = m_editor.kind();
+    IsPanControl(mode);
+    m_simpleFrame->setVisible(mode == BellMode::Simple);
+    m_detailedFrame->setVisible(mode == BellMode::Detailed);
+    ListMethod();
+    m_simpleSound->setVisible(kind == BellKind::Sound);
+    m_simpleText->setVisible(kind == BellKind::Text);
+    m_hint->setText(kind == BellKind::Sound ? QStringLiteral("提示：双激右边文本框，选择一个声音文件")
+                                            : QStringLiteral("提示：请在右边方框填入要提示的文字！"));
+    for (BellKind each : {BellKind::Sound, BellKind::Text})
+        setChecked(simpleBox(each), m_editor.simpleDefault(each));
+    renderSimple();
+    renderRows(RowList::Sound);
+    renderRows(RowList::Text);
+}
+
+void BellSettingsWindow::renderSimple() {
+    const auto& values = m_editor.simpleValues();
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        QLineEdit* box = m_simpleBoxes[i];
+        if (box->text() == qs(values[i]))
+            continue;
+        box->setText(qs(values[i]));
+        // A sentence reads from its start; a path shows its file name at the end.
+        if (m_editor.kind() == BellKind::Text)
+            box->setCursorPosition(0);
+    }
+}
+
+void BellSettingsWindow::renderRows(RowList list) {
+    QListWidget* widget = listOf(list);
+    const QSignalBlocker quiet(widget);
+    const auto& rows = m_editor.rows(list);
+    for (int row = 0; row < bellkeys::kDetailedRows; ++row) {
+        QListWidgetItem* item = widget->item(row);
+        item->setText(qs(rows[row].text()));
+        item->setToolTip(item->text());
+        item->setCheckState(rows[row].checked ? Qt::Checked : Qt::Unchecked);
+    }
+    widget->setCurrentRow(m_editor.currentRow(list).value_or(-1));
+    setChecked(list == RowList::Sound ? m_soundDefault : m_textDefault, m_editor.detailedDefault(list));
 }
 
 void BellSettingsWindow::IsPanControl(BellMode mode) {
@@ -83,7 +109,7 @@ void BellSettingsWindow::IsPanControl(BellMode mode) {
 }
 
 void BellSettingsWindow::ListMethod() {
-    const bool sound = kind() == BellKind::Sound;
+    const bool sound = m_editor.kind() == BellKind::Sound;
     for (QWidget* widget :
          std::initializer_list<QWidget*>{m_soundList, m_soundEntry, m_browse, m_soundDefault})
         widget->setVisible(sound);
@@ -91,108 +117,31 @@ void BellSettingsWindow::ListMethod() {
         widget->setVisible(!sound);
 }
 
-std::string BellSettingsWindow::ISList(int row, bool checked) const {
-    return rowlabels::browseLabel(row, checked);
-}
-
-std::array<std::string, bellkeys::kDetailedRows> BellSettingsWindow::BellKeTang() const {
-    const QListWidget* list = kind() == BellKind::Sound ? m_soundList : m_textList;
-    std::array<std::string, bellkeys::kDetailedRows> rows;
-    for (int row = 0; row < bellkeys::kDetailedRows; ++row) {
-        const QListWidgetItem* item = list->item(row);
-        rows[row] = isChecked(item) ? rowValue(item) : uncheckedRowValue(folder(), kind(), row);
-    }
-    return rows;
-}
-
-void BellSettingsWindow::chooseMode(BellMode mode) {
-    IsPanControl(mode);
-    m_simpleFrame->setVisible(mode == BellMode::Simple);
-    m_detailedFrame->setVisible(mode == BellMode::Detailed);
-    if (mode == BellMode::Detailed)
-        ListMethod();
-}
-
-void BellSettingsWindow::chooseKind() {
-    ListMethod();
-    const BellKind chosen = kind();
-    m_simpleSound->setVisible(chosen == BellKind::Sound);
-    m_simpleText->setVisible(chosen == BellKind::Text);
-    m_hint->setText(chosen == BellKind::Sound ? QStringLiteral("提示：双激右边文本框，选择一个声音文件")
-                                              : QStringLiteral("提示：请在右边方框填入要提示的文字！"));
-    simpleDefault(chosen, simpleBox(chosen)->isChecked());
-}
-
-void BellSettingsWindow::simpleDefault(BellKind kind, bool checked) {
-    if (checked) {
-        InitSet(kind);
-        return;
-    }
-    for (QLineEdit* box : m_simpleBoxes)
-        box->clear();
-}
-
 std::optional<std::string> BellSettingsWindow::chooseSoundFile() {
     return m_dialg.openFile(kSoundTitle, kSoundFilter, folder().root().string());
 }
 
 void BellSettingsWindow::browseSimple(QLineEdit* box) {
-    if (const auto file = chooseSoundFile())
-        box->setText(qs(*file));
-}
-
-// A click on a row's check box makes it the current row too, as a click anywhere on it does.
-void BellSettingsWindow::soundRowClicked(QListWidgetItem* item) {
-    m_soundList->setCurrentItem(item);
-    setRow(item, rowlabels::clickLabel(RowList::Sound, m_soundList->row(item)), m_soundEntry->text());
-}
-
-void BellSettingsWindow::textRowClicked(QListWidgetItem* item) {
-    m_textList->setCurrentItem(item);
-    if (isChecked(item) && !m_textDefault->isChecked())
-        setRow(item, rowlabels::clickLabel(RowList::Text, m_textList->row(item)), m_textEntry->text());
-}
-
-void BellSettingsWindow::typed(QListWidget* list, const QString& text) {
-    QListWidgetItem* item = list->currentItem();
-    if (item && isChecked(item))
-        setRow(item, rowlabels::typingLabel(list->row(item)), text);
+    const auto file = chooseSoundFile();
+    const auto at = std::find(m_simpleBoxes.begin(), m_simpleBoxes.end(), box);
+    if (!file || at == m_simpleBoxes.end())
+        return;
+    m_editor.editSimple(static_cast<std::size_t>(at - m_simpleBoxes.begin()), *file);
+    renderSimple();
 }
 
 void BellSettingsWindow::browse() {
     const auto file = chooseSoundFile();
-    QListWidgetItem* item = m_soundList->currentItem();
-    if (!file || !item)
+    if (!file)
         return;
-    const std::string label = ISList(m_soundList->row(item), isChecked(item));
-    m_dialg.ask(label + *file, kSoundTitle, MessageIcon::Information, MessageButtons::Ok);
-    setRow(item, label, qs(*file));
-}
-
-void BellSettingsWindow::soundDefaults(bool checked) {
-    if (checked)
-        fillRows(m_soundList, Qt::Checked, rowlabels::plainLabel,
-                 [this](int row) { return defaultSoundPath(folder(), row); });
-    else
-        initList(m_soundList);
-}
-
-void BellSettingsWindow::textDefaults(bool checked) {
-    if (checked)
-        fillRows(m_textList, Qt::Checked, rowlabels::typingLabel, detailedBoxText);
-    else
-        initList(m_textList);
+    if (const auto message = m_editor.browseRow(*file)) {
+        m_dialg.ask(*message, kSoundTitle, MessageIcon::Information, MessageButtons::Ok);
+        renderRows(RowList::Sound);
+    }
 }
 
 void BellSettingsWindow::confirm() {
-    BellSettings settings;
-    settings.mode = mode();
-    settings.kind = kind();
-    for (std::size_t i = 0; i < m_simpleBoxes.size(); ++i)
-        settings.simple[i] = str(m_simpleBoxes[i]->text());
-    if (settings.mode == BellMode::Detailed)
-        settings.rows = BellKeTang();
-    saveBellSettings(folder(), settings);
+    saveBellSettings(folder(), m_editor.settings());
     accept();
 }
 
@@ -202,7 +151,7 @@ bool BellSettingsWindow::eventFilter(QObject* watched, QEvent* event) {
         return SkinnedWindow::eventFilter(watched, event);
     if (event->type() == QEvent::Enter)
         box->setFocus(Qt::MouseFocusReason);
-    if (event->type() == QEvent::MouseButtonDblClick && kind() == BellKind::Sound) {
+    if (event->type() == QEvent::MouseButtonDblClick && m_editor.kind() == BellKind::Sound) {
         browseSimple(box);
         return true;
     }

@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <utility>
+
 namespace qc {
 
 namespace {
@@ -93,7 +95,8 @@ BuiltButton buildTextButton(QWidget* window, const TextButton& button, const QCu
 
 BellSettingsWindow::BellSettingsWindow(const ProgramFolder& folder, Prompter& dialg, SoundPlayer& clickPlayer,
                                        QWidget* parent)
-    : SkinnedWindow(folder, 5970, 3855, parent), m_dialg(dialg), m_click(folder, clickPlayer) {
+    : SkinnedWindow(folder, 5970, 3855, parent), m_editor(folder), m_dialg(dialg),
+      m_click(folder, clickPlayer) {
     setObjectName(QStringLiteral("Dialog1"));
     setWindowTitle(QStringLiteral("声音设定"));
     setSkin(kSkin, kFace);
@@ -108,11 +111,7 @@ BellSettingsWindow::BellSettingsWindow(const ProgramFolder& folder, Prompter& di
     buildSimpleStrip();
     buildDetailedStrip();
 
-    InitSet(BellKind::Sound);
-    initList(m_soundList);
-    initList(m_textList);
-    chooseMode(BellMode::Simple);
-    chooseKind();
+    render();
 }
 
 void BellSettingsWindow::buildChrome() {
@@ -123,8 +122,8 @@ void BellSettingsWindow::buildChrome() {
     title->setFixedHeight(std::max(title->height(), title->sizeHint().height()));
     addDragSource(title);
 
-    auto* close =
-        addCloseLabel(twRect(5730, 90, 225, 225), QStringLiteral("×"), kSkin, Qt::AllButtons, Qt::AllButtons);
+    auto* close = addCloseLabel("Label4", twRect(5730, 90, 225, 225), QStringLiteral("×"), kSkin,
+                                Qt::AllButtons, Qt::AllButtons);
     connect(close, &ClickLabel::clicked, this, &QDialog::reject);
 
     const BuiltButton confirm = buildTextButton(this, kConfirm, programCursor(folder()), m_click);
@@ -140,8 +139,10 @@ void BellSettingsWindow::buildModeStrip() {
     caption<QRadioButton>(strip, "Options_1", "详细方式", 3690, 90);
     m_simpleMode->setChecked(true);
     // The pair is exclusive: the first option turns on or off with every choice.
-    connect(m_simpleMode, &QRadioButton::toggled, this,
-            [this](bool simple) { chooseMode(simple ? BellMode::Simple : BellMode::Detailed); });
+    connect(m_simpleMode, &QRadioButton::toggled, this, [this](bool simple) {
+        m_editor.chooseMode(simple ? BellMode::Simple : BellMode::Detailed);
+        render();
+    });
 }
 
 void BellSettingsWindow::buildKindFrame() {
@@ -149,7 +150,10 @@ void BellSettingsWindow::buildKindFrame() {
     m_soundKind = caption<QRadioButton>(frame, "Option1_1", "声音提示", 150, 390);
     caption<QRadioButton>(frame, "Option1_2", "文字提示", 150, 900);
     m_soundKind->setChecked(true);
-    connect(m_soundKind, &QRadioButton::toggled, this, &BellSettingsWindow::chooseKind);
+    connect(m_soundKind, &QRadioButton::toggled, this, [this](bool sound) {
+        m_editor.chooseKind(sound ? BellKind::Sound : BellKind::Text);
+        render();
+    });
 }
 
 void BellSettingsWindow::buildSimpleFrame() {
@@ -169,6 +173,9 @@ void BellSettingsWindow::buildSimpleFrame() {
         grey.setColor(QPalette::Base, kBoxGrey);
         box->setPalette(grey);
         box->installEventFilter(this);
+        connect(box, &QLineEdit::textChanged, this, [this, i](const QString& text) {
+            m_editor.editSimple(static_cast<std::size_t>(i), str(text));
+        });
     }
 }
 
@@ -180,8 +187,8 @@ void BellSettingsWindow::buildDetailedFrame() {
     const QRect place(tw(30), top, frame.width() - 2 * tw(30), std::min(tw(1320), frame.height() - top - 1));
     m_soundList = placed<QListWidget>(m_detailedFrame, QStringLiteral("List1"), place);
     m_textList = placed<QListWidget>(m_detailedFrame, QStringLiteral("List2"), place);
-    connect(m_soundList, &QListWidget::itemClicked, this, &BellSettingsWindow::soundRowClicked);
-    connect(m_textList, &QListWidget::itemClicked, this, &BellSettingsWindow::textRowClicked);
+    connectList(BellSettingsEditor::RowList::Sound);
+    connectList(BellSettingsEditor::RowList::Text);
 }
 
 void BellSettingsWindow::buildSimpleStrip() {
@@ -190,11 +197,11 @@ void BellSettingsWindow::buildSimpleStrip() {
                             QRect(tw(120), tw(150), tw(4500), fontMetrics().height()));
     m_simpleSound = caption<QCheckBox>(m_simpleStrip, "Check3_0", "默认", 4650, 90);
     m_simpleText = caption<QCheckBox>(m_simpleStrip, "Check3_1", "默认", 4650, 90);
-    for (BellKind kind : {BellKind::Sound, BellKind::Text}) {
-        simpleBox(kind)->setChecked(true);
-        connect(simpleBox(kind), &QCheckBox::toggled, this,
-                [this, kind](bool on) { simpleDefault(kind, on); });
-    }
+    for (BellKind kind : {BellKind::Sound, BellKind::Text})
+        connect(simpleBox(kind), &QCheckBox::toggled, this, [this, kind](bool on) {
+            m_editor.setSimpleDefault(kind, on);
+            render();
+        });
 }
 
 void BellSettingsWindow::buildDetailedStrip() {
@@ -211,11 +218,23 @@ void BellSettingsWindow::buildDetailedStrip() {
     m_textEntry = placed<QLineEdit>(m_detailedStrip, QStringLiteral("Text3"), twRect(1200, 90, 3405, 285));
     m_textDefault = caption<QCheckBox>(m_detailedStrip, "Check2", "默认", 4710, 120);
 
-    connect(m_soundEntry, &QLineEdit::textEdited, this, [this](const QString& t) { typed(m_soundList, t); });
-    connect(m_textEntry, &QLineEdit::textEdited, this, [this](const QString& t) { typed(m_textList, t); });
+    using RowList = BellSettingsEditor::RowList;
+    const std::pair<RowList, std::pair<QLineEdit*, QCheckBox*>> lists[] = {
+        {RowList::Sound, {m_soundEntry, m_soundDefault}}, {RowList::Text, {m_textEntry, m_textDefault}}};
+    for (const auto& [list, controls] : lists) {
+        connect(controls.first, &QLineEdit::textChanged, this,
+                [this, list](const QString& text) { m_editor.setEntry(list, str(text)); });
+        connect(controls.first, &QLineEdit::textEdited, this, [this, list](const QString& text) {
+            m_editor.typeEntry(list, str(text));
+            renderRows(list);
+        });
+        connect(controls.second, &QCheckBox::toggled, this, [this, list](bool on) {
+            m_editor.setDetailedDefault(list, on);
+            renderRows(list);
+            listOf(list)->scrollToTop();
+        });
+    }
     connect(m_browse, &QPushButton::clicked, this, &BellSettingsWindow::browse);
-    connect(m_soundDefault, &QCheckBox::toggled, this, &BellSettingsWindow::soundDefaults);
-    connect(m_textDefault, &QCheckBox::toggled, this, &BellSettingsWindow::textDefaults);
 }
 
 void BellSettingsWindow::mouseMoveEvent(QMouseEvent* event) {

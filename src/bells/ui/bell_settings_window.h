@@ -1,14 +1,14 @@
 #pragma once
 // Dialog1: the bell settings window. Bell mode, bell kind and the values, for all lessons at once
 // (simple) or lesson by lesson (detailed). Created at the first opening and afterwards only hidden,
-// so it shows the state the user left it in; confirming stores through saveBellSettings.
-#include "bells/bell_store.h"
+// so it shows the state the user left it in; confirming stores through saveBellSettings. It renders
+// a BellSettingsEditor and forwards every click and keystroke to it.
+#include "bells/bell_settings_editor.h"
 #include "chrome/seams.h"
 #include "chrome/ui/click_sound.h"
 #include "chrome/ui/skinned_window.h"
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -16,7 +16,6 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QListWidgetItem;
 class QPushButton;
 class QRadioButton;
 class QWidget;
@@ -46,34 +45,23 @@ private:
     void buildSimpleStrip();
     void buildDetailedStrip();
 
-    // The window's named operations.
-    void InitSet(BellKind kind);
-    void initList(QListWidget* list);
+    // Showing the editor's state; the detailed rows of one list, the mode and kind's controls.
+    void render();
+    void renderSimple();
+    void renderRows(BellSettingsEditor::RowList list);
     void IsPanControl(BellMode mode);
     void ListMethod();
-    std::string ISList(int row, bool checked) const;
-    std::array<std::string, bellkeys::kDetailedRows> BellKeTang() const;
 
-    // What the user does.
-    void chooseMode(BellMode mode);
-    void chooseKind();
-    void simpleDefault(BellKind kind, bool checked);
+    // What the user does, forwarded to the editor.
     void browseSimple(QLineEdit* box);
-    void soundRowClicked(QListWidgetItem* item);
-    void textRowClicked(QListWidgetItem* item);
-    void typed(QListWidget* list, const QString& text);
     void browse();
-    void soundDefaults(bool checked);
-    void textDefaults(bool checked);
     void confirm();
-
-    BellKind kind() const;
-    BellMode mode() const;
-    QCheckBox* simpleBox(BellKind kind) const;
     std::optional<std::string> chooseSoundFile();
-    void fillRows(QListWidget* list, Qt::CheckState state, std::string (*label)(int),
-                  const std::function<std::string(int)>& value);
+    QListWidget* listOf(BellSettingsEditor::RowList list) const;
+    QCheckBox* simpleBox(BellKind kind) const;
+    void connectList(BellSettingsEditor::RowList list);
 
+    BellSettingsEditor m_editor;
     Prompter& m_dialg;
     ClickSound m_click;
 

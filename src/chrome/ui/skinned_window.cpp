@@ -50,12 +50,12 @@ SkinnedWindow::SkinnedWindow(const ProgramFolder& folder, int widthTwips, int he
     centreOnScreen();
 }
 
-ClickLabel* SkinnedWindow::addCloseLabel(const QRect& place, const QString& mark,
+ClickLabel* SkinnedWindow::addCloseLabel(const char* name, const QRect& place, const QString& mark,
                                          std::string_view facePicture, Qt::MouseButtons press,
                                          Qt::MouseButtons release) {
     const bool drawn = !facePicture.empty() && FileExists(m_folder.file(facePicture));
     auto* close = new ClickLabel(drawn ? QString() : mark, this);
-    close->setObjectName(QStringLiteral("Label4"));
+    close->setObjectName(QString::fromLatin1(name));
     close->setGeometry(place);
     close->setAlignment(Qt::AlignCenter);
     close->setToolTip(QStringLiteral("关闭"));

@@ -31,12 +31,12 @@ public:
     void setSkin(std::string_view pictureFile, const QColor& fallback = Qt::white);
     // A press of the left button on the widget drags the window.
     void addDragSource(QWidget* widget);
-    // Label4, the close label: tooltip and accessible name "关闭", a border while a button of
+    // The close label `name`: tooltip and accessible name "关闭", a border while a button of
     // `press` is down, gone on the release of one of `release`. The window's face picture carries
     // the close mark; without `facePicture` (or with none named) the label shows `mark`. The caller
     // connects what closing does, after the look.
-    ClickLabel* addCloseLabel(const QRect& place, const QString& mark, std::string_view facePicture = {},
-                              Qt::MouseButtons press = Qt::LeftButton,
+    ClickLabel* addCloseLabel(const char* name, const QRect& place, const QString& mark,
+                              std::string_view facePicture = {}, Qt::MouseButtons press = Qt::LeftButton,
                               Qt::MouseButtons release = Qt::LeftButton);
     void centreOnScreen();
 

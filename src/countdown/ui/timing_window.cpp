@@ -4,6 +4,7 @@
 #include "chrome/ui/click_label.h"
 #include "chrome/ui/look.h"
 #include "chrome/ui/pressed_look.h"
+#include "chrome/ui/widgets.h"
 #include "countdown/time_record.h"
 #include "countdown/time_strips.h"
 #include "countdown/timing_choices.h"
@@ -27,24 +28,15 @@ namespace {
 constexpr const char* kSkin = "skin/Dialog2.png";
 constexpr const char* kNoRecord = "现在暂时没有可供浏览的内容,请先设定好开机计时！";
 
-template <class Widget> Widget* put(QWidget* parent, const QString& name, const QRect& place) {
-    auto* widget = new Widget(parent);
-    widget->setObjectName(name);
-    widget->setGeometry(place);
-    return widget;
-}
-
 QLabel* caption(QWidget* parent, const QString& name, const char* text, const QRect& place) {
-    auto* label = put<QLabel>(parent, name, place);
-    label->setText(QString::fromUtf8(text));
+    auto* label = placed<QLabel>(parent, name, qs(text), place);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
 }
 
 QPushButton* button(QWidget* parent, const QString& name, const char* text, const QRect& place,
                     const QCursor& cursor) {
-    auto* pushButton = put<QPushButton>(parent, name, place);
-    pushButton->setText(QString::fromUtf8(text));
+    auto* pushButton = placed<QPushButton>(parent, name, qs(text), place);
     pushButton->setCursor(cursor);
     return pushButton;
 }
@@ -82,30 +74,21 @@ TimingWindow::TimingWindow(const ProgramFolder& folder, TimingParts parts, QWidg
 TimingWindow::~TimingWindow() = default;
 
 void TimingWindow::buildChrome() {
-    auto* title = put<QLabel>(this, QStringLiteral("Label4"), twRect(480, 120, 3555, 195));
+    auto* title = placed<QLabel>(this, QStringLiteral("Label4"), twRect(480, 120, 3555, 195));
     title->setText(QStringLiteral("计 时 功 能"));
     title->setAlignment(Qt::AlignCenter);
     title->setFont(songFont(9, true));
     addDragSource(title);
 
-    // Without the face picture the close mark it carries is drawn as text.
-    const bool drawn = FileExists(folder().file(kSkin));
-    auto* close = new ClickLabel(drawn ? QString() : QStringLiteral("×"), this);
-    close->setObjectName(QStringLiteral("Label2"));
-    close->setGeometry(twRect(4230, 90, 225, 225));
-    close->setAlignment(Qt::AlignCenter);
-    close->setToolTip(QStringLiteral("关闭"));
-    close->setAccessibleName(QStringLiteral("关闭"));
-    close->setCursor(programCursor(folder()));
-    giveBorderLook(close);
+    auto* close = addCloseLabel("Label2", twRect(4230, 90, 225, 225), QStringLiteral("×"), kSkin);
     connect(close, &ClickLabel::released, this, &QDialog::reject);
 }
 
 void TimingWindow::buildModes() {
     const char* captions[] = {"开机计时", "倒计时"};
     for (int i = 0; i < 2; ++i) {
-        auto* option = put<QRadioButton>(this, QStringLiteral("Options_%1").arg(i),
-                                         twRect(600 + i * 1950, 450, 1500, 300));
+        auto* option = placed<QRadioButton>(this, QStringLiteral("Options_%1").arg(i),
+                                            twRect(600 + i * 1950, 450, 1500, 300));
         option->setText(QString::fromUtf8(captions[i]));
         connect(option, &QRadioButton::clicked, this, [this, i] {
             m_choices->ShowSet(static_cast<TimingMode>(i));
@@ -117,11 +100,11 @@ void TimingWindow::buildModes() {
 
 void TimingWindow::buildCountingPanel() {
     QWidget* panel = m_Frame1[0] =
-        put<QGroupBox>(this, QStringLiteral("Frame1_0"), twRect(180, 840, 4125, 1800));
+        placed<QGroupBox>(this, QStringLiteral("Frame1_0"), twRect(180, 840, 4125, 1800));
     const char* captions[] = {"开始计时", "停止计时"};
     for (int i = 0; i < 2; ++i) {
-        auto* option = put<QRadioButton>(panel, QStringLiteral("Option1_%1").arg(i),
-                                         twRect(420 + i * 1950, 300, 1500, 300));
+        auto* option = placed<QRadioButton>(panel, QStringLiteral("Option1_%1").arg(i),
+                                            twRect(420 + i * 1950, 300, 1500, 300));
         option->setText(QString::fromUtf8(captions[i]));
         connect(option, &QRadioButton::clicked, this, [this, i] {
             m_choices->chooseCounting(static_cast<CountingChoice>(i));
@@ -136,9 +119,9 @@ void TimingWindow::buildCountingPanel() {
 
 void TimingWindow::buildCountdownPanel() {
     QWidget* panel = m_Frame1[1] =
-        put<QGroupBox>(this, QStringLiteral("Frame1_1"), twRect(180, 840, 4125, 1800));
+        placed<QGroupBox>(this, QStringLiteral("Frame1_1"), twRect(180, 840, 4125, 1800));
     caption(panel, QStringLiteral("Label_5"), "精确到：", twRect(60, 150, 1050, 300));
-    m_Units = put<QComboBox>(panel, QStringLiteral("Units"), twRect(1140, 150, 900, 300));
+    m_Units = placed<QComboBox>(panel, QStringLiteral("Units"), twRect(1140, 150, 900, 300));
     m_Units->setAccessibleName(QStringLiteral("精确到"));
     for (const std::string_view item : kUnitItems)
         m_Units->addItem(qs(item));
@@ -148,7 +131,7 @@ void TimingWindow::buildCountdownPanel() {
     });
 
     caption(panel, QStringLiteral("Label_6"), "事件名称：", twRect(60, 540, 1050, 300));
-    m_ShiJian = put<QLineEdit>(panel, QStringLiteral("ShiJian"), twRect(1140, 540, 2820, 300));
+    m_ShiJian = placed<QLineEdit>(panel, QStringLiteral("ShiJian"), twRect(1140, 540, 2820, 300));
     m_ShiJian->setAccessibleName(QStringLiteral("事件名称"));
     connect(m_ShiJian, &QLineEdit::textChanged, this,
             [this](const QString& text) { m_choices->setName(str(text)); });
@@ -157,13 +140,13 @@ void TimingWindow::buildCountdownPanel() {
 
 // The start and the end: the two days on one row, the two times below them.
 void TimingWindow::buildTimeFrame(QWidget* panel) {
-    m_TimeFrame = put<QWidget>(panel, QStringLiteral("TimeFrame"), twRect(60, 930, 4005, 810));
+    m_TimeFrame = placed<QWidget>(panel, QStringLiteral("TimeFrame"), twRect(60, 930, 4005, 810));
     const char* words[] = {"从", "到"};
     for (std::size_t i = 0; i < 2; ++i) {
         const int left = static_cast<int>(i) * 2010;
         caption(m_TimeFrame, QStringLiteral("Label_%1").arg(i + 3), words[i], twRect(left, 30, 300, 300));
-        m_Day[i] = put<QDateEdit>(m_TimeFrame, QStringLiteral("Day_%1").arg(i + 1),
-                                  twRect(left + 330, 30, 1620, 330));
+        m_Day[i] = placed<QDateEdit>(m_TimeFrame, QStringLiteral("Day_%1").arg(i + 1),
+                                     twRect(left + 330, 30, 1620, 330));
         m_Day[i]->setCalendarPopup(true);
         m_Day[i]->setDisplayFormat(QStringLiteral("yyyy-M-d"));
         m_Day[i]->setAccessibleName(QString::fromUtf8(i == 0 ? "起始日期" : "结束日期"));
@@ -176,8 +159,8 @@ void TimingWindow::buildTimeFrame(QWidget* panel) {
 
         m_timeLabels[i] = caption(m_TimeFrame, QStringLiteral("Label_%1").arg(i + 1), words[i],
                                   twRect(left, 450, 300, 300));
-        m_HPT[i] = put<QTimeEdit>(m_TimeFrame, QStringLiteral("HPT_%1").arg(i + 1),
-                                  twRect(left + 330, 450, 1620, 330));
+        m_HPT[i] = placed<QTimeEdit>(m_TimeFrame, QStringLiteral("HPT_%1").arg(i + 1),
+                                     twRect(left + 330, 450, 1620, 330));
         m_HPT[i]->setDisplayFormat(QStringLiteral("H:mm:ss"));
         m_HPT[i]->setAccessibleName(QString::fromUtf8(i == 0 ? "起始时间" : "结束时间"));
         connect(m_HPT[i], &QTimeEdit::timeChanged, this, [this, i](const QTime& time) {

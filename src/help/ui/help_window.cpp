@@ -44,7 +44,7 @@ void HelpWindow::buildTitle() {
     title->setFont(songFont(9, true));
     addDragSource(title);
 
-    auto* close = addCloseLabel(twRect(6960, 90, 195, 195), QStringLiteral("×"), "skin/Help.png");
+    auto* close = addCloseLabel("Label4", twRect(6960, 90, 195, 195), QStringLiteral("×"), "skin/Help.png");
     connect(close, &ClickLabel::released, this, &HelpWindow::reject);
 }
 

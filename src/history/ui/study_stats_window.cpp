@@ -4,6 +4,7 @@
 #include "chrome/ui/click_label.h"
 #include "chrome/ui/look.h"
 #include "chrome/ui/pressed_look.h"
+#include "chrome/ui/widgets.h"
 #include "history/stats_view.h"
 #include "history/ui/heat_view.h"
 
@@ -67,15 +68,8 @@ void StudyStatsWindow::buildTitle() {
     title->setFont(songFont(9, true));
     addDragSource(title);
 
-    const bool drawn = FileExists(folder().file("skin/StudyStats.png"));
-    auto* close = new ClickLabel(drawn ? QString() : QStringLiteral("×"), this);
-    close->setObjectName(QStringLiteral("Label2"));
-    close->setAlignment(Qt::AlignCenter);
-    close->setGeometry(twRect(8700, 90, 195, 195));
-    close->setToolTip(QStringLiteral("关闭"));
-    close->setAccessibleName(QStringLiteral("关闭"));
-    close->setCursor(programCursor(folder()));
-    giveBorderLook(close);
+    auto* close =
+        addCloseLabel("Label2", twRect(8700, 90, 195, 195), QStringLiteral("×"), "skin/StudyStats.png");
     connect(close, &ClickLabel::released, this, &StudyStatsWindow::reject);
 
     auto* button = new QPushButton(QStringLiteral("关  闭"), this);
@@ -130,9 +124,7 @@ void StudyStatsWindow::buildChart(const StatsView& view) {
 }
 
 QLabel* StudyStatsWindow::figure(const char* name, const QRect& place, const std::string& text) {
-    auto* label = new QLabel(qs(text), this);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setGeometry(place);
+    auto* label = placed<QLabel>(this, qs(name), qs(text), place);
     label->setWordWrap(true);
     return label;
 }

@@ -51,7 +51,7 @@ PlanChooserWindow::PlanChooserWindow(const ProgramFolder& folder, const Clock& c
 }
 
 void PlanChooserWindow::addCloseMark() {
-    auto* close = addCloseLabel(twRect(5115, 90, 225, 225), QStringLiteral("×"), "skin/Plan.png");
+    auto* close = addCloseLabel("Label4", twRect(5115, 90, 225, 225), QStringLiteral("×"), "skin/Plan.png");
     close->setFont(songFont(12, true));
     connect(close, &ClickLabel::clicked, this, [this](Qt::MouseButton button) {
         if (button == Qt::LeftButton)

@@ -52,7 +52,7 @@ PlanWizardWindow::PlanWizardWindow(const ProgramFolder& folder, const Clock& clo
     setObjectName(QStringLiteral("Dialog5"));
     setWindowTitle(QStringLiteral("创建计划"));
 
-    m_title = placedLabel(this, QStringLiteral("Label5"), QStringLiteral("创 建 计 划"), QRect());
+    m_title = placed<QLabel>(this, QStringLiteral("Label5"), QStringLiteral("创 建 计 划"), QRect());
     m_title->setAlignment(Qt::AlignCenter);
     m_title->setFont(songFont(12, true));
     setTextColour(m_title, kInk);
@@ -111,7 +111,8 @@ void PlanWizardWindow::buildWeekdays() {
         m_checks[i]->setProperty("tag", QString::number(i + 1));
         m_checks[i]->setGeometry(twRect(150 + 990 * (i % 4), 300 + 360 * (i / 4), 960, 300));
     }
-    placedLabel(this, QStringLiteral("Label1"), QStringLiteral("科目数量："), twRect(180, 2790, 1020, 300));
+    placed<QLabel>(this, QStringLiteral("Label1"), QStringLiteral("科目数量："),
+                   twRect(180, 2790, 1020, 300));
     m_count = new QComboBox(this);
     m_count->setObjectName(QStringLiteral("Text1"));
     m_count->setGeometry(twRect(1200, 2760, 900, 330));
@@ -139,13 +140,14 @@ void PlanWizardWindow::buildSubjectArea() {
 }
 
 void PlanWizardWindow::buildFooter() {
-    placedLabel(this, QStringLiteral("Label7_0"), QStringLiteral("使用工作日："),
-                twRect(4650, 2850, 1080, 270));
-    m_used = placedLabel(this, QStringLiteral("Label8_0"), QString(), twRect(5730, 2850, 480, 270));
-    placedLabel(this, QStringLiteral("Label7_1"), QStringLiteral("剩余工作日："),
-                twRect(6210, 2850, 1080, 270));
-    m_left = placedLabel(this, QStringLiteral("Label8_1"), QString(), twRect(7290, 2850, 330, 270));
-    m_warning = placedLabel(this, QStringLiteral("Label10"), qs(kWarningText), twRect(4650, 3360, 5250, 540));
+    placed<QLabel>(this, QStringLiteral("Label7_0"), QStringLiteral("使用工作日："),
+                   twRect(4650, 2850, 1080, 270));
+    m_used = placed<QLabel>(this, QStringLiteral("Label8_0"), QString(), twRect(5730, 2850, 480, 270));
+    placed<QLabel>(this, QStringLiteral("Label7_1"), QStringLiteral("剩余工作日："),
+                   twRect(6210, 2850, 1080, 270));
+    m_left = placed<QLabel>(this, QStringLiteral("Label8_1"), QString(), twRect(7290, 2850, 330, 270));
+    m_warning =
+        placed<QLabel>(this, QStringLiteral("Label10"), qs(kWarningText), twRect(4650, 3360, 5250, 540));
     m_warning->setWordWrap(true);
     setTextColour(m_warning, Qt::red);
     m_warning->hide();

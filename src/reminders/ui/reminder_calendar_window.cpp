@@ -4,6 +4,7 @@
 #include "chrome/ui/click_label.h"
 #include "chrome/ui/look.h"
 #include "chrome/ui/pressed_look.h"
+#include "chrome/ui/widgets.h"
 #include "reminders/reminder_calendar.h"
 #include "reminders/ui/reminder_entry_window.h"
 
@@ -22,9 +23,7 @@ namespace qc {
 namespace {
 
 QLabel* caption(QWidget* parent, const char* name, const char* text, const QRect& place) {
-    auto* label = new ClickLabel(QString::fromUtf8(text), parent);
-    label->setObjectName(QString::fromUtf8(name));
-    label->setGeometry(place);
+    auto* label = placed<ClickLabel>(parent, qs(name), qs(text), place);
     label->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
     return label;
 }
@@ -60,16 +59,8 @@ void ReminderCalendarWindow::buildChrome() {
     title->setFont(songFont(10.5, true));
     addDragSource(title);
 
-    // The face picture carries the close mark; without it the label shows its own.
-    const bool drawn = FileExists(folder().file("skin/Dialog4.png"));
-    auto* close = new ClickLabel(drawn ? QString() : QStringLiteral("×"), this);
-    close->setObjectName(QStringLiteral("Label4"));
-    close->setGeometry(twRect(4230, 90, 225, 225));
-    close->setAlignment(Qt::AlignCenter);
-    close->setToolTip(QStringLiteral("关闭"));
-    close->setAccessibleName(QStringLiteral("关闭"));
-    close->setCursor(programCursor(folder()));
-    giveBorderLook(close);
+    auto* close =
+        addCloseLabel("Label4", twRect(4230, 90, 225, 225), QStringLiteral("×"), "skin/Dialog4.png");
     connect(close, &ClickLabel::clicked, this, [this](Qt::MouseButton button) {
         if (button == Qt::LeftButton)
             reject();

@@ -3,6 +3,7 @@
 #include "chrome/ui/click_label.h"
 #include "chrome/ui/look.h"
 #include "chrome/ui/pressed_look.h"
+#include "chrome/ui/widgets.h"
 #include "reminders/reminder_entry.h"
 #include "reminders/ui/stretched_mask.h"
 
@@ -29,20 +30,6 @@ public:
         return characterCount(str(text)) <= ReminderEntry::kMaxPromptCharacters ? Acceptable : Invalid;
     }
 };
-
-QLabel* caption(QWidget* parent, const char* name, const char* text, const QRect& place) {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
-    label->setObjectName(QString::fromUtf8(name));
-    label->setGeometry(place);
-    return label;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& text, const QRect& place) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QString::fromUtf8(name));
-    b->setGeometry(place);
-    return b;
-}
 
 } // namespace
 
@@ -74,19 +61,15 @@ void ReminderEntryWindow::buildTop() {
     title->setFont(songFont(9, true));
     addDragSource(title);
 
-    auto* close = new ClickLabel(QString(), this);
-    close->setObjectName(QStringLiteral("Label6"));
-    close->setGeometry(twRect(3180, 60, 285, 255));
-    close->setToolTip(QStringLiteral("关闭"));
-    close->setAccessibleName(QStringLiteral("关闭"));
-    close->setCursor(programCursor(folder()));
+    // The skin carries the close mark.
+    auto* close = addCloseLabel("Label6", twRect(3180, 60, 285, 255), QString());
     connect(close, &ClickLabel::clicked, this, [this](Qt::MouseButton b) {
         if (b == Qt::LeftButton)
             reject();
     });
 
-    m_dateLine = caption(this, "Label1", "", twRect(240, 420, 3120, 255));
-    caption(this, "Label2", "提示语：", twRect(240, 765, 780, 255));
+    m_dateLine = placed<QLabel>(this, QStringLiteral("Label1"), QString(), twRect(240, 420, 3120, 255));
+    placed<QLabel>(this, QStringLiteral("Label2"), qs("提示语："), twRect(240, 765, 780, 255));
     m_prompt = new QLineEdit(this);
     m_prompt->setObjectName(QStringLiteral("Text1"));
     m_prompt->setGeometry(twRect(1020, 735, 2340, 300));
@@ -97,9 +80,12 @@ void ReminderEntryWindow::buildTop() {
 }
 
 void ReminderEntryWindow::buildButtons() {
-    auto* ok = button(this, "Command1_0", QStringLiteral("好啦"), twRect(240, 1110, 900, 300));
-    auto* leave = button(this, "Command1_1", QStringLiteral("离开"), twRect(1350, 1110, 900, 300));
-    m_sizeButton = button(this, "Command2", qs(m_entry->sizeCaption()), twRect(2460, 1110, 900, 300));
+    auto* ok = placed<QPushButton>(this, QStringLiteral("Command1_0"), QStringLiteral("好啦"),
+                                   twRect(240, 1110, 900, 300));
+    auto* leave = placed<QPushButton>(this, QStringLiteral("Command1_1"), QStringLiteral("离开"),
+                                      twRect(1350, 1110, 900, 300));
+    m_sizeButton = placed<QPushButton>(this, QStringLiteral("Command2"), qs(m_entry->sizeCaption()),
+                                       twRect(2460, 1110, 900, 300));
     for (QPushButton* b : {ok, leave, m_sizeButton}) {
         b->setCursor(programCursor(folder()));
         b->setAutoDefault(false);
@@ -120,7 +106,7 @@ void ReminderEntryWindow::buildTimePanel() {
     auto* panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("Picture1"));
     panel->setGeometry(twRect(120, 1500, 3360, 780));
-    caption(panel, "Label3", "输入时间：", twRect(120, 75, 900, 255));
+    placed<QLabel>(panel, QStringLiteral("Label3"), qs("输入时间："), twRect(120, 75, 900, 255));
     m_time = new QTimeEdit(QTime(0, 0, 0), panel);
     m_time->setObjectName(QStringLiteral("DTime"));
     m_time->setDisplayFormat(QStringLiteral("H:mm:ss"));
@@ -129,7 +115,8 @@ void ReminderEntryWindow::buildTimePanel() {
     connect(m_time, &QTimeEdit::timeChanged, this,
             [this](QTime t) { m_entry->setTime(t.hour(), t.minute(), t.second()); });
     auto* note =
-        caption(panel, "Label4", "注意：从左到右分别是：\"时\",\"分\",\"秒\"", twRect(120, 435, 3180, 255));
+        placed<QLabel>(panel, QStringLiteral("Label4"), qs("注意：从左到右分别是：\"时\",\"分\",\"秒\""),
+                       twRect(120, 435, 3180, 255));
     setTextColour(note, Qt::red);
 }
 

@@ -8,6 +8,7 @@
 #include "support/fake_player.h"
 #include "support/qt_print.h"
 #include "support/temp_folder.h"
+#include "support/widgets.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -57,9 +58,7 @@ protected:
     void TearDown() override { delete window; }
 
     template <class Widget = QWidget> Widget* find(const QString& name) const {
-        auto* widget = window->findChild<Widget*>(name);
-        EXPECT_NE(widget, nullptr) << name.toStdString();
-        return widget;
+        return test::findWidget<Widget>(*window, name);
     }
     void click(const QString& name) { QTest::mouseClick(find(name), Qt::LeftButton); }
     void clickAll(const std::vector<const char*>& names) {

@@ -42,7 +42,6 @@ TEST(SingleInstance, ASecondProgramShowsTheMessageAndEnds) {
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), run);
     env.insert(QStringLiteral("TMPDIR"), QString::fromStdString(dir.path().string()));
-    env.insert(QStringLiteral("QC_AUTOCLOSE_MESSAGES"), QStringLiteral("1"));
     // A copy in the test's own folder: the program keeps its settings beside itself.
     const QString built = qEnvironmentVariable("QC_DIST_DIR") + QStringLiteral("/qingchuang");
     const QString program = QString::fromStdString((dir.path() / "qingchuang").string());
@@ -60,11 +59,16 @@ TEST(SingleInstance, ASecondProgramShowsTheMessageAndEnds) {
 
     QProcess second;
     second.setProcessEnvironment(env);
+    second.setReadChannel(QProcess::StandardError);
     second.start(program, {});
-    ASSERT_TRUE(second.waitForFinished(kPatienceMs));
-    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(second.exitCode(), 0);
-    EXPECT_TRUE(QString::fromUtf8(second.readAllStandardError()).contains(kAlreadyRunning));
+    // It says so on its error stream and in a message box, which is left to the user; the test
+    // closes the process once the words have come.
+    QString said;
+    while (!said.contains(kAlreadyRunning) && second.waitForReadyRead(kPatienceMs))
+        said += QString::fromUtf8(second.readAllStandardError());
+    EXPECT_TRUE(said.contains(kAlreadyRunning)) << said.toStdString();
+    second.kill();
+    second.waitForFinished(kPatienceMs);
 
     EXPECT_EQ(first.state(), QProcess::Running);
     first.kill();

@@ -8,6 +8,7 @@
 #include "support/fake_clock.h"
 #include "support/qt_print.h"
 #include "support/temp_folder.h"
+#include "support/widgets.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -45,9 +46,7 @@ protected:
     TimingParts parts() { return {clock, prompter, notifier, autostart, starter, strips}; }
 
     template <class Widget = QWidget> Widget* find(const char* name) const {
-        auto* widget = window->findChild<Widget*>(u(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
+        return test::findWidget<Widget>(*window, name);
     }
     void click(const char* name) { QTest::mouseClick(find(name), Qt::LeftButton); }
     bool shown(const char* name) const { return find(name)->isVisible(); }

@@ -4,6 +4,7 @@
 #include "support/fake_clock.h"
 #include "support/qt_print.h"
 #include "support/temp_folder.h"
+#include "support/widgets.h"
 
 #include <QBarSeries>
 #include <QBarSet>
@@ -41,9 +42,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
     template <class Widget = QWidget> Widget* find(const char* name) const {
-        auto* widget = window->findChild<Widget*>(u(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
+        return test::findWidget<Widget>(*window, name);
     }
     QString text(const char* name) const { return find<QLabel>(name)->text(); }
 

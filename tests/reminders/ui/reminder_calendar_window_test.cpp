@@ -5,6 +5,7 @@
 #include "support/fake_clock.h"
 #include "support/qt_print.h"
 #include "support/temp_folder.h"
+#include "support/widgets.h"
 #include "typing.h"
 
 #include <QApplication>
@@ -40,9 +41,7 @@ QWidget* shownWindow(const char* name) {
 class CalendarWindowTest : public ::testing::Test {
 protected:
     template <class Widget = QWidget> Widget* find(const char* name) const {
-        auto* widget = window->findChild<Widget*>(u(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
+        return test::findWidget<Widget>(*window, name);
     }
     QCalendarWidget* calendar() const { return find<QCalendarWidget>("MonthView1"); }
     QTableView* days() const { return calendar()->findChild<QTableView*>(); }

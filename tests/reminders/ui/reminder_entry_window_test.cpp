@@ -7,6 +7,7 @@
 #include "support/doubles.h"
 #include "support/qt_print.h"
 #include "support/temp_folder.h"
+#include "support/widgets.h"
 #include "typing.h"
 
 #include <QApplication>
@@ -41,9 +42,7 @@ protected:
     }
 
     template <class Widget = QWidget> Widget* find(const char* name) const {
-        auto* widget = window.findChild<Widget*>(u(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
+        return test::findWidget<Widget>(window, name);
     }
     void click(const char* name) { QTest::mouseClick(find(name), Qt::LeftButton); }
 

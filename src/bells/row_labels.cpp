@@ -1,4 +1,4 @@
-#include "bells/ui/row_labels.h"
+#include "bells/row_labels.h"
 
 #include "bells/bell_keys.h"
 
