@@ -49,7 +49,7 @@ template <typename Window, typename Make> std::function<void()> keptWindow(Make 
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const auto folder = qc::ProgramFolder::forProgram(QCoreApplication::applicationDirPath().toStdString());
+    const auto folder = qc::ProgramFolder::forRunningProgram();
     qc::loadSongFaces(folder);
     app.setFont(qc::songFont());
     qc::installChineseQtTexts(app);

@@ -55,15 +55,16 @@ std::string uncheckedRowValue(const ProgramFolder& folder, BellKind kind, int ro
 
 void saveBellSettings(const ProgramFolder& folder, const BellSettings& settings) {
     if (settings.mode == BellMode::Detailed) {
+        std::vector<SettingChange> rows;
         for (int row = 0; row < k::kDetailedRows; ++row)
-            WriteSetting(folder.bellIni(), bellRowSection(row), bellRowKey(row), settings.rows[row]);
+            rows.emplace_back(bellRowSection(row), bellRowKey(row), settings.rows[row]);
+        WriteSettings(folder.bellIni(), rows);
     }
-    const auto ok = folder.okIni();
-    WriteSetting(ok, k::kFangShi, settings.mode == BellMode::Simple ? "2" : "1");
-    WriteSetting(ok, k::kShangke, settings.simple[0]);
-    WriteSetting(ok, k::kXiake, settings.simple[1]);
-    WriteSetting(ok, k::kFang, settings.simple[2]);
-    WriteSetting(ok, k::kInfo, settings.kind == BellKind::Sound ? "1" : "2");
+    WriteSettings(folder.okIni(), {{k::kFangShi, settings.mode == BellMode::Simple ? "2" : "1"},
+                                   {k::kShangke, settings.simple[0]},
+                                   {k::kXiake, settings.simple[1]},
+                                   {k::kFang, settings.simple[2]},
+                                   {k::kInfo, settings.kind == BellKind::Sound ? "1" : "2"}});
 }
 
 } // namespace qc

@@ -9,6 +9,12 @@
 
 namespace qc {
 
+std::filesystem::path executableFolder() {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::current_path(error) : self.parent_path(); // no /proc: where it started
+}
+
 std::filesystem::path dataFolderFor(const std::filesystem::path& root, bool rootWritable) {
     if (rootWritable)
         return root;
@@ -24,6 +30,10 @@ ProgramFolder ProgramFolder::forProgram(std::filesystem::path root) {
     std::error_code ignored;
     std::filesystem::create_directories(data, ignored);
     return ProgramFolder(std::move(root), std::move(data));
+}
+
+ProgramFolder ProgramFolder::forRunningProgram() {
+    return forProgram(executableFolder());
 }
 
 bool FileExists(const std::filesystem::path& path) {

@@ -14,6 +14,8 @@ public:
         : m_root(std::move(root)), m_data(data.empty() ? m_root : std::move(data)) {}
     // The folder of an installed or a portable program, with the data folder its writability decides.
     static ProgramFolder forProgram(std::filesystem::path root);
+    // The same for the folder of the running program's own file (every program of the set uses it).
+    static ProgramFolder forRunningProgram();
 
     const std::filesystem::path& root() const { return m_root; }
     // A file of the program by its name relative to the folder, "/" separated ("skin/voicemask.bmp").
@@ -31,6 +33,10 @@ private:
 // Where the files written live: the program folder when it can be written, else
 // $XDG_DATA_HOME/qingchuang (default ~/.local/share/qingchuang).
 std::filesystem::path dataFolderFor(const std::filesystem::path& root, bool rootWritable);
+
+// The folder of the running program's own file, as the bytes the kernel holds for it: a name in any
+// encoding (a GBK name unpacked from an archive made under Windows) reaches the same folder.
+std::filesystem::path executableFolder();
 
 // True when the path names a regular file that can be opened for reading (not a folder, pipe or device).
 bool FileExists(const std::filesystem::path& path);

@@ -23,6 +23,7 @@ namespace {
 constexpr const char* kWelcome = "欢 迎 使 用 晴 窗 书 院";
 constexpr const char* kAllDone = "本次全部课程学习完毕，谢谢！";
 constexpr const char* kOverUnderResume = "本次学习完毕,请重新设定！";
+constexpr const char* kCannotSave = "无法保存设置文件：";
 constexpr const char* kNothingToResume = "没有可以继续的课程，请先设定课程并点“开始”！";
 
 int clampedLesson(long long n) {
@@ -90,9 +91,12 @@ bool LessonEngine::command2() {
 bool LessonEngine::start(const DayBoxes& boxes) {
     if (m_view.state != DayState::Idle || IsErrorInput(boxes))
         return false;
+    // A day whose keys are not stored would be run from whatever day the file still holds.
+    if (!SaveTime(boxes) || !Pause_Clear()) {
+        m_notifier.showNotice(kCannotSave + m_folder.okIni().string(), kNoticeTitle);
+        return false;
+    }
     m_dayOver = false;
-    SaveTime(boxes);
-    Pause_Clear();
     m_dayStart = m_clock.now();
     m_lengths = {leadingNumber(boxes.lessonLength), leadingNumber(boxes.breakLength),
                  wholeNumber(boxes.lessonCount)};
@@ -342,14 +346,13 @@ void LessonEngine::tell(DayTurn turn) {
         m_listener->dayTurned(turn, DayMoment{m_dayStart, m_clock.now(), m_lengths, m_elapsed});
 }
 
-void LessonEngine::SaveTime(const DayBoxes& boxes) {
-    const auto ok = m_folder.okIni();
-    WriteSetting(ok, k::kText2, boxes.breakLength);
-    WriteSetting(ok, k::kText1, boxes.lessonLength);
-    WriteSetting(ok, k::kOption, boxes.lessonCount);
-    WriteSetting(ok, k::kXiaKe, m_breakFlag ? "True" : "False");
-    WriteSetting(ok, k::kOldTime, formatDateTime(m_clock.now()));
-    WriteSetting(ok, k::kFirstSave, "YES");
+bool LessonEngine::SaveTime(const DayBoxes& boxes) {
+    return WriteSettings(m_folder.okIni(), {{k::kText2, boxes.breakLength},
+                                            {k::kText1, boxes.lessonLength},
+                                            {k::kOption, boxes.lessonCount},
+                                            {k::kXiaKe, m_breakFlag ? "True" : "False"},
+                                            {k::kOldTime, formatDateTime(m_clock.now())},
+                                            {k::kFirstSave, "YES"}});
 }
 
 // The chosen moment becomes the day's start; the pause count of an earlier day goes with it.
@@ -360,8 +363,7 @@ void LessonEngine::SaveT(const LoadMoment& moment) {
     start.hour = moment.hours;
     start.minute = moment.minutes;
     start.second = moment.seconds;
-    WriteSetting(m_folder.okIni(), k::kOldTime, formatDateTime(start));
-    WriteSetting(m_folder.okIni(), k::kPauseTime, "0");
+    WriteSettings(m_folder.okIni(), {{k::kOldTime, formatDateTime(start)}, {k::kPauseTime, "0"}});
 }
 
 // An empty count (no day started or resumed since the last reset) never blanks a stored day's count.
@@ -372,9 +374,9 @@ void LessonEngine::PauseTime() {
 
 // The count in memory too: one left from a Resume that found its day over would otherwise count on
 // from that old day's value if the new day is paused or the program left before its first refresh.
-void LessonEngine::Pause_Clear() {
+bool LessonEngine::Pause_Clear() {
     m_pauseCount = "0";
-    WriteSetting(m_folder.okIni(), k::kPauseTime, m_pauseCount);
+    return WriteSetting(m_folder.okIni(), k::kPauseTime, m_pauseCount);
 }
 
 bool LessonEngine::IsErrorInput(const DayBoxes& boxes) {

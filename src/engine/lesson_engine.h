@@ -123,10 +123,10 @@ private:
     RefreshResult TimeRefresh();
     void endDay(); // the announcement, then the end-of-day reset
     void SetInfo();
-    void SaveTime(const DayBoxes& boxes);
+    bool SaveTime(const DayBoxes& boxes);
     void SaveT(const LoadMoment& moment);
     void PauseTime();
-    void Pause_Clear();
+    bool Pause_Clear();
     bool IsErrorInput(const DayBoxes& boxes);
     void HSet();
     void SSet();

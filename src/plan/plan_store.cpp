@@ -15,8 +15,8 @@ long long readWhole(const std::filesystem::path& okIni, const SettingKey& key) {
     return wholeNumber(ReadSetting(okIni, key));
 }
 
-void writeNumber(const std::filesystem::path& okIni, const SettingKey& key, long long value) {
-    WriteSetting(okIni, key, std::to_string(value));
+SettingChange number(const SettingKey& key, long long value) {
+    return {key, std::to_string(value)};
 }
 
 std::optional<DateTime> readDate(const std::filesystem::path& okIni, const SettingKey& key) {
@@ -66,20 +66,22 @@ std::string restWeekdaysText(const std::vector<int>& weekdays) {
 }
 
 void savePlan(const std::filesystem::path& okIni, const NewPlan& plan) {
+    std::vector<SettingChange> changes;
     for (std::size_t i = 0; i < plan.records.size(); ++i)
-        WriteSetting(okIni, kPlanSection, std::to_string(i + 1), formatRecord(plan.records[i]));
-    writeNumber(okIni, kPlanRestDays, plan.restDays);
-    WriteSetting(okIni, kPlanDate, formatDate(plan.start));
-    WriteSetting(okIni, kPlanStartDate, formatDate(plan.start));
-    writeNumber(okIni, kPlanResidual, plan.spareDays);
-    writeNumber(okIni, kPlanShiftBudget, plan.spareDays);
-    WriteSetting(okIni, kPlanEndDate, formatDate(plan.end));
-    writeNumber(okIni, kPlanReviewDays, plan.reviewDays);
-    writeNumber(okIni, kPlanUsedDays, plan.usedDays);
-    writeNumber(okIni, kPlanTop, 1);
-    writeNumber(okIni, kPlanCount, static_cast<long long>(plan.records.size()));
-    WriteSetting(okIni, kPlanRestWeekdays, restWeekdaysText(plan.restWeekdays));
-    writeNumber(okIni, kPlanWeekCount, static_cast<long long>(plan.restWeekdays.size()));
+        changes.emplace_back(kPlanSection, std::to_string(i + 1), formatRecord(plan.records[i]));
+    changes.insert(changes.end(), {number(kPlanRestDays, plan.restDays),
+                                   {kPlanDate, formatDate(plan.start)},
+                                   {kPlanStartDate, formatDate(plan.start)},
+                                   number(kPlanResidual, plan.spareDays),
+                                   number(kPlanShiftBudget, plan.spareDays),
+                                   {kPlanEndDate, formatDate(plan.end)},
+                                   number(kPlanReviewDays, plan.reviewDays),
+                                   number(kPlanUsedDays, plan.usedDays),
+                                   number(kPlanTop, 1),
+                                   number(kPlanCount, static_cast<long long>(plan.records.size())),
+                                   {kPlanRestWeekdays, restWeekdaysText(plan.restWeekdays)},
+                                   number(kPlanWeekCount, static_cast<long long>(plan.restWeekdays.size()))});
+    WriteSettings(okIni, changes);
 }
 
 std::optional<StoredPlan> readStoredPlan(const std::filesystem::path& okIni) {
@@ -103,16 +105,15 @@ std::optional<StoredPlan> readStoredPlan(const std::filesystem::path& okIni) {
 }
 
 void shiftPlan(const std::filesystem::path& okIni, const StoredPlan& plan, long long days) {
-    writeNumber(okIni, kPlanShiftBudget, plan.shiftBudget - days);
-    WriteSetting(okIni, kPlanDate, formatDate(addDays(plan.planDate, days)));
+    WriteSettings(okIni, {number(kPlanShiftBudget, plan.shiftBudget - days),
+                          {kPlanDate, formatDate(addDays(plan.planDate, days))}});
 }
 
 bool restorePlan(const std::filesystem::path& okIni, const StoredPlan& plan) {
     auto start = readDate(okIni, kPlanStartDate);
     if (!start || *start == plan.planDate)
         return false;
-    WriteSetting(okIni, kPlanDate, formatDate(*start));
-    writeNumber(okIni, kPlanShiftBudget, plan.residual);
+    WriteSettings(okIni, {{kPlanDate, formatDate(*start)}, number(kPlanShiftBudget, plan.residual)});
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "bells/bell_store.h"
 #include "settings/ini_file.h"
+#include "support/file_replacements.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -17,10 +18,12 @@ BellSettings detailedText() {
     return s;
 }
 
-TEST(BellStore, DetailedSaveWritesBellIniThenLessonInOrder) {
+TEST(BellStore, DetailedSaveWritesBellIniThenLessonInOrderEachInOneWrite) {
     test::TempFolder dir;
     ProgramFolder folder(dir.path());
+    test::FileReplacements replaced(dir.path());
     saveBellSettings(folder, detailedText());
+    EXPECT_EQ(replaced.byName(), (std::map<std::string, int>{{"Bell.ini", 1}, {"ok.ini", 1}}));
 
     std::string bell = "[ShangKe]\r\n";
     for (int n = 1; n <= 8; ++n)

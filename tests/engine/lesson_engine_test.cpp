@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace qc {
 namespace {
@@ -74,6 +80,42 @@ TEST_F(LessonEngineTest, StartStoresTheDayInOrderAndLocksTheSettings) {
     EXPECT_TRUE(v.settingsLocked);
     EXPECT_FALSE(v.lessonCountEnabled);
     EXPECT_EQ(v.status, "欢 迎 使 用 晴 窗 书 院"); // no refresh before the first tick
+}
+
+// Start while ok.ini cannot be written: one notice, and no day runs.
+void expectStartRefusedWithNotice(test::EngineFixture& f) {
+    EXPECT_FALSE(f.start());
+    EXPECT_EQ(f.said.log, (Log{"8:00:00 无法保存设置文件：" + f.folder.okIni().string()}));
+    EXPECT_EQ(f.said.titles, (Log{"晴 窗 书 院"}));
+    EXPECT_EQ(f.view().command1(), "开始");
+    EXPECT_FALSE(f.view().engineTickOn);
+    f.runUntil(test::at(8, 1, 0));
+    EXPECT_EQ(f.said.log.size(), 1u); // no bell of any day
+}
+
+TEST_F(LessonEngineTest, StartThatCannotStoreTheDaySaysSoAndStartsNothing) {
+    std::filesystem::create_directory(folder.okIni());
+    expectStartRefusedWithNotice(*this);
+    EXPECT_TRUE(std::filesystem::is_directory(folder.okIni()));
+}
+
+TEST_F(LessonEngineTest, StartThatCannotStoreTheDayDoesNotRunTheOldDay) {
+    store("Old Time", "2003-5-5 8:00:00"); // yesterday's day: over long ago
+    const std::string before = test::readBytes(folder.okIni());
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t holder = fork(); // another process keeps the folder locked
+    if (holder == 0) {
+        flock(open(dir.path().c_str(), O_RDONLY | O_DIRECTORY), LOCK_EX);
+        (void)!write(ready[1], "x", 1);
+        pause();
+    }
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    expectStartRefusedWithNotice(*this);
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    EXPECT_EQ(test::readBytes(folder.okIni()), before);
 }
 
 TEST_F(LessonEngineTest, StartRefusesALengthThatReadsAsZero) {

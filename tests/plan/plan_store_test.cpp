@@ -2,6 +2,7 @@
 #include "plan_fixture.h"
 #include "settings/gb18030.h"
 #include "settings/ini_file.h"
+#include "support/file_replacements.h"
 
 #include <gtest/gtest.h>
 
@@ -28,8 +29,10 @@ protected:
     test::TempFolder dir;
 };
 
-TEST_F(PlanStore, SavesEveryKeyInItsOrder) {
+TEST_F(PlanStore, SavesEveryKeyInItsOrderInOneWrite) {
+    test::FileReplacements replaced(dir.path());
     saveMay({subject("语文", 10, 1), subject("数学", 5, 1)});
+    EXPECT_EQ(replaced.byName()["ok.ini"], 1);
     EXPECT_EQ(gbToUtf8(test::readBytes(ini())),
               "[Plan]\r\n1=语文,10,10,0\r\n2=数学,5,5,0\r\nXiuXi=9\r\nDate=2003-5-1\r\nSDate=2003-5-1\r\n"
               "Residual=4\r\nSResidual=4\r\nEnd_Date=2003-5-31\r\nReView_Day=2\r\nSurPlus=15\r\nTOP=1\r\n"
@@ -123,11 +126,14 @@ TEST_F(PlanStore, ShiftingSpendsTheBudgetAndRestoringGivesItBack) {
     NewPlan saved = test::newPlan({subject("A", 3, 1)}, day(2003, 5, 5), day(2003, 6, 30), {6, 7}, 10);
     savePlan(ini(), saved);
     auto plan = readStoredPlan(ini());
+    test::FileReplacements replaced(dir.path());
     shiftPlan(ini(), *plan, 4);
+    EXPECT_EQ(replaced.byName()["ok.ini"], 1);
     EXPECT_EQ(read("SResidual"), "6");
     EXPECT_EQ(read("Date"), "2003-5-9");
     auto shifted = readStoredPlan(ini());
     EXPECT_TRUE(restorePlan(ini(), *shifted));
+    EXPECT_EQ(replaced.byName()["ok.ini"], 2);
     EXPECT_EQ(read("Date"), "2003-5-5");
     EXPECT_EQ(read("SResidual"), "10");
     EXPECT_FALSE(restorePlan(ini(), *readStoredPlan(ini())));

@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     app.setFont(qc::songFont());
     // Closing a notice must not end the companion.
     app.setQuitOnLastWindowClosed(false);
-    const auto folder = qc::ProgramFolder::forProgram(QCoreApplication::applicationDirPath().toStdString());
+    const auto folder = qc::ProgramFolder::forRunningProgram();
 
     qc::SystemClock clock;
     qc::QtMediaPlayer meds;

@@ -20,6 +20,15 @@ int timeout(DesktopNotifier::Expiry expiry) {
     return expiry == DesktopNotifier::Expiry::Never ? 0 : -1;
 }
 
+// Servers read the body as markup: a user's "<" or "&" must show as written.
+QString bodyText(const std::string& message) {
+    QString body = QString::fromStdString(message);
+    body.replace(QLatin1Char('&'), QStringLiteral("&amp;"));
+    body.replace(QLatin1Char('<'), QStringLiteral("&lt;"));
+    body.replace(QLatin1Char('>'), QStringLiteral("&gt;"));
+    return body;
+}
+
 } // namespace
 
 DesktopNotifier::DesktopNotifier(const QString& icon, QDBusConnection bus)
@@ -33,7 +42,7 @@ void DesktopNotifier::notify(const std::string& message, const std::string& titl
     const QVariantMap hints{{QStringLiteral("image-path"), m_iconUri}};
     // An empty title keeps the popup's own, as the popup does.
     const QString summary = QString::fromUtf8(title.empty() ? NoticeWindow::kDefaultTitle : title.c_str());
-    call << QString::fromUtf8(kProgramName) << 0u << m_iconUri << summary << QString::fromStdString(message)
+    call << QString::fromUtf8(kProgramName) << 0u << m_iconUri << summary << bodyText(message)
          << QStringList() << hints << timeout(expiry);
     m_bus.asyncCall(call);
 }

@@ -1,4 +1,5 @@
 #include "chrome/ui/look.h"
+#include "chrome/ui/qt_path.h"
 
 #include <QFontDatabase>
 #include <QPixmap>
@@ -26,7 +27,7 @@ QCursor programCursor(const ProgramFolder& folder) {
 }
 
 QString programFile(const ProgramFolder& folder, std::string_view relative) {
-    return QString::fromStdString(folder.file(relative).string());
+    return qtPath(folder.file(relative));
 }
 
 } // namespace qc

@@ -31,7 +31,7 @@ void loadSongFaces(const ProgramFolder& folder);
 // The hand pointer of clickable labels, buttons and pictures (skin/hand.png when present).
 QCursor programCursor(const ProgramFolder& folder);
 
-// A file of the program folder as a QString path.
+// A file of the program folder as a path Qt can open, whatever bytes name the folder.
 QString programFile(const ProgramFolder& folder, std::string_view relative);
 
 // A colour given as the number of the original system (0x00BBGGRR).

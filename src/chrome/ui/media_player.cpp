@@ -1,6 +1,7 @@
 #include "chrome/ui/media_player.h"
 
 #include "chrome/ui/look.h"
+#include "chrome/ui/qt_path.h"
 
 #include <QAudioOutput>
 #include <QMediaPlayer>
@@ -69,7 +70,7 @@ void QtMediaPlayer::play(const std::string& path) {
     p.stop();
     m_opened = false;
     m_failed = false;
-    p.setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
+    p.setSource(QUrl::fromLocalFile(qtPath(path)));
     p.play();
 }
 

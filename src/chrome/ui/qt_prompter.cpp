@@ -1,4 +1,5 @@
 #include "chrome/ui/qt_prompter.h"
+#include "chrome/ui/qt_path.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -84,7 +85,7 @@ std::optional<std::string> QtPrompter::saveFile(const std::string& title, const 
 }
 
 bool QtProgramStarter::start(const std::string& program) {
-    return QProcess::startDetached(QString::fromStdString(program), {});
+    return QProcess::startDetached(qtPath(program), {});
 }
 
 } // namespace qc

@@ -20,12 +20,6 @@ long long monotonicSeconds() {
     return static_cast<long long>(t.tv_sec);
 }
 
-std::filesystem::path programFolder() {
-    std::error_code error;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::current_path() : self.parent_path();
-}
-
 // True when a stop signal came within a second.
 bool stopSignalWithin(const sigset_t& stops) {
     const timespec second{1, 0};
@@ -35,7 +29,7 @@ bool stopSignalWithin(const sigset_t& stops) {
 } // namespace
 
 int main() {
-    const auto folder = qc::ProgramFolder::forProgram(programFolder());
+    const auto folder = qc::ProgramFolder::forRunningProgram();
     const qc::SingleRun onlyCopy("dll");
     if (!onlyCopy.claimed())
         return 0;

@@ -107,11 +107,13 @@ TEST_F(DesktopNotices, AReminderStaysUntilDismissed) {
                                   bus.connect(QStringLiteral("client")));
     AlsoOnDesktop<ModalNotifier> reminders(
         popup, desktop, [this] { return away; }, DesktopNotifier::Expiry::Never);
-    reminders.showNotice("交作业", "提醒");
+    reminders.showNotice("交作业 <b>&", "提醒");
     waitFor(1);
     ASSERT_EQ(server.arrived.size(), 1u);
     EXPECT_EQ(server.arrived[0].expiry, 0);
-    EXPECT_EQ(popup.notices.size(), 1u);
+    // The body is markup to the server: the prompt's own characters arrive escaped.
+    EXPECT_EQ(server.arrived[0].body, QStringLiteral("交作业 &lt;b&gt;&amp;"));
+    EXPECT_EQ(popup.notices, (std::vector<test::Notice>{{"交作业 <b>&", "提醒"}}));
 }
 
 TEST_F(DesktopNotices, NothingIsSentWhileTheWindowIsOnScreen) {

@@ -1,0 +1,51 @@
+#include "chrome/ui/look.h"
+#include "chrome/ui/qt_path.h"
+#include "support/qt_print.h"
+#include "support/temp_folder.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPixmap>
+#include <gtest/gtest.h>
+
+namespace qc {
+namespace {
+
+// 晴窗书院 in GBK: not UTF-8, so Qt's own decoding of the name loses it.
+const std::string kGbkName = "\xC7\xE7\xB4\xB0\xCA\xE9\xD4\xBA";
+
+class QtPathTest : public ::testing::Test {
+protected:
+    QtPathTest() {
+        std::filesystem::create_directories(folder / "skin");
+        QImage picture(4, 3, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        picture.save(QString::fromStdString((dir / "made.png").string()));
+        std::filesystem::rename(dir / "made.png", folder / "skin" / "hand.png");
+        test::writeBytes(folder / kGbkName, "bytes");
+    }
+    static QByteArray contents(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("unreadable");
+    }
+
+    test::TempFolder dir;
+    std::filesystem::path folder = dir.path() / kGbkName / "程序";
+};
+
+TEST_F(QtPathTest, PicturesOfAFolderNamedInGbkLoad) {
+    EXPECT_EQ(QPixmap(programFile(ProgramFolder(folder), "skin/hand.png")).size(), QSize(4, 3));
+}
+
+TEST_F(QtPathTest, AFileNamedInGbkOpens) {
+    EXPECT_EQ(contents(qtPath(folder / kGbkName)), QByteArray("bytes"));
+}
+
+TEST_F(QtPathTest, AUtf8PathStaysAsItIs) {
+    test::writeBytes(dir / "程序.ini", "x");
+    EXPECT_EQ(qtPath(dir / "程序.ini"), QString::fromStdString((dir / "程序.ini").string()));
+    EXPECT_EQ(contents(qtPath(dir / "程序.ini")), QByteArray("x"));
+}
+
+} // namespace
+} // namespace qc
