@@ -77,6 +77,8 @@ int main(int argc, char** argv) {
     qc::DayRecorder recorder(studyLog, folder.okIni());
     engine.setDayListener(recorder);
     qc::TimeStrips strips(folder, clock, [&clock](std::uint32_t ms) { qc::DelayWithEvents(clock, ms); });
+    qc::OnDesktopWhileAway countdownEnd(desktop, away);
+    strips.setEndNotifier(countdownEnd);
     qc::XdgAutostartEntries autostart;
     qc::QtProgramStarter starter;
     qc::MainWindow window(folder, {engine, dialg, notifier, med, media, strips});

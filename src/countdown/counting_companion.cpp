@@ -2,6 +2,7 @@
 
 #include "countdown/countdown_keys.h"
 #include "countdown/time_record.h"
+#include "settings/append_file.h"
 #include "settings/atomic_file.h"
 #include "settings/gb18030.h"
 #include "settings/ini_file.h"
@@ -42,14 +43,7 @@ void appendRecord(const ProgramFolder& folder, const std::string& line) {
         ::open(folder.dataFile(kRecordFile).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0)
         return;
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n <= 0)
-            break;
-        done += static_cast<std::size_t>(n);
-    }
-    ::fsync(fd);
+    appendWhole(fd, bytes);
     ::close(fd);
 }
 

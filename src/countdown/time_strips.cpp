@@ -1,5 +1,6 @@
 #include "countdown/time_strips.h"
 
+#include "chrome/titles.h"
 #include "countdown/countdown.h"
 #include "countdown/countdown_keys.h"
 #include "countdown/counting.h"
@@ -56,6 +57,9 @@ void TimeStrips::RefreshCountdown() {
 }
 
 void TimeStrips::endSequence() {
+    // The start-up's pass over a hidden strip ends no countdown of the user's.
+    if (m_endNotifier && m_view.countdown.visible)
+        m_endNotifier->showNotice(kEnded, kNoticeTitle);
     m_view.countdown.text = kEnded;
     const unsigned revision = ++m_textRevision;
     m_holding = true;

@@ -3,6 +3,7 @@
 // that shows the latter. The main window renders this state and forwards its clicks and ticks.
 #include "chrome/clock.h"
 #include "chrome/program_folder.h"
+#include "chrome/seams.h"
 
 #include <cstdint>
 #include <functional>
@@ -33,6 +34,8 @@ public:
     const TimeStripsView& view() const { return m_view; }
     // Called whenever the view changed, before a wait too, so the window shows what is held.
     void setListener(std::function<void()> changed) { m_changed = std::move(changed); }
+    // Told when a shown countdown ends, so the end reaches a user whose window is out of sight.
+    void setEndNotifier(QueuedNotifier& notifier) { m_endNotifier = &notifier; }
 
     // Start-up: Timer4 and the count when counting is on, the countdown refreshed once and shown
     // when it holds text.
@@ -66,6 +69,7 @@ private:
     const Clock& m_clock;
     Wait m_wait;
     std::function<void()> m_changed;
+    QueuedNotifier* m_endNotifier = nullptr;
     TimeStripsView m_view;
     bool m_timer4Asked = false;
     bool m_holding = false;                  // the end sequence waits

@@ -4,6 +4,7 @@
 #include "settings/atomic_file.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace qc {
 
@@ -31,7 +32,12 @@ std::vector<ReminderCheck::Due> ReminderCheck::dueNow() const {
     std::vector<Due> due;
     if (!m_earliest || *m_earliest >= now)
         return due;
+    std::vector<std::string> owed = m_owed; // each owed line stands for one copy in the store
     for (std::string_view line : storedLines(m_bytes)) {
+        if (auto shown = std::find(owed.begin(), owed.end(), line); shown != owed.end()) {
+            owed.erase(shown);
+            continue;
+        }
         std::optional<Reminder> reminder = parseReminderLine(line);
         if (reminder && toSeconds(reminder->moment) < now)
             due.push_back({std::string(line), std::move(reminder->prompt)});
@@ -39,19 +45,37 @@ std::vector<ReminderCheck::Due> ReminderCheck::dueNow() const {
     return due;
 }
 
+bool ReminderCheck::removeOwed() {
+    bool removed = false;
+    while (!m_owed.empty()) {
+        const Removal removal = removeStoredLine(m_folder, m_owed.front());
+        if (removal == Removal::Busy)
+            break; // a later check tries again
+        if (removal == Removal::Failed) {
+            if (!std::exchange(m_toldNotStored, true))
+                m_notifier.showNotice(calendarNotStored(m_folder), "");
+            break;
+        }
+        m_owed.erase(m_owed.begin());
+        removed = true;
+    }
+    return removed;
+}
+
 void ReminderCheck::CheckReminders() {
     if (m_running)
         return;
     m_running = true;
+    bool changed = removeOwed();
     refresh();
-    std::vector<Due> due = dueNow();
-    for (const Due& reminder : due) {
+    for (const Due& reminder : dueNow()) {
         // An empty title: the popup keeps its own, "事 件 提 醒".
         m_notifier.showNotice(reminder.prompt, "");
-        removeStoredLine(m_folder, reminder.storedLine);
+        m_owed.push_back(reminder.storedLine);
+        changed = removeOwed() || changed;
     }
     m_running = false;
-    if (!due.empty() && m_changed)
+    if (changed && m_changed)
         m_changed();
 }
 

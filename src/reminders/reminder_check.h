@@ -1,6 +1,8 @@
 #pragma once
 // CheckReminders, the due check: every record whose moment is strictly earlier than now is shown,
-// in file order, one popup at a time, and leaves the store once its popup has been closed.
+// in file order, one popup at a time, and leaves the store once its popup has been closed. A record
+// whose removal has to wait (the folder held by another program, or a store that cannot be
+// rewritten) is never shown again in this run; its removal is tried again on later checks.
 #include "chrome/clock.h"
 #include "chrome/program_folder.h"
 #include "chrome/seams.h"
@@ -31,12 +33,16 @@ private:
     // Reads the store again only when its file has changed since the last look.
     void refresh();
     std::vector<Due> dueNow() const;
+    // Tries the removals still owed, oldest first; true when any line left the store.
+    bool removeOwed();
 
     ProgramFolder m_folder;
     const Clock& m_clock;
     ModalNotifier& m_notifier;
     std::function<void()> m_changed;
     bool m_running = false;
+    std::vector<std::string> m_owed; // lines shown whose removal has not happened yet
+    bool m_toldNotStored = false;
 
     std::optional<FileStamp> m_stamp;    // of the file last read; nothing: not read or missing
     std::string m_bytes;                 // its contents, as stored

@@ -16,8 +16,7 @@ void ReminderEntry::setTime(int hour, int minute, int second) {
 ReminderEntry::Outcome ReminderEntry::confirm(const ProgramFolder& folder) const {
     if (m_prompt.empty())
         return Outcome::PromptMissing;
-    SaveCalendarTime(folder, m_day, m_time, m_prompt);
-    return Outcome::Saved;
+    return SaveCalendarTime(folder, m_day, m_time, m_prompt) ? Outcome::Saved : Outcome::NotStored;
 }
 
 std::size_t characterCount(std::string_view utf8) {

@@ -16,7 +16,7 @@ public:
     static constexpr const char* kTitle = "事 件 提 醒";
     static constexpr const char* kEmptyPrompt = "提示语不能为空！";
 
-    enum class Outcome { Saved, PromptMissing };
+    enum class Outcome { Saved, PromptMissing, NotStored };
 
     void openFor(const DateTime& day) { m_day = dateOnly(day); }
     // "今天是：2003 年 5 月 6 日"

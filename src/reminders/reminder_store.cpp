@@ -1,5 +1,6 @@
 #include "reminders/reminder_store.h"
 
+#include "settings/append_file.h"
 #include "settings/atomic_file.h"
 #include "settings/blanks.h"
 #include "settings/gb18030.h"
@@ -13,6 +14,8 @@ namespace qc {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
+// Rounds of FolderLock's own wait (about a second each) a record the user asked to store may take.
+constexpr int kSaveLockRounds = 5;
 
 // Whether the open file is empty or ends with a line end, so an append starts a line of its own.
 bool endsWithLine(int fd) {
@@ -23,17 +26,16 @@ bool endsWithLine(int fd) {
     return ::pread(fd, &last, 1, st.st_size - 1) != 1 || last == '\n';
 }
 
-void appendLine(const std::filesystem::path& file, const std::string& storedLine) {
+bool appendLine(const std::filesystem::path& file, const std::string& storedLine) {
     int fd = ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0)
-        return;
+        return false;
     // A hand-edited store may lack the last line end: the record must not join that line.
     std::string bytes = endsWithLine(fd) ? std::string() : std::string(kLineEnd);
     bytes += storedLine;
     bytes += kLineEnd;
-    // One write: a reader under the lock sees the whole record or none of it.
-    [[maybe_unused]] ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    ::close(fd);
+    const bool whole = appendWhole(fd, bytes);
+    return ::close(fd) == 0 && whole;
 }
 
 } // namespace
@@ -81,13 +83,15 @@ void recoverCalendarWorkFile(const ProgramFolder& folder) {
         std::filesystem::rename(work, calendarFile(folder), error);
 }
 
-void SaveCalendarTime(const ProgramFolder& folder, const DateTime& day, const DateTime& time,
+bool SaveCalendarTime(const ProgramFolder& folder, const DateTime& day, const DateTime& time,
                       std::string_view prompt) {
-    FolderLock lock(calendarFile(folder).parent_path());
-    if (lock.busy())
-        return;
+    std::optional<FolderLock> lock;
+    for (int round = 0; round < kSaveLockRounds && (!lock || lock->busy()); ++round)
+        lock.emplace(calendarFile(folder).parent_path());
+    if (lock->busy())
+        return false;
     recoverCalendarWorkFile(folder);
-    appendLine(calendarFile(folder), utf8ToGb(reminderLine(day, time, prompt)));
+    return appendLine(calendarFile(folder), utf8ToGb(reminderLine(day, time, prompt)));
 }
 
 std::vector<Reminder> readReminders(const ProgramFolder& folder) {
@@ -105,14 +109,17 @@ std::vector<Reminder> readReminders(const ProgramFolder& folder) {
     return reminders;
 }
 
-void removeStoredLine(const ProgramFolder& folder, std::string_view storedLine) {
+Removal removeStoredLine(const ProgramFolder& folder, std::string_view storedLine) {
     FolderLock lock(calendarFile(folder).parent_path());
     if (lock.busy())
-        return;
+        return Removal::Busy;
     recoverCalendarWorkFile(folder);
     std::optional<std::string> bytes = readWholeFile(calendarFile(folder));
-    if (!bytes)
-        return;
+    if (!bytes) {
+        std::error_code
+            error; // a missing store holds no line; a folder or a pipe in its place cannot be rewritten
+        return std::filesystem::exists(calendarFile(folder), error) ? Removal::Failed : Removal::Done;
+    }
     std::string kept;
     bool removed = false;
     for (std::string_view line : storedLines(*bytes)) {
@@ -122,8 +129,9 @@ void removeStoredLine(const ProgramFolder& folder, std::string_view storedLine) 
         }
         kept.append(line).append(kLineEnd);
     }
-    if (removed)
-        replaceFileThrough(calendarFile(folder), calendarWorkFile(folder), kept);
+    if (removed && !replaceFileThrough(calendarFile(folder), calendarWorkFile(folder), kept))
+        return Removal::Failed;
+    return Removal::Done;
 }
 
 } // namespace qc

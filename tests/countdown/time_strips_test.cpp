@@ -16,6 +16,7 @@ class TimeStripsTest : public ::testing::Test {
 protected:
     TimeStripsTest() {
         strips.setListener([this] { shown.push_back(strips.view().countdown); });
+        strips.setEndNotifier(endNotices);
     }
 
     void store(int unit, const DateTime& end, const char* name = "自考") {
@@ -36,6 +37,7 @@ protected:
                           clock.advanceMilliseconds(ms);
                       }};
     std::vector<StripState> shown; // the countdown strip at every change
+    test::RecordingNotifier endNotices;
 };
 
 TEST_F(TimeStripsTest, StartUpWithoutACountdownHoldsTheEndTextTwoSecondsOnTheHiddenStrip) {
@@ -45,6 +47,7 @@ TEST_F(TimeStripsTest, StartUpWithoutACountdownHoldsTheEndTextTwoSecondsOnTheHid
     EXPECT_EQ(shown[0], (StripState{"倒计时结束！", false}));
     EXPECT_EQ(countdown(), StripState{});
     EXPECT_FALSE(strips.view().timer4);
+    EXPECT_TRUE(endNotices.notices.empty()) << "no countdown of the user's ended";
 }
 
 TEST_F(TimeStripsTest, StartUpShowsARunningCountdownAndTheTickFollowsIt) {
@@ -67,6 +70,7 @@ TEST_F(TimeStripsTest, StartUpShowsARunningCountdownAndTheTickFollowsIt) {
     strips.timer7Tick(); // exactly 0 s left
     EXPECT_EQ(waits.size(), 1U);
     EXPECT_EQ(countdown(), StripState{});
+    EXPECT_EQ(endNotices.notices, (std::vector<test::Notice>{{"倒计时结束！", "晴 窗 书 院"}}));
 }
 
 TEST_F(TimeStripsTest, ATickDuringTheHoldDoesNotStartTheEndAgain) {

@@ -49,4 +49,21 @@ private:
     DesktopNotifier::Expiry m_expiry;
 };
 
+// A notice seam for what the main window shows in place (the countdown's end on its strip): sent to
+// the desktop only, while `away` says nobody can see the window.
+class OnDesktopWhileAway final : public QueuedNotifier {
+public:
+    OnDesktopWhileAway(const DesktopNotifier& desktop, std::function<bool()> away)
+        : m_desktop(desktop), m_away(std::move(away)) {}
+
+    void showNotice(const std::string& message, const std::string& title) override {
+        if (m_away())
+            m_desktop.notify(message, title, DesktopNotifier::Expiry::ServerDefault);
+    }
+
+private:
+    const DesktopNotifier& m_desktop;
+    std::function<bool()> m_away;
+};
+
 } // namespace qc

@@ -128,11 +128,17 @@ bool ReminderEntryWindow::enterFor(int year, int month, int day) {
 }
 
 void ReminderEntryWindow::confirm() {
-    if (m_entry->confirm(folder()) == ReminderEntry::Outcome::Saved) {
+    switch (m_entry->confirm(folder())) {
+    case ReminderEntry::Outcome::Saved:
         accept();
         return;
+    case ReminderEntry::Outcome::PromptMissing:
+        m_notifier.showNotice(ReminderEntry::kEmptyPrompt, ReminderEntry::kTitle);
+        break;
+    case ReminderEntry::Outcome::NotStored: // the window stays, so the prompt is not lost
+        m_notifier.showNotice(calendarNotStored(folder()), ReminderEntry::kTitle);
+        break;
     }
-    m_notifier.showNotice(ReminderEntry::kEmptyPrompt, ReminderEntry::kTitle);
     m_prompt->setFocus();
 }
 

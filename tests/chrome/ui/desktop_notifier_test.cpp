@@ -131,6 +131,22 @@ TEST_F(DesktopNotices, NothingIsSentWhileTheWindowIsOnScreen) {
     EXPECT_EQ(popup.notices.size(), 2u);
 }
 
+TEST_F(DesktopNotices, TheCountdownsEndGoesToTheDesktopOnlyWhileAway) {
+    startServer();
+    const DesktopNotifier desktop(QStringLiteral("/opt/qc/qingchuang.png"),
+                                  bus.connect(QStringLiteral("client")));
+    OnDesktopWhileAway countdownEnd(desktop, [this] { return away; });
+    away = false;
+    countdownEnd.showNotice("seen on the strip", "晴 窗 书 院");
+    away = true;
+    countdownEnd.showNotice("倒计时结束！", "晴 窗 书 院");
+    waitFor(1);
+    ASSERT_EQ(server.arrived.size(), 1u);
+    EXPECT_EQ(server.arrived[0].title, QStringLiteral("晴 窗 书 院"));
+    EXPECT_EQ(server.arrived[0].body, QStringLiteral("倒计时结束！"));
+    EXPECT_EQ(server.arrived[0].expiry, -1);
+}
+
 TEST_F(DesktopNotices, NoServerOnTheBusStillShowsThePopup) {
     const DesktopNotifier desktop(QStringLiteral("/opt/qc/qingchuang.png"),
                                   bus.connect(QStringLiteral("client")));

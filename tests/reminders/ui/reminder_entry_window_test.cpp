@@ -126,6 +126,20 @@ TEST_F(EntryWindowTest, OkStoresAtMidnightWhenTheTimeWasNotTouched) {
     EXPECT_EQ(storeLines(), std::vector<std::string>{"2003-5-6 0:00:00%交作业%1"});
 }
 
+TEST_F(EntryWindowTest, APromptThatCannotBeStoredIsSaidAndTheWindowKeepsIt) {
+    std::filesystem::create_directory(calendarFile(folder));
+    bool saved = enter(2003, 5, 6, [&] {
+        test::typeText(find("Text1"), u("交作业"));
+        click("Command1_0");
+        EXPECT_EQ(notifier.notices,
+                  (std::vector<test::Notice>{
+                      {"无法保存提醒文件：" + calendarFile(folder).string(), "事 件 提 醒"}}));
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(find<QLineEdit>("Text1")->text(), u("交作业"));
+    });
+    EXPECT_FALSE(saved);
+}
+
 TEST_F(EntryWindowTest, LeaveAndTheCloseLabelStoreNothing) {
     for (const char* control : {"Command1_1", "Label6"}) {
         bool saved = enter(2003, 5, 6, [&] {

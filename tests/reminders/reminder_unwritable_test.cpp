@@ -1,0 +1,132 @@
+#include "reminder_fixture.h"
+#include "reminders/reminder_entry.h"
+
+#include <csignal>
+#include <ctime>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace qc {
+namespace {
+
+using test::ReminderFixture;
+using Lines = std::vector<std::string>;
+
+// Another process that takes the folder lock and keeps it for `holdSeconds` (0: until killed).
+class FolderHolder {
+public:
+    FolderHolder(const std::filesystem::path& folder, int holdSeconds) {
+        int ready[2];
+        if (::pipe(ready) != 0)
+            return;
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::flock(::open(folder.c_str(), O_RDONLY | O_DIRECTORY), LOCK_EX);
+            (void)!::write(ready[1], "x", 1);
+            const timespec hold{holdSeconds, 0};
+            holdSeconds > 0 ? ::nanosleep(&hold, nullptr) : ::pause();
+            _exit(0);
+        }
+        char byte = 0;
+        m_held = ::read(ready[0], &byte, 1) == 1;
+        ::close(ready[0]);
+        ::close(ready[1]);
+    }
+    ~FolderHolder() { release(); }
+    FolderHolder(const FolderHolder&) = delete;
+    FolderHolder& operator=(const FolderHolder&) = delete;
+
+    bool held() const { return m_held; }
+    void release() {
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGKILL);
+            ::waitpid(m_pid, nullptr, 0);
+            m_pid = -1;
+        }
+    }
+
+private:
+    pid_t m_pid = -1;
+    bool m_held = false;
+};
+
+TEST_F(ReminderFixture, ARemovalThatFindsTheFolderHeldIsTriedOnLaterChecksAndShowsNothingTwice) {
+    writeStore({"2003-5-6 9:00:00%一", "2003-5-8 8:00:00%后天"});
+    FolderHolder holder(dir.path(), 0);
+    ASSERT_TRUE(holder.held());
+    check.CheckReminders();
+    clock.advanceSeconds(1);
+    check.CheckReminders();
+    EXPECT_EQ(popup.shown, Lines{"一"});
+    EXPECT_EQ(storeLines(), (Lines{"2003-5-6 9:00:00%一", "2003-5-8 8:00:00%后天"}));
+
+    holder.release();
+    clock.advanceSeconds(1);
+    check.CheckReminders();
+    EXPECT_EQ(popup.shown, Lines{"一"});
+    EXPECT_EQ(storeLines(), Lines{"2003-5-8 8:00:00%后天"});
+}
+
+// Ways a store cannot be rewritten; a folder made read-only does not stop the superuser.
+enum class Blocker { WorkFileIsAFolder, ReadOnlyFolder };
+
+class UnwritableStore : public ReminderFixture, public ::testing::WithParamInterface<Blocker> {
+protected:
+    void SetUp() override {
+        if (GetParam() == Blocker::ReadOnlyFolder && ::geteuid() == 0)
+            GTEST_SKIP() << "the superuser writes a read-only folder";
+    }
+    void block() {
+        if (GetParam() == Blocker::ReadOnlyFolder) {
+            std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read |
+                                                         std::filesystem::perms::owner_exec);
+        } else {
+            std::filesystem::create_directories(calendarWorkFile(folder) / "kept");
+        }
+    }
+    void unblock() {
+        std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
+        std::filesystem::remove_all(calendarWorkFile(folder));
+    }
+};
+
+TEST_P(UnwritableStore, ShowsEachDueReminderOnceAndSaysOnceThatTheStoreCannotBeWritten) {
+    writeStore({"2003-5-6 9:00:00%一", "2003-5-8 8:00:00%后天", "2003-5-6 9:10:00%二"});
+    block();
+    for (int tick = 0; tick < 3; ++tick) {
+        check.CheckReminders();
+        clock.advanceSeconds(1);
+    }
+    const std::string cannot = "无法保存提醒文件：" + calendarFile(folder).string();
+    EXPECT_EQ(popup.shown, (Lines{"一", cannot, "二"}));
+    EXPECT_EQ(storeLines(), (Lines{"2003-5-6 9:00:00%一", "2003-5-8 8:00:00%后天", "2003-5-6 9:10:00%二"}));
+
+    unblock(); // the removals owed are made at the next check
+    check.CheckReminders();
+    EXPECT_EQ(popup.shown.size(), 3u);
+    EXPECT_EQ(storeLines(), Lines{"2003-5-8 8:00:00%后天"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Blockers, UnwritableStore,
+                         ::testing::Values(Blocker::WorkFileIsAFolder, Blocker::ReadOnlyFolder));
+
+TEST_F(ReminderFixture, ASaveWaitsForAFolderHeldForMoreThanASecond) {
+    FolderHolder holder(dir.path(), 2);
+    ASSERT_TRUE(holder.held());
+    EXPECT_TRUE(SaveCalendarTime(folder, DateTime{2003, 5, 7}, DateTime{}, "明天"));
+    EXPECT_EQ(storeLines(), Lines{"2003-5-7 0:00:00%明天"});
+}
+
+TEST_F(ReminderFixture, AnEntryThatCannotBeStoredSaysSo) {
+    std::filesystem::create_directory(calendarFile(folder));
+    ReminderEntry entry;
+    entry.openFor(DateTime{2003, 5, 7});
+    entry.setPrompt("明天");
+    EXPECT_EQ(entry.confirm(folder), ReminderEntry::Outcome::NotStored);
+}
+
+} // namespace
+} // namespace qc
