@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
     };
     qc::AlsoOnDesktop<qc::QueuedNotifier> awayNotices(notifier, desktop, away);
     qc::QtMediaPlayer med;
-    qc::QtMediaPlayer media;
+    qc::QtClickPlayer media;
     // FangShi is read once for the whole run.
     qc::BellAnnouncer bells(folder, qc::readBellMode(folder), med, awayNotices);
     qc::LessonEngine engine(folder, clock, bells, notifier, dialg);
