@@ -9,6 +9,7 @@
 #include "chrome/autostart_entries.h"
 #include "chrome/clock.h"
 #include "chrome/ui/desktop_notifier.h"
+#include "chrome/ui/first_frame.h"
 #include "chrome/ui/look.h"
 #include "chrome/ui/media_player.h"
 #include "chrome/ui/notice_popup.h"
@@ -48,12 +49,12 @@ template <typename Window, typename Make> std::function<void()> keptWindow(Make 
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    const auto folder = qc::ProgramFolder::forRunningProgram();
+    qc::loadSongFaces(folder);
     app.setFont(qc::songFont());
     qc::installChineseQtTexts(app);
     // The window may hide in the tray; the program ends only through its own close.
     app.setQuitOnLastWindowClosed(false);
-    const auto folder = qc::ProgramFolder::forRunningProgram();
-    app.setWindowIcon(QIcon(qc::programFile(folder, "qingchuang.png")));
 
     qc::SystemClock clock;
     qc::QtPrompter dialg;
@@ -122,6 +123,9 @@ int main(int argc, char** argv) {
     qc::TodayPlan today(folder.okIni(), clock);
     window.setTodayPlan([&today] { return today.text(); });
     window.show();
+    // A small icon, after the first frame: the window shows without waiting for it.
+    qc::afterFirstFrame(
+        &window, [&app, &folder] { app.setWindowIcon(QIcon(qc::programFile(folder, "skin/window.png"))); });
 
     qc::SingleInstance instance;
     if (!instance.claim()) {

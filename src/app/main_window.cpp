@@ -30,11 +30,15 @@ template <typename Widget> void setShown(Widget* widget, const std::string& text
     widget->setText(qs(text));
 }
 
-void runWhile(QTimer* timer, bool on) {
-    if (on && !timer->isActive())
+// True when it started the timer.
+bool runWhile(QTimer* timer, bool on) {
+    if (on && !timer->isActive()) {
         timer->start();
-    else if (!on && timer->isActive())
+        return true;
+    }
+    if (!on && timer->isActive())
         timer->stop();
+    return false;
 }
 
 } // namespace
@@ -73,6 +77,7 @@ void MainWindow::startUp() {
     connect(m_tray, &TrayIcon::quitChosen, this, &MainWindow::confirmClose);
     refreshTodayPlan();
     m_Timer7->start();
+    restartSecondTimers();
     m_Timer10->start();
     m_parts.strips.startUp();
     render();
@@ -130,11 +135,20 @@ void MainWindow::render() {
     for (std::size_t i = 1; i <= 6; ++i)
         m_Label99[i]->setEnabled(open);
     m_Frame1->setEnabled(v.lessonCountEnabled);
-    runWhile(m_Timer5, v.engineTickOn);
-    runWhile(m_Timer6, v.pauseTickOn);
-    runWhile(m_Timer8, v.progressTickOn);
+    const bool started = runWhile(m_Timer5, v.engineTickOn) | runWhile(m_Timer6, v.pauseTickOn) |
+                         runWhile(m_Timer8, v.progressTickOn);
+    if (started)
+        restartSecondTimers();
     renderProgress();
     renderStrips();
+}
+
+// The one-second timers tick together, so that one wake-up a second serves them all: when one
+// starts, the running ones start again with it.
+void MainWindow::restartSecondTimers() {
+    for (QTimer* timer : {m_Timer5, m_Timer6, m_Timer7, m_Timer8})
+        if (timer->isActive())
+            timer->start();
 }
 
 void MainWindow::renderStrips() {

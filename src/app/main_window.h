@@ -119,6 +119,7 @@ private:
     void endProgram();
     void onTimer4();
     void onTimer7();
+    void restartSecondTimers();
     void refreshTodayPlan();
     std::string statusText() const;
 
@@ -147,7 +148,7 @@ private:
     QGroupBox* m_Frame1 = nullptr;
     QGroupBox* m_Frame2 = nullptr;
     QFrame* m_PicProgress = nullptr;
-    QFrame* m_PicFill = nullptr;
+    QWidget* m_PicFill = nullptr;
     QScrollBar* m_HScroll1 = nullptr;
     QScrollBar* m_HScroll2 = nullptr;
     QTimer* m_Timer4 = nullptr;

@@ -22,6 +22,21 @@ namespace qc {
 
 namespace {
 
+// PicFill: orange above, deep red below. Painted rather than styled: a style sheet would load Qt's
+// style-sheet engine before the first frame.
+class ProgressFill : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QLinearGradient shade(0, 0, 0, height());
+        shade.setColorAt(0, QColor(0xe8, 0x73, 0x4a));
+        shade.setColorAt(1, QColor(0xb3, 0x26, 0x1e));
+        QPainter(this).fillRect(rect(), shade);
+    }
+};
+
 struct RowPlace {
     RowButton button;
     const char* caption;
@@ -209,11 +224,9 @@ void MainWindow::buildDay() {
     m_PicProgress->setObjectName(QStringLiteral("PicProgress"));
     m_PicProgress->setGeometry(twRect(660, 3900, 3945, 375));
     m_PicProgress->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    m_PicFill = new QFrame(m_PicProgress);
+    m_PicFill = new ProgressFill(m_PicProgress);
     m_PicFill->setObjectName(QStringLiteral("PicFill"));
     m_PicFill->setGeometry(0, 0, 0, m_PicProgress->height());
-    m_PicFill->setStyleSheet(QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-                                            " stop:0 #e8734a, stop:1 #b3261e);"));
 
     m_panel = new MediaPanel(this, folder(), {m_parts.med, m_parts.dialg, m_parts.notifier, m_click},
                              m_Command1->parentWidget(), m_Command2->parentWidget());

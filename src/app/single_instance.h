@@ -1,14 +1,12 @@
 #pragma once
-// One running program per user. The first start holds a lock file and listens on a local socket
-// beside it, in the user's runtime folder; a later start finds the lock taken, knocks on the
-// socket so that the first comes to the front, and ends.
+// One running program per user. The first start holds a lock on a file and listens on a local
+// socket beside it, in the user's runtime folder; a later start finds the lock taken, knocks on the
+// socket so that the first comes to the front, and ends. The lock goes with the process that held
+// it, so a crash leaves nothing stale behind.
 #include <QObject>
 #include <QString>
 
-#include <memory>
-
-class QLocalServer;
-class QLockFile;
+class QSocketNotifier;
 
 namespace qc {
 
@@ -30,9 +28,13 @@ signals:
     void anotherStarted();
 
 private:
+    void listen();
+    void takeKnocks();
+
     QString m_folder;
-    std::unique_ptr<QLockFile> m_lock;
-    QLocalServer* m_server = nullptr;
+    int m_lock = -1;
+    int m_listener = -1;
+    QSocketNotifier* m_knocks = nullptr;
 };
 
 // The message and title of a second start.

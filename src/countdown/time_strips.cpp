@@ -29,7 +29,7 @@ TimeStrips::TimeStrips(ProgramFolder folder, const Clock& clock, Wait wait)
 void TimeStrips::startUp() {
     if (OptRead(m_folder) == 0) {
         m_counting = true;
-        m_view.timer4 = true;
+        m_timer4Asked = true;
         // Shown at the next tick of Timer4 when the companion has counted before.
         const SettingKey present{countdownkeys::kTimeS.section, countdownkeys::kTimeS.name, ""};
         const std::string count = ReadSetting(m_folder.okIni(), present);
@@ -125,26 +125,28 @@ void TimeStrips::showCountingAgain() {
 }
 
 void TimeStrips::setTimer4(bool on) {
-    m_view.timer4 = on;
+    m_timer4Asked = on;
     changed();
 }
 
 void TimeStrips::countingOn(std::string text) {
     m_counting = true;
     m_lastRead = m_clock.milliseconds();
-    m_view.timer4 = true;
+    m_timer4Asked = true;
     m_view.counting.text = std::move(text);
     changed();
 }
 
 void TimeStrips::countingOff() {
     m_counting = false;
-    m_view.timer4 = false;
+    m_timer4Asked = false;
     m_view.counting = {};
     changed();
 }
 
 void TimeStrips::changed() {
+    // With nothing to show a tick would do nothing: Timer4 rests until the strip has text.
+    m_view.timer4 = m_timer4Asked && !m_view.counting.text.empty();
     if (m_changed)
         m_changed();
 }

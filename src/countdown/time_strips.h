@@ -21,7 +21,7 @@ struct StripState {
 struct TimeStripsView {
     StripState countdown; // Text6
     StripState counting;  // Text8
-    bool timer4 = false;
+    bool timer4 = false;  // asked for and Text8 has text
 };
 
 class TimeStrips {
@@ -52,7 +52,8 @@ public:
     void hideCountdown();
     void showCountdownAgain();
     void showCountingAgain();
-    // A day started (Timer4 on), the window sent to the tray (Timer4 off).
+    // A day started (Timer4 on), the window sent to the tray (Timer4 off). Timer4 only runs while
+    // Text8 has text.
     void setTimer4(bool on);
 
     // The counting choice applied: on shows `text`, off hides and empties the strip.
@@ -70,6 +71,7 @@ private:
     std::function<void()> m_changed;
     QueuedNotifier* m_endNotifier = nullptr;
     TimeStripsView m_view;
+    bool m_timer4Asked = false;
     bool m_holding = false;                  // the end sequence waits
     unsigned m_textRevision = 0;             // counts the countdown texts written
     bool m_counting = false;                 // counting is on in this run

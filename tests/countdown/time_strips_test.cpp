@@ -145,6 +145,22 @@ TEST_F(TimeStripsTest, CountingOnWithoutACountStaysHiddenUntilSwitchedOn) {
     EXPECT_FALSE(strips.view().timer4);
 }
 
+// Timer4 runs only while Text8 has text: a tick with nothing to show would only wake the program.
+TEST_F(TimeStripsTest, Timer4RestsWhileTheCountingStripHasNothingToShow) {
+    const std::pair<std::function<void()>, bool> steps[] = {
+        {[this] { strips.setTimer4(true); }, false}, // a day started, counting off
+        {[this] { strips.countingOn("5分钟"); }, true},
+        {[this] { strips.setTimer4(false); }, false}, // sent to the tray
+        {[this] { strips.showCountingAgain(); }, true},
+        {[this] { strips.countingOff(); }, false},
+        {[this] { strips.setTimer4(true); }, false},
+    };
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        steps[i].first();
+        EXPECT_EQ(strips.view().timer4, steps[i].second) << "step " << i;
+    }
+}
+
 TEST_F(TimeStripsTest, CountingOffAtStartLeavesTimer4AndTheStripAlone) {
     WriteSetting(folder.okIni(), countdownkeys::kTimeS, "12");
     strips.startUp();

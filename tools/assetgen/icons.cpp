@@ -190,6 +190,7 @@ bool writeIcons(const QString& dir) {
     bool ok = save(iconImage(256), dir, QStringLiteral("skin/icon.png"));
     ok &= save(iconImage(256), dir, QStringLiteral("qingchuang.png"));
     ok &= save(iconImage(32), dir, QStringLiteral("skin/tray.png"));
+    ok &= save(iconImage(48), dir, QStringLiteral("skin/window.png"));
     ok &= save(bellIcon(), dir, QStringLiteral("skin/tipicon.png"));
     ok &= save(handPointer(), dir, QStringLiteral("skin/hand.png"));
     ok &= save(startButton(false), dir, QStringLiteral("buttonstartDefault.bmp"));

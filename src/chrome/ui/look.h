@@ -23,6 +23,10 @@ inline QRect twRect(int left, int top, int width, int height) {
 
 // "宋体" stands for the Song face; Noto Serif CJK SC is the one a Debian machine has.
 QFont songFont(double points = 9, bool bold = false);
+// Registers the program's own cut of the Song face (fonts/ in the program folder), which holds
+// the characters of its texts: opening it costs a fraction of the full face. Missing files are
+// no error; the full face then draws everything.
+void loadSongFaces(const ProgramFolder& folder);
 
 // The hand pointer of clickable labels, buttons and pictures (skin/hand.png when present).
 QCursor programCursor(const ProgramFolder& folder);

@@ -14,10 +14,30 @@
 
 namespace qc {
 
+namespace {
+
+// A two-colour mask read from its bits as they are, without a conversion to full colour: its black
+// pixels are the window.
+QRegion monoMaskRegion(QImage mono) {
+    const bool zeroInside = mono.color(0) == qRgb(0, 0, 0);
+    const bool oneInside = mono.colorCount() > 1 && mono.color(1) == qRgb(0, 0, 0);
+    if (zeroInside == oneInside)
+        return zeroInside ? QRegion(mono.rect()) : QRegion();
+    if (zeroInside)
+        mono.invertPixels();
+    // A bitmap's set bits are its black ones, and they make the region.
+    mono.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
+    return QRegion(QBitmap::fromImage(mono));
+}
+
+} // namespace
+
 QRegion maskRegion(const QString& path) {
     QImage image(path);
     if (image.isNull())
         return {};
+    if (image.format() == QImage::Format_Mono || image.format() == QImage::Format_MonoLSB)
+        return monoMaskRegion(std::move(image));
     QImage inside =
         image.convertToFormat(QImage::Format_RGB32).createMaskFromColor(qRgb(0, 0, 0), Qt::MaskOutColor);
     return QRegion(QBitmap::fromImage(inside));

@@ -183,7 +183,10 @@ TEST_F(MainWindowTest, StartPauseContinueStopThroughTheTwoLabels) {
     EXPECT_TRUE(settingsLocked());
     EXPECT_FALSE(find("Frame1")->isEnabled());
     EXPECT_TRUE(timer("Timer5")->isActive());
-    EXPECT_TRUE(timer("Timer4")->isActive());
+    EXPECT_FALSE(timer("Timer4")->isActive()); // Text8 has nothing to show
+    // One wake-up a second: the strip and reminder tick goes with the engine's ticks.
+    for (const char* inStep : {"Timer7", "Timer8"})
+        EXPECT_NEAR(timer(inStep)->remainingTime(), timer("Timer5")->remainingTime(), 20) << inStep;
     EXPECT_EQ(stored("Old Time"), "2003-5-6 8:00:00");
 
     second();

@@ -73,6 +73,12 @@ TEST(SingleInstance, ASecondProgramShowsTheMessageAndEnds) {
     EXPECT_EQ(first.state(), QProcess::Running);
     first.kill();
     first.waitForFinished(kPatienceMs);
+    // What the killed one left behind does not keep the next start out, and its socket works again.
+    SingleInstance next(run);
+    ASSERT_TRUE(next.claim());
+    QSignalSpy woken(&next, &SingleInstance::anotherStarted);
+    SingleInstance(run).wakeFirst();
+    EXPECT_TRUE(woken.wait(kPatienceMs));
 }
 
 } // namespace
