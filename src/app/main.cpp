@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
     qc::NoticePopup notices(folder);
     qc::PostedNoticePopup notifier(notices);
     // Bells and hour announcements reach the desktop too while the main window is out of sight.
-    const qc::DesktopNotifier desktop(qc::programFile(folder, "qingchuang.png"));
+    const qc::DesktopNotifier desktop(folder.file("qingchuang.png"));
     const QWidget* mainWindow = nullptr;
     const auto away = [&mainWindow] {
         return mainWindow && (mainWindow->isHidden() || mainWindow->isMinimized());
