@@ -62,14 +62,14 @@ int main(int argc, char** argv) {
     qc::NoticePopup notices(folder);
     qc::PostedNoticePopup notifier(notices);
     // Bells and hour announcements reach the desktop too while the main window is out of sight.
-    const qc::DesktopNotifier desktop(qc::programFile(folder, "qingchuang.png"));
+    const qc::DesktopNotifier desktop(folder.file("qingchuang.png"));
     const QWidget* mainWindow = nullptr;
     const auto away = [&mainWindow] {
         return mainWindow && (mainWindow->isHidden() || mainWindow->isMinimized());
     };
     qc::AlsoOnDesktop<qc::QueuedNotifier> awayNotices(notifier, desktop, away);
     qc::QtMediaPlayer med;
-    qc::QtMediaPlayer media;
+    qc::QtClickPlayer media;
     // FangShi is read once for the whole run.
     qc::BellAnnouncer bells(folder, qc::readBellMode(folder), med, awayNotices);
     qc::LessonEngine engine(folder, clock, bells, notifier, dialg);

@@ -47,7 +47,7 @@ struct MainWindowParts {
     Prompter& dialg;
     QueuedNotifier& notifier;
     EventPlayer& med;
-    EventPlayer& media;
+    SoundPlayer& media; // the click
     TimeStrips& strips; // Text6, Text8 and Timer4
 };
 

@@ -4,7 +4,6 @@
 
 #include <QDBusMessage>
 #include <QDBusPendingCall>
-#include <QUrl>
 #include <QVariantMap>
 
 namespace qc {
@@ -31,8 +30,12 @@ QString bodyText(const std::string& message) {
 
 } // namespace
 
-DesktopNotifier::DesktopNotifier(const QString& icon, QDBusConnection bus)
-    : m_iconUri(QUrl::fromLocalFile(icon).toString()), m_bus(std::move(bus)) {}
+// The file URI from the path's own bytes, percent-encoded: a folder named in another encoding than
+// UTF-8 still reaches the server as the file it is.
+DesktopNotifier::DesktopNotifier(const std::filesystem::path& icon, QDBusConnection bus)
+    : m_iconUri(QStringLiteral("file://") +
+                QString::fromLatin1(QByteArray::fromStdString(icon.native()).toPercentEncoding("/"))),
+      m_bus(std::move(bus)) {}
 
 void DesktopNotifier::notify(const std::string& message, const std::string& title, Expiry expiry) const {
     if (!m_bus.isConnected())

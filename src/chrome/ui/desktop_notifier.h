@@ -6,6 +6,7 @@
 #include <QDBusConnection>
 #include <QString>
 
+#include <filesystem>
 #include <functional>
 #include <utility>
 
@@ -15,8 +16,9 @@ class DesktopNotifier {
 public:
     enum class Expiry { ServerDefault, Never };
 
-    // `icon` is the picture file shown with each notification.
-    explicit DesktopNotifier(const QString& icon, QDBusConnection bus = QDBusConnection::sessionBus());
+    // `icon` is the picture file shown with each notification; any bytes may name it.
+    explicit DesktopNotifier(const std::filesystem::path& icon,
+                             QDBusConnection bus = QDBusConnection::sessionBus());
 
     // Returns at once: no service on the bus, or a slow one, never holds up the caller, and a
     // notification that cannot be delivered is simply not shown.

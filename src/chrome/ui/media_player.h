@@ -8,12 +8,12 @@
 
 #include <memory>
 
-class QAudioOutput;
-class QMediaPlayer;
-class QVideoWidget;
 class QWidget;
 
 namespace qc {
+
+class ClickBackend;
+class MediaBackend;
 
 class EventPlayer : public QObject, public SoundPlayer {
     Q_OBJECT
@@ -42,19 +42,22 @@ public:
     void setVideoAnchor(QWidget* anchor);
 
 private:
-    // The multimedia backend is loaded at the first sound, not at start-up.
-    QMediaPlayer& player();
-    void onStatus(int status);
-    void showFilm(bool film);
-
-    // The player goes first, before its outputs.
-    std::unique_ptr<QAudioOutput> m_audio;
-    std::unique_ptr<QVideoWidget> m_video;
-    std::unique_ptr<QMediaPlayer> m_player;
+    std::unique_ptr<MediaBackend> m_backend; // made at the first play
     QWidget* m_anchor = nullptr;
     float m_volume = 1.0F;
-    bool m_opened = false;
-    bool m_failed = false; // this play has reported its error
+};
+
+// `Media`: short sounds, without a film pipeline.
+class QtClickPlayer final : public SoundPlayer {
+public:
+    QtClickPlayer();
+    ~QtClickPlayer() override;
+
+    void play(const std::string& path) override;
+    void stop() override;
+
+private:
+    std::unique_ptr<ClickBackend> m_backend; // made at the first play
 };
 
 // The linear volume Qt's audio output takes for an attenuation in hundredths of a decibel.

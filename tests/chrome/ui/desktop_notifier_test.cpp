@@ -7,6 +7,8 @@
 #include <QVariantMap>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <memory>
 
 namespace qc {
@@ -85,7 +87,7 @@ protected:
 
 TEST_F(DesktopNotices, ABellWhileAwayReachesTheServerAndThePopup) {
     startServer();
-    const DesktopNotifier desktop(QStringLiteral("/opt/qc/qingchuang.png"),
+    const DesktopNotifier desktop(std::filesystem::path("/opt/qc/qingchuang.png"),
                                   bus.connect(QStringLiteral("client")));
     AlsoOnDesktop<QueuedNotifier> bells(popup, desktop, [this] { return away; });
     bells.showNotice("上课了", "事 件 提 醒");
@@ -103,7 +105,8 @@ TEST_F(DesktopNotices, ABellWhileAwayReachesTheServerAndThePopup) {
 
 TEST_F(DesktopNotices, AReminderStaysUntilDismissed) {
     startServer();
-    const DesktopNotifier desktop(QStringLiteral("/opt/qc/qingchuang.png"),
+    // A folder named in GBK bytes, as an archive made elsewhere leaves it.
+    const DesktopNotifier desktop(std::filesystem::path("/opt/\xc7\xe7/qingchuang.png"),
                                   bus.connect(QStringLiteral("client")));
     AlsoOnDesktop<ModalNotifier> reminders(
         popup, desktop, [this] { return away; }, DesktopNotifier::Expiry::Never);
@@ -111,6 +114,7 @@ TEST_F(DesktopNotices, AReminderStaysUntilDismissed) {
     waitFor(1);
     ASSERT_EQ(server.arrived.size(), 1u);
     EXPECT_EQ(server.arrived[0].expiry, 0);
+    EXPECT_EQ(server.arrived[0].icon, QStringLiteral("file:///opt/%C7%E7/qingchuang.png"));
     // The body is markup to the server: the prompt's own characters arrive escaped.
     EXPECT_EQ(server.arrived[0].body, QStringLiteral("交作业 &lt;b&gt;&amp;"));
     EXPECT_EQ(popup.notices, (std::vector<test::Notice>{{"交作业 <b>&", "提醒"}}));
@@ -118,7 +122,7 @@ TEST_F(DesktopNotices, AReminderStaysUntilDismissed) {
 
 TEST_F(DesktopNotices, NothingIsSentWhileTheWindowIsOnScreen) {
     startServer();
-    const DesktopNotifier desktop(QStringLiteral("/opt/qc/qingchuang.png"),
+    const DesktopNotifier desktop(std::filesystem::path("/opt/qc/qingchuang.png"),
                                   bus.connect(QStringLiteral("client")));
     AlsoOnDesktop<QueuedNotifier> bells(popup, desktop, [this] { return away; });
     away = false;
@@ -133,7 +137,7 @@ TEST_F(DesktopNotices, NothingIsSentWhileTheWindowIsOnScreen) {
 
 TEST_F(DesktopNotices, TheCountdownsEndGoesToTheDesktopOnlyWhileAway) {
     startServer();
-    const DesktopNotifier desktop(QStringLiteral("/opt/qc/qingchuang.png"),
+    const DesktopNotifier desktop(std::filesystem::path("/opt/qc/qingchuang.png"),
                                   bus.connect(QStringLiteral("client")));
     OnDesktopWhileAway countdownEnd(desktop, [this] { return away; });
     away = false;
@@ -148,7 +152,7 @@ TEST_F(DesktopNotices, TheCountdownsEndGoesToTheDesktopOnlyWhileAway) {
 }
 
 TEST_F(DesktopNotices, NoServerOnTheBusStillShowsThePopup) {
-    const DesktopNotifier desktop(QStringLiteral("/opt/qc/qingchuang.png"),
+    const DesktopNotifier desktop(std::filesystem::path("/opt/qc/qingchuang.png"),
                                   bus.connect(QStringLiteral("client")));
     AlsoOnDesktop<QueuedNotifier> bells(popup, desktop, [] { return true; });
     bells.showNotice("上课了", "事 件 提 醒");
@@ -158,7 +162,7 @@ TEST_F(DesktopNotices, NoServerOnTheBusStillShowsThePopup) {
 
 TEST(DesktopNoticesWithoutBus, NoBusAtAllStillShowsThePopup) {
     const DesktopNotifier desktop(
-        QStringLiteral("/x.png"),
+        std::filesystem::path("/x.png"),
         QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"), QStringLiteral("none")));
     test::RecordingNotifier popup;
     AlsoOnDesktop<QueuedNotifier> bells(popup, desktop, [] { return true; });
