@@ -25,10 +25,6 @@
 namespace qc {
 namespace {
 
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
-
 using Keys = std::map<std::string, std::string>;
 const char* const kAllKeys[] = {"RunWin",   "SaveVoice", "Option1",     "Option2",
                                 "CheckVal", "CheckNum",  "AllSaveCheck"};
@@ -63,7 +59,7 @@ protected:
     void click(const QString& name) { QTest::mouseClick(find(name), Qt::LeftButton); }
     void clickAll(const std::vector<const char*>& names) {
         for (const char* name : names)
-            click(u(name));
+            click(qs(name));
     }
     bool usable(const QString& name) const { return find(name)->isEnabled(); }
     bool checked(const QString& name) const { return find<QAbstractButton>(name)->isChecked(); }
@@ -97,22 +93,22 @@ protected:
 
 TEST_F(AnnouncementWindowTest, StartsWithTheFirstChoicesAndTheHoursFrameDisabled) {
     open();
-    EXPECT_EQ(window->windowTitle(), u("语音报时"));
+    EXPECT_EQ(window->windowTitle(), qs("语音报时"));
     EXPECT_EQ(window->size(), QSize(tw(7230), tw(4545)));
-    EXPECT_EQ(find<QLabel>(u("Label2"))->text(), u("报 时 设 定"));
-    EXPECT_TRUE(checked(u("Option1_0")));
-    EXPECT_TRUE(checked(u("Option2_2")));
-    EXPECT_TRUE(checked(u("Wins_1")));
-    EXPECT_FALSE(usable(u("Frame3")));
-    EXPECT_FALSE(usable(u("Check_1")));
+    EXPECT_EQ(find<QLabel>(qs("Label2"))->text(), qs("报 时 设 定"));
+    EXPECT_TRUE(checked(qs("Option1_0")));
+    EXPECT_TRUE(checked(qs("Option2_2")));
+    EXPECT_TRUE(checked(qs("Wins_1")));
+    EXPECT_FALSE(usable(qs("Frame3")));
+    EXPECT_FALSE(usable(qs("Check_1")));
     for (const char* name : {"Frame1", "Frame2", "Frame5", "Option2_1", "Wins_2", "Option1_1"})
-        EXPECT_TRUE(usable(u(name))) << name;
-    EXPECT_EQ(find<QGroupBox>(u("Frame2"))->title(), u("提醒方式"));
-    EXPECT_EQ(find<QAbstractButton>(u("Option1_2"))->text(), u("定点报时（在指定的时间报时）"));
-    EXPECT_EQ(find<QAbstractButton>(u("Wins_1"))->text(), u("Windows 启动时自动运行"));
-    EXPECT_EQ(find<QAbstractButton>(u("Command1"))->text(), u("好啦"));
-    EXPECT_EQ(find<QAbstractButton>(u("Command2"))->text(), u("取消"));
-    EXPECT_EQ(find(u("Label4"))->toolTip(), u("关闭"));
+        EXPECT_TRUE(usable(qs(name))) << name;
+    EXPECT_EQ(find<QGroupBox>(qs("Frame2"))->title(), qs("提醒方式"));
+    EXPECT_EQ(find<QAbstractButton>(qs("Option1_2"))->text(), qs("定点报时（在指定的时间报时）"));
+    EXPECT_EQ(find<QAbstractButton>(qs("Wins_1"))->text(), qs("Windows 启动时自动运行"));
+    EXPECT_EQ(find<QAbstractButton>(qs("Command1"))->text(), qs("好啦"));
+    EXPECT_EQ(find<QAbstractButton>(qs("Command2"))->text(), qs("取消"));
+    EXPECT_EQ(find(qs("Label4"))->toolTip(), qs("关闭"));
 }
 
 TEST_F(AnnouncementWindowTest, EveryCaptionFitsItsPlaceInsideTheWindow) {
@@ -155,15 +151,15 @@ TEST_F(AnnouncementWindowTest, EnablingRulesFollowTheChosenMode) {
     };
     open();
     for (const Case& c : cases) {
-        click(u(c.mode));
-        EXPECT_EQ(find<QRadioButton>(u("Option2_1"))->testAttribute(Qt::WA_ForceDisabled), !c.kinds)
+        click(qs(c.mode));
+        EXPECT_EQ(find<QRadioButton>(qs("Option2_1"))->testAttribute(Qt::WA_ForceDisabled), !c.kinds)
             << c.mode;
-        EXPECT_EQ(find<QRadioButton>(u("Wins_1"))->testAttribute(Qt::WA_ForceDisabled), !c.places) << c.mode;
-        EXPECT_EQ(find<QCheckBox>(u("Check_24"))->testAttribute(Qt::WA_ForceDisabled), !c.boxes) << c.mode;
-        EXPECT_EQ(usable(u("Frame2")), c.kindFrame) << c.mode;
-        EXPECT_EQ(usable(u("Frame3")), c.hoursFrame) << c.mode;
-        EXPECT_EQ(usable(u("Frame5")), c.runFrame) << c.mode;
-        EXPECT_EQ(usable(u("Check_24")), c.boxes && c.hoursFrame) << c.mode;
+        EXPECT_EQ(find<QRadioButton>(qs("Wins_1"))->testAttribute(Qt::WA_ForceDisabled), !c.places) << c.mode;
+        EXPECT_EQ(find<QCheckBox>(qs("Check_24"))->testAttribute(Qt::WA_ForceDisabled), !c.boxes) << c.mode;
+        EXPECT_EQ(usable(qs("Frame2")), c.kindFrame) << c.mode;
+        EXPECT_EQ(usable(qs("Frame3")), c.hoursFrame) << c.mode;
+        EXPECT_EQ(usable(qs("Frame5")), c.runFrame) << c.mode;
+        EXPECT_EQ(usable(qs("Check_24")), c.boxes && c.hoursFrame) << c.mode;
     }
 }
 
@@ -184,7 +180,7 @@ TEST_P(ConfirmTest, StoresStartsAndHidesOrCloses) {
     autostart.write("TockaTime", "晴窗书院 整点报时", tocka());
     open();
     clickAll(c.clicks);
-    click(u("Command1"));
+    click(qs("Command1"));
     Keys expected;
     for (const char* key : kAllKeys)
         expected[key] = c.keys.contains(key) ? c.keys.at(key) : kMissing;
@@ -276,7 +272,7 @@ TEST_F(AnnouncementWindowTest, TockaMissingStillCompletesTheConfirmThenSaysSo) {
     std::filesystem::remove(dir / "Tocka");
     open();
     clickAll({"Option1_2", "Check_8"});
-    click(u("Command1"));
+    click(qs("Command1"));
     EXPECT_EQ(stored()["AllSaveCheck"], "0,0,0,0,0,0,0,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
     EXPECT_EQ(autostart.entries["TockaTime"].program, tocka());
     EXPECT_TRUE(starter.started.empty());
@@ -288,41 +284,41 @@ TEST_F(AnnouncementWindowTest, TockaMissingStillCompletesTheConfirmThenSaysSo) {
 TEST_F(AnnouncementWindowTest, AfterAConfirmTheKindAndHoursWaitForAModeClick) {
     open();
     clickAll({"Option1_2", "Wins_2", "Check_8"});
-    click(u("Command1"));
+    click(qs("Command1"));
     open();
-    EXPECT_FALSE(usable(u("Option2_1")));
-    EXPECT_FALSE(usable(u("Check_9")));
-    EXPECT_FALSE(usable(u("Frame1")));
-    EXPECT_TRUE(usable(u("Wins_1")));
-    click(u("Check_9")); // unusable: changes nothing
-    click(u("Option1_2"));
-    EXPECT_TRUE(usable(u("Frame1")));
+    EXPECT_FALSE(usable(qs("Option2_1")));
+    EXPECT_FALSE(usable(qs("Check_9")));
+    EXPECT_FALSE(usable(qs("Frame1")));
+    EXPECT_TRUE(usable(qs("Wins_1")));
+    click(qs("Check_9")); // unusable: changes nothing
+    click(qs("Option1_2"));
+    EXPECT_TRUE(usable(qs("Frame1")));
     clickAll({"Check_8", "Check_9"});
-    click(u("Command1"));
+    click(qs("Command1"));
     EXPECT_EQ(stored()["CheckVal"], "9");
     EXPECT_EQ(stored()["CheckNum"], "1");
 }
 
 TEST_F(AnnouncementWindowTest, CancelHidesWhenOffAndClosesARunningAnnouncement) {
     open();
-    click(u("Command2"));
+    click(qs("Command2"));
     EXPECT_FALSE(destroyed());
     EXPECT_FALSE(window->isVisible());
 
     open();
     clickAll({"Option1_1", "Wins_2"});
-    click(u("Command1"));
+    click(qs("Command1"));
     ASSERT_TRUE(timer(1)->isActive());
     open();
-    click(u("Option1_1"));
-    click(u("Command2"));
+    click(qs("Option1_1"));
+    click(qs("Command2"));
     EXPECT_TRUE(destroyed());
     EXPECT_EQ(stored()["SaveVoice"], "1"); // nothing more stored
 }
 
 TEST_F(AnnouncementWindowTest, TheCloseLabelIsFramedOnThePressAndClosesOnTheRelease) {
     open();
-    auto* close = find<QLabel>(u("Label4"));
+    auto* close = find<QLabel>(qs("Label4"));
     QTest::mousePress(close, Qt::LeftButton);
     EXPECT_EQ(close->frameShape(), QFrame::Box);
     QTest::mouseRelease(close, Qt::LeftButton);
@@ -334,7 +330,7 @@ TEST_F(AnnouncementWindowTest, TheCloseLabelIsFramedOnThePressAndClosesOnTheRele
 TEST_F(AnnouncementWindowTest, TellsTheHourByVoiceThroughItsTimers) {
     open();
     clickAll({"Option1_1", "Option2_1", "Wins_2"});
-    click(u("Command1"));
+    click(qs("Command1"));
     clock.set(DateTime{2003, 5, 6, 13, 0, 0});
     tick(1);
     EXPECT_EQ(meds.played, std::vector<std::string>{folder.file("Voice/PM.wav").string()});
@@ -363,12 +359,12 @@ TEST_F(AnnouncementWindowTest, CreatedAtStartUpWithTheStoredChoices) {
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(timer(2)->isActive());
     EXPECT_EQ(timer(2)->interval(), 2000);
-    EXPECT_TRUE(checked(u("Option1_2")));
-    EXPECT_TRUE(checked(u("Option2_1")));
-    EXPECT_TRUE(checked(u("Wins_2")));
-    EXPECT_TRUE(checked(u("Check_8")));
-    EXPECT_TRUE(checked(u("Check_20")));
-    EXPECT_FALSE(checked(u("Check_9")));
+    EXPECT_TRUE(checked(qs("Option1_2")));
+    EXPECT_TRUE(checked(qs("Option2_1")));
+    EXPECT_TRUE(checked(qs("Wins_2")));
+    EXPECT_TRUE(checked(qs("Check_8")));
+    EXPECT_TRUE(checked(qs("Check_20")));
+    EXPECT_FALSE(checked(qs("Check_9")));
 }
 
 } // namespace

@@ -31,10 +31,6 @@
 namespace qc {
 namespace {
 
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
-
 class BellSettingsWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -109,7 +105,7 @@ const char* const kPlainLabels[16] = {
 
 TEST_F(BellSettingsWindowTest, EveryControlAtItsPlaceWithItsCaption) {
     EXPECT_EQ(window->size(), QSize(tw(5970), tw(3855)));
-    EXPECT_EQ(window->windowTitle(), u("声音设定"));
+    EXPECT_EQ(window->windowTitle(), qs("声音设定"));
     EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
     struct Place {
         const char* name;
@@ -148,12 +144,12 @@ TEST_F(BellSettingsWindowTest, EveryControlAtItsPlaceWithItsCaption) {
         {"Check3_0", "默认"},       {"Check3_1", "默认"},       {"Label5", "确定"},
         {"Label6", "确定"},         {"Label7", "取消"},         {"Label8", "取消"}};
     for (auto [name, text] : captions)
-        EXPECT_EQ(find(name)->property("text").toString(), u(text)) << name;
-    EXPECT_EQ(find<QGroupBox>("Frame2")->title(), u("提示方式"));
-    EXPECT_EQ(find<QGroupBox>("Frame1_0")->title(), u("上下课通知信息"));
-    EXPECT_EQ(find<QGroupBox>("Frame1_1")->title(), u("上下课详细提示"));
+        EXPECT_EQ(find(name)->property("text").toString(), qs(text)) << name;
+    EXPECT_EQ(find<QGroupBox>("Frame2")->title(), qs("提示方式"));
+    EXPECT_EQ(find<QGroupBox>("Frame1_0")->title(), qs("上下课通知信息"));
+    EXPECT_EQ(find<QGroupBox>("Frame1_1")->title(), qs("上下课详细提示"));
     EXPECT_TRUE(find("Label9")->font().bold());
-    EXPECT_EQ(find("Label4")->toolTip(), u("关闭"));
+    EXPECT_EQ(find("Label4")->toolTip(), qs("关闭"));
     EXPECT_FALSE(find<QLineEdit>("Text1_1")->hasFrame());
 }
 
@@ -170,14 +166,14 @@ TEST_F(BellSettingsWindowTest, OpensInSimpleModeWithSoundKindDefaultPathsAndPlai
     EXPECT_TRUE(find<QCheckBox>("Check3_1")->isChecked());
     EXPECT_FALSE(find<QCheckBox>("Check1")->isChecked());
     EXPECT_FALSE(find<QCheckBox>("Check2")->isChecked());
-    EXPECT_EQ(find<QLabel>("Label2")->text(), u("提示：双激右边文本框，选择一个声音文件"));
+    EXPECT_EQ(find<QLabel>("Label2")->text(), qs("提示：双激右边文本框，选择一个声音文件"));
     EXPECT_EQ(find<QLineEdit>("Text1_1")->text(), qs(path("shangke.wav")));
     EXPECT_EQ(find<QLineEdit>("Text1_2")->text(), qs(path("xiake.wav")));
     EXPECT_EQ(find<QLineEdit>("Text1_3")->text(), qs(path("the end.wav")));
     for (const char* name : {"List1", "List2"}) {
         ASSERT_EQ(list(name)->count(), 16);
         for (int r = 0; r < 16; ++r) {
-            EXPECT_EQ(row(name, r), u(kPlainLabels[r])) << name << " row " << r;
+            EXPECT_EQ(row(name, r), qs(kPlainLabels[r])) << name << " row " << r;
             EXPECT_FALSE(checked(name, r));
         }
     }
@@ -218,15 +214,15 @@ TEST_F(BellSettingsWindowTest, ModeAndKindShowTheirControls) {
 
 TEST_F(BellSettingsWindowTest, SimpleDefaultBoxesFollowTheKind) {
     textKind();
-    EXPECT_EQ(find<QLabel>("Label2")->text(), u("提示：请在右边方框填入要提示的文字！"));
-    EXPECT_EQ(find<QLineEdit>("Text1_1")->text(), u("现在开始上课 ！"));
-    EXPECT_EQ(find<QLineEdit>("Text1_2")->text(), u("现在开始下课 ！"));
-    EXPECT_EQ(find<QLineEdit>("Text1_3")->text(), u("今天的课程到此结束，明天见！"));
+    EXPECT_EQ(find<QLabel>("Label2")->text(), qs("提示：请在右边方框填入要提示的文字！"));
+    EXPECT_EQ(find<QLineEdit>("Text1_1")->text(), qs("现在开始上课 ！"));
+    EXPECT_EQ(find<QLineEdit>("Text1_2")->text(), qs("现在开始下课 ！"));
+    EXPECT_EQ(find<QLineEdit>("Text1_3")->text(), qs("今天的课程到此结束，明天见！"));
 
     click("Check3_1");
     for (const char* box : {"Text1_1", "Text1_2", "Text1_3"})
         EXPECT_EQ(find<QLineEdit>(box)->text(), QString()) << box;
-    type("Text1_1", u("起立"));
+    type("Text1_1", qs("起立"));
 
     // Back to sound: its own box is still checked, so the paths return; the text box stays cleared.
     click("Option1_1");
@@ -234,9 +230,9 @@ TEST_F(BellSettingsWindowTest, SimpleDefaultBoxesFollowTheKind) {
     textKind();
     EXPECT_EQ(find<QLineEdit>("Text1_1")->text(), QString());
     click("Check3_1");
-    EXPECT_EQ(find<QLineEdit>("Text1_2")->text(), u("现在开始下课 ！"));
+    EXPECT_EQ(find<QLineEdit>("Text1_2")->text(), qs("现在开始下课 ！"));
 
-    type("Text1_3", u("再见"));
+    type("Text1_3", qs("再见"));
     confirm();
     EXPECT_EQ(lesson("FangShi"), "2");
     EXPECT_EQ(lesson("INFO"), "2");
@@ -254,7 +250,7 @@ TEST_F(BellSettingsWindowTest, SimpleTextDefaultsShowWhole) {
         EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()), box->width() - 6) << name;
         EXPECT_GE(box->font().pointSizeF(), 7.5) << name;
     }
-    EXPECT_EQ(find<QLineEdit>("Text1_3")->text(), u("今天的课程到此结束，明天见！"));
+    EXPECT_EQ(find<QLineEdit>("Text1_3")->text(), qs("今天的课程到此结束，明天见！"));
 }
 
 TEST_F(BellSettingsWindowTest, SimpleBoxesTakeFocusOnHoverAndBrowseOnlyWithSoundKind) {
@@ -264,18 +260,18 @@ TEST_F(BellSettingsWindowTest, SimpleBoxesTakeFocusOnHoverAndBrowseOnlyWithSound
 
     dialg.setNextFileName("/music/bell one.ogg");
     QTest::mouseDClick(box, Qt::LeftButton);
-    EXPECT_EQ(box->text(), u("/music/bell one.ogg"));
+    EXPECT_EQ(box->text(), qs("/music/bell one.ogg"));
     ASSERT_EQ(dialg.dialogTitles.size(), 1u);
 
     // A cancelled dialog changes nothing, although the dialog still remembers the last file.
     dialg.setNextFileName(std::nullopt);
     QTest::mouseDClick(box, Qt::LeftButton);
-    EXPECT_EQ(box->text(), u("/music/bell one.ogg"));
+    EXPECT_EQ(box->text(), qs("/music/bell one.ogg"));
 
     textKind();
     QTest::mouseDClick(find("Text1_1"), Qt::LeftButton);
     EXPECT_EQ(dialg.dialogTitles.size(), 2u);
-    EXPECT_EQ(find<QLineEdit>("Text1_1")->text(), u("现在开始上课 ！"));
+    EXPECT_EQ(find<QLineEdit>("Text1_1")->text(), qs("现在开始上课 ！"));
 }
 
 // Every row label rule, row by row: what the row shows after each operation.
@@ -296,39 +292,39 @@ TEST_F(BellSettingsWindowTest, RowLabelsFollowTheOperationThatSetThem) {
         {15, "放学提示： ", "放学提示： ", "放学提示： ", "下第8节课：", "下第8节课 "},
     };
     detailed();
-    type("Text2", u("  铃"));
+    type("Text2", qs("  铃"));
     for (const Labels& c : cases) {
         SCOPED_TRACE(c.row);
         clickRow("List1", c.row); // ticks it
-        EXPECT_EQ(row("List1", c.row), u(c.soundClick) + u("  铃"));
-        type("Text2", u("声"));
-        EXPECT_EQ(row("List1", c.row), u(c.typing) + u("  铃声"));
+        EXPECT_EQ(row("List1", c.row), qs(c.soundClick) + qs("  铃"));
+        type("Text2", qs("声"));
+        EXPECT_EQ(row("List1", c.row), qs(c.typing) + qs("  铃声"));
         dialg.setNextFileName("/s/a.wav");
         click("LiuLan");
-        EXPECT_EQ(row("List1", c.row), u(c.browseChecked) + u("/s/a.wav"));
+        EXPECT_EQ(row("List1", c.row), qs(c.browseChecked) + qs("/s/a.wav"));
         EXPECT_EQ(dialg.questions.back().message, str(row("List1", c.row)));
         clickRow("List1", c.row); // clears it, and still takes the click label
         EXPECT_FALSE(checked("List1", c.row));
-        EXPECT_EQ(row("List1", c.row), u(c.soundClick) + u("  铃声"));
+        EXPECT_EQ(row("List1", c.row), qs(c.soundClick) + qs("  铃声"));
         dialg.setNextFileName("/s/b.wav");
         click("LiuLan");
-        EXPECT_EQ(row("List1", c.row), u(c.browseUnchecked) + u("/s/b.wav"));
-        find<QLineEdit>("Text2")->setText(u("  铃"));
+        EXPECT_EQ(row("List1", c.row), qs(c.browseUnchecked) + qs("/s/b.wav"));
+        find<QLineEdit>("Text2")->setText(qs("  铃"));
     }
 
     textKind();
-    type("Text3", u("T"));
+    type("Text3", qs("T"));
     for (const Labels& c : cases) {
         SCOPED_TRACE(c.row);
         clickRow("List2", c.row);
-        EXPECT_EQ(row("List2", c.row), u(c.textClick) + u("T"));
-        type("Text3", u("x"));
-        EXPECT_EQ(row("List2", c.row), u(c.typing) + u("Tx"));
+        EXPECT_EQ(row("List2", c.row), qs(c.textClick) + qs("T"));
+        type("Text3", qs("x"));
+        EXPECT_EQ(row("List2", c.row), qs(c.typing) + qs("Tx"));
         clickRow("List2", c.row); // cleared: left alone
-        EXPECT_EQ(row("List2", c.row), u(c.typing) + u("Tx"));
-        type("Text3", u("y")); // an unchecked current row is not typed into
-        EXPECT_EQ(row("List2", c.row), u(c.typing) + u("Tx"));
-        find<QLineEdit>("Text3")->setText(u("T"));
+        EXPECT_EQ(row("List2", c.row), qs(c.typing) + qs("Tx"));
+        type("Text3", qs("y")); // an unchecked current row is not typed into
+        EXPECT_EQ(row("List2", c.row), qs(c.typing) + qs("Tx"));
+        find<QLineEdit>("Text3")->setText(qs("T"));
     }
 }
 
@@ -337,7 +333,7 @@ TEST_F(BellSettingsWindowTest, BrowsingCheckedRowZeroStoresThePath) {
     clickRow("List1", 0);
     dialg.setNextFileName(path("bells/早读.wav"));
     click("LiuLan");
-    const QString shown = u("上第1节课： ") + qs(path("bells/早读.wav"));
+    const QString shown = qs("上第1节课： ") + qs(path("bells/早读.wav"));
     EXPECT_EQ(row("List1", 0), shown);
     ASSERT_EQ(dialg.questions.size(), 1u);
     EXPECT_EQ(dialg.questions[0].message, str(shown));
@@ -362,7 +358,7 @@ TEST_F(BellSettingsWindowTest, BrowseChangesNothingWithoutAChoiceOrACurrentRow) 
     clickRow("List1", 3);
     dialg.setNextFileName(std::nullopt);
     click("LiuLan");
-    EXPECT_EQ(row("List1", 3), u("上第 4 节课提示： "));
+    EXPECT_EQ(row("List1", 3), qs("上第 4 节课提示： "));
     EXPECT_TRUE(dialg.questions.empty());
     // Enter in the entry box does not press the browse button.
     QTest::keyClick(find("Text2"), Qt::Key_Return);
@@ -372,9 +368,9 @@ TEST_F(BellSettingsWindowTest, BrowseChangesNothingWithoutAChoiceOrACurrentRow) 
 TEST_F(BellSettingsWindowTest, TextRowSevenTakesTheTypedText) {
     detailed();
     textKind();
-    type("Text3", u("第八节：自习"));
+    type("Text3", qs("第八节：自习"));
     clickRow("List2", 7);
-    EXPECT_EQ(row("List2", 7), u("上第8节课提示：第八节：自习"));
+    EXPECT_EQ(row("List2", 7), qs("上第8节课提示：第八节：自习"));
     confirm();
     EXPECT_EQ(bell(7), "第八节：自习");
     EXPECT_EQ(bell(2), "现在上第3节课");
@@ -382,8 +378,8 @@ TEST_F(BellSettingsWindowTest, TextRowSevenTakesTheTypedText) {
     EXPECT_EQ(lesson("INFO"), "2");
 
     window->show();
-    type("Text3", u("！"));
-    EXPECT_EQ(row("List2", 7), u("上第 8 节课提示： 第八节：自习！"));
+    type("Text3", qs("！"));
+    EXPECT_EQ(row("List2", 7), qs("上第 8 节课提示： 第八节：自习！"));
 }
 
 TEST_F(BellSettingsWindowTest, DetailedDefaultBoxesFillAndClearTheirList) {
@@ -408,7 +404,7 @@ TEST_F(BellSettingsWindowTest, DetailedDefaultBoxesFillAndClearTheirList) {
         SCOPED_TRACE(c.box + std::to_string(c.row));
         click(c.text ? "Option1_2" : "Option1_1");
         click(c.box);
-        QString shown = u(c.shownWhenChecked);
+        QString shown = qs(c.shownWhenChecked);
         if (!c.text)
             shown += qs(c.storedWhenChecked);
         EXPECT_EQ(row(c.list, c.row), shown);
@@ -419,7 +415,7 @@ TEST_F(BellSettingsWindowTest, DetailedDefaultBoxesFillAndClearTheirList) {
 
         window->show();
         click(c.box);
-        EXPECT_EQ(row(c.list, c.row), u(kPlainLabels[c.row]));
+        EXPECT_EQ(row(c.list, c.row), qs(kPlainLabels[c.row]));
         EXPECT_FALSE(checked(c.list, c.row));
         confirm();
         EXPECT_EQ(bell(c.row), c.storedWhenCleared);
@@ -441,17 +437,17 @@ TEST_F(BellSettingsWindowTest, TextRowClicksLeaveRowsAloneWhileTheDefaultBoxIsCh
     detailed();
     textKind();
     click("Check2");
-    type("Text3", u("新"));
+    type("Text3", qs("新"));
     clickRow("List2", 4, false);
-    EXPECT_EQ(row("List2", 4), u("上第 5 节课提示： 现在上第 5 节课啦！"));
-    type("Text3", u("字")); // typing still changes the current checked row
-    EXPECT_EQ(row("List2", 4), u("上第 5 节课提示： 新字"));
+    EXPECT_EQ(row("List2", 4), qs("上第 5 节课提示： 现在上第 5 节课啦！"));
+    type("Text3", qs("字")); // typing still changes the current checked row
+    EXPECT_EQ(row("List2", 4), qs("上第 5 节课提示： 新字"));
 }
 
 TEST_F(BellSettingsWindowTest, CancelAndCloseHideWithoutSavingAndKeepTheState) {
     detailed();
     textKind();
-    type("Text3", u("T"));
+    type("Text3", qs("T"));
     clickRow("List2", 1);
     click("Label7");
     EXPECT_FALSE(window->isVisible());
@@ -460,7 +456,7 @@ TEST_F(BellSettingsWindowTest, CancelAndCloseHideWithoutSavingAndKeepTheState) {
     window->show();
     EXPECT_TRUE(find<QRadioButton>("Options_1")->isChecked());
     EXPECT_TRUE(find<QRadioButton>("Option1_2")->isChecked());
-    EXPECT_EQ(row("List2", 1), u("上第 2 节课提示： T"));
+    EXPECT_EQ(row("List2", 1), qs("上第 2 节课提示： T"));
 
     // The close label answers any button and is sunken while pressed.
     auto* close = find<QLabel>("Label4");
@@ -516,7 +512,7 @@ TEST_F(BellSettingsWindowTest, ExecEndsWhenConfirmedAndTheTitleDragsTheWindow) {
 
 TEST_F(BellSettingsWindowTest, MaskShapesTheWindowWhenPresent) {
     EXPECT_TRUE(window->mask().isEmpty());
-    EXPECT_EQ(find<QLabel>("Label4")->text(), u("×"));
+    EXPECT_EQ(find<QLabel>("Label4")->text(), qs("×"));
 
     std::filesystem::create_directories(dir / "skin");
     QImage mask(tw(5970), tw(3855), QImage::Format_RGB32);
@@ -550,12 +546,12 @@ private:
 TEST_F(BellSettingsWindowTest, ConfirmedTextBellsAreAnnouncedAtTheirLessons) {
     detailed();
     textKind();
-    type("Text3", u("早读开始"));
+    type("Text3", qs("早读开始"));
     clickRow("List2", 0);
     clickRow("List2", 9); // the end of lesson 2, first with the same text
     QTest::keyClick(find("Text3"), Qt::Key_A, Qt::ControlModifier);
-    type("Text3", u("眼保健操"));
-    EXPECT_EQ(row("List2", 9), u("下第 2 节课提示： 眼保健操"));
+    type("Text3", qs("眼保健操"));
+    EXPECT_EQ(row("List2", 9), qs("下第 2 节课提示： 眼保健操"));
     confirm();
 
     test::FakeClock clock{DateTime{2003, 5, 6, 8, 0, 0}};

@@ -1,3 +1,4 @@
+#include "chrome/ui/look.h"
 #include "controls/control_library.h"
 #include "controls/ui/control_host.h"
 #include "controls/ui/library_folder.h"
@@ -15,10 +16,6 @@
 
 namespace qc {
 namespace {
-
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 const char* const kHoverClassId = "04ED01C6-4CDE-11D6-ACC7-AD4572E34B08";
 
@@ -53,7 +50,7 @@ protected:
                          held, Qt::NoModifier);
         QApplication::sendEvent(widget, &move);
     }
-    QLabel* caption() const { return button->findChild<QLabel*>(u("Label4_0")); }
+    QLabel* caption() const { return button->findChild<QLabel*>(qs("Label4_0")); }
 
     test::LibraryFolder libraries;
     Host host;
@@ -65,7 +62,7 @@ TEST_F(HoverButtonTest, ANewButtonShowsOnlyItsCaption) {
     EXPECT_EQ(button->size(), QSize(235, 157));
     EXPECT_EQ(button->palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xFF));
     ASSERT_NE(caption(), nullptr);
-    EXPECT_EQ(caption()->text(), u("确定"));
+    EXPECT_EQ(caption()->text(), qs("确定"));
     EXPECT_EQ(caption()->pos(), QPoint(32, 8));
     EXPECT_FALSE(caption()->autoFillBackground());
     for (int i = 1; i <= 4; ++i) {
@@ -103,24 +100,24 @@ TEST_F(HoverButtonTest, AClickOnTheCaptionTellsTheHostNothing) {
 
 TEST(HoverLibrary, SharesTheProgrammaticNameButNotTheClass) {
     test::LibraryFolder libraries({"Quorlin1.so"});
-    QPluginLoader loader(libraries.path() + u("/Quorlin1.so"));
-    const QJsonObject meta = loader.metaData().value(u("MetaData")).toObject();
-    EXPECT_EQ(meta.value(u("typeLibrary")).toObject().value(u("id")).toString(),
-              u("04ED01C4-4CDE-11D6-ACC7-AD4572E34B08"));
-    const QJsonObject type = meta.value(u("classes")).toArray().at(0).toObject();
-    EXPECT_EQ(type.value(u("id")).toString(), u(kHoverClassId));
-    EXPECT_EQ(type.value(u("programmaticId")).toString(), u("Quorlin1.UserControl1"));
-    EXPECT_EQ(type.value(u("defaultInterface")).toObject().value(u("id")).toString(),
-              u("04ED0213-4CDE-11D6-ACC7-AD4572E34B08"));
-    EXPECT_EQ(type.value(u("eventInterface")).toObject().value(u("id")).toString(),
-              u("04ED0214-4CDE-11D6-ACC7-AD4572E34B08"));
-    EXPECT_EQ(meta.value(u("version")).toObject().value(u("fileName")).toString(), u("Quorlin1.ocx"));
+    QPluginLoader loader(libraries.path() + qs("/Quorlin1.so"));
+    const QJsonObject meta = loader.metaData().value(qs("MetaData")).toObject();
+    EXPECT_EQ(meta.value(qs("typeLibrary")).toObject().value(qs("id")).toString(),
+              qs("04ED01C4-4CDE-11D6-ACC7-AD4572E34B08"));
+    const QJsonObject type = meta.value(qs("classes")).toArray().at(0).toObject();
+    EXPECT_EQ(type.value(qs("id")).toString(), qs(kHoverClassId));
+    EXPECT_EQ(type.value(qs("programmaticId")).toString(), qs("Quorlin1.UserControl1"));
+    EXPECT_EQ(type.value(qs("defaultInterface")).toObject().value(qs("id")).toString(),
+              qs("04ED0213-4CDE-11D6-ACC7-AD4572E34B08"));
+    EXPECT_EQ(type.value(qs("eventInterface")).toObject().value(qs("id")).toString(),
+              qs("04ED0214-4CDE-11D6-ACC7-AD4572E34B08"));
+    EXPECT_EQ(meta.value(qs("version")).toObject().value(qs("fileName")).toString(), qs("Quorlin1.ocx"));
 
     QWidget form;
     EXPECT_EQ(placeControl(libraries.path(), QString::fromLatin1(kPanelClassId), PropertyStore(), &form),
               nullptr);
     ASSERT_NE(loader.instance(), nullptr);
-    EXPECT_EQ(QImage(type.value(u("toolboxPicture")).toString()).size(), QSize(16, 15));
+    EXPECT_EQ(QImage(type.value(qs("toolboxPicture")).toString()).size(), QSize(16, 15));
 }
 
 } // namespace

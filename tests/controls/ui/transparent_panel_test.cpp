@@ -18,10 +18,6 @@
 namespace qc {
 namespace {
 
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
-
 // The host form: a red picture under the panel, and the keys that reach it.
 class Host : public QWidget {
 public:
@@ -65,7 +61,7 @@ class TransparentPanelTest : public ::testing::Test {
 protected:
     void SetUp() override {
         PropertyStore stored;
-        stored.write(u("Font"), songFont(9), QVariant());
+        stored.write(qs("Font"), songFont(9), QVariant());
         panel = placeControl(libraries.path(), QString::fromLatin1(kPanelClassId), stored, &host);
         ASSERT_NE(panel, nullptr);
         panel->setGeometry(20, 20, 187, 51);
@@ -133,7 +129,7 @@ TEST_F(TransparentPanelTest, EachWriteSendsOneNoticeWithTheStoredName) {
         QSignalSpy notices(panel, SIGNAL(PropertyChanged(QString)));
         ASSERT_TRUE(panel->setProperty(name, value)) << name;
         ASSERT_EQ(notices.size(), 1) << name;
-        EXPECT_EQ(notices.at(0).at(0).toString(), u(name));
+        EXPECT_EQ(notices.at(0).at(0).toString(), qs(name));
     }
     EXPECT_FALSE(panel->isEnabled());
     EXPECT_EQ(panel->font(), songFont(12));
@@ -144,13 +140,13 @@ TEST_F(TransparentPanelTest, SavesOnlyWhatDiffersFromTheDefaults) {
     ASSERT_NE(persistent, nullptr);
     PropertyStore saved;
     persistent->WriteProperties(saved);
-    EXPECT_TRUE(saved.names().isEmpty()) << saved.names().join(u(",")).toStdString();
+    EXPECT_TRUE(saved.names().isEmpty()) << saved.names().join(qs(",")).toStdString();
 
     panel->setProperty("BackStyle", 1);
     panel->setProperty("BorderStyle", 1);
     persistent->WriteProperties(saved);
-    EXPECT_EQ(saved.names(), QStringList({u("BackStyle"), u("BorderStyle")}));
-    EXPECT_EQ(saved.read(u("BackStyle"), 0).toInt(), 1);
+    EXPECT_EQ(saved.names(), QStringList({qs("BackStyle"), qs("BorderStyle")}));
+    EXPECT_EQ(saved.read(qs("BackStyle"), 0).toInt(), 1);
 }
 
 TEST_F(TransparentPanelTest, AHandlerThatChangesKeyAsciiChangesTheKeyPassedOn) {
@@ -158,12 +154,12 @@ TEST_F(TransparentPanelTest, AHandlerThatChangesKeyAsciiChangesTheKeyPassedOn) {
     panel->setFocus();
     QTest::keyClick(panel, Qt::Key_A, Qt::NoModifier);
     ASSERT_EQ(host.keys.size(), 1u);
-    EXPECT_EQ(host.keys[0].second, u("a"));
+    EXPECT_EQ(host.keys[0].second, qs("a"));
 
     handlers.newKeyAscii = 'B';
     QTest::keyClick(panel, Qt::Key_A, Qt::NoModifier);
     ASSERT_EQ(host.keys.size(), 2u);
-    EXPECT_EQ(host.keys[1].second, u("B"));
+    EXPECT_EQ(host.keys[1].second, qs("B"));
 
     handlers.newKeyAscii = 0;
     QTest::keyClick(panel, Qt::Key_A, Qt::NoModifier);
@@ -205,27 +201,27 @@ TEST_F(TransparentPanelTest, MouseEventsCarryButtonShiftAndTwips) {
 
 TEST(OpacityLibrary, MetadataCarriesTheIdentityAndTheToolboxPicture) {
     test::LibraryFolder libraries({"opacity.so"});
-    QPluginLoader loader(libraries.path() + u("/opacity.so"));
-    const QJsonObject meta = loader.metaData().value(u("MetaData")).toObject();
-    const QJsonObject library = meta.value(u("typeLibrary")).toObject();
-    EXPECT_EQ(library.value(u("name")).toString(), u("Quorlin1"));
-    EXPECT_EQ(library.value(u("id")).toString(), u("98B2FD53-8606-11D6-ACE3-BFB3CD9E5708"));
-    const QJsonObject type = meta.value(u("classes")).toArray().at(0).toObject();
-    EXPECT_EQ(type.value(u("name")).toString(), u("UserControl1"));
-    EXPECT_EQ(type.value(u("id")).toString(), u("98B2FD55-8606-11D6-ACE3-BFB3CD9E5708"));
-    EXPECT_EQ(type.value(u("programmaticId")).toString(), u("Quorlin1.UserControl1"));
-    EXPECT_EQ(type.value(u("defaultInterface")).toObject().value(u("id")).toString(),
-              u("98B2FD54-8606-11D6-ACE3-BFB3CD9E5708"));
-    EXPECT_EQ(type.value(u("eventInterface")).toObject().value(u("id")).toString(),
-              u("98B2FD56-8606-11D6-ACE3-BFB3CD9E5708"));
-    const QJsonObject version = meta.value(u("version")).toObject();
-    EXPECT_EQ(version.value(u("fileVersion")).toString(), u("1.0.0.0"));
-    EXPECT_EQ(version.value(u("fileName")).toString(), u("OPACITY.ocx"));
-    EXPECT_EQ(version.value(u("productName")).toString(), u("Quorlin1"));
-    EXPECT_TRUE(version.value(u("selfRegistering")).toBool());
+    QPluginLoader loader(libraries.path() + qs("/opacity.so"));
+    const QJsonObject meta = loader.metaData().value(qs("MetaData")).toObject();
+    const QJsonObject library = meta.value(qs("typeLibrary")).toObject();
+    EXPECT_EQ(library.value(qs("name")).toString(), qs("Quorlin1"));
+    EXPECT_EQ(library.value(qs("id")).toString(), qs("98B2FD53-8606-11D6-ACE3-BFB3CD9E5708"));
+    const QJsonObject type = meta.value(qs("classes")).toArray().at(0).toObject();
+    EXPECT_EQ(type.value(qs("name")).toString(), qs("UserControl1"));
+    EXPECT_EQ(type.value(qs("id")).toString(), qs("98B2FD55-8606-11D6-ACE3-BFB3CD9E5708"));
+    EXPECT_EQ(type.value(qs("programmaticId")).toString(), qs("Quorlin1.UserControl1"));
+    EXPECT_EQ(type.value(qs("defaultInterface")).toObject().value(qs("id")).toString(),
+              qs("98B2FD54-8606-11D6-ACE3-BFB3CD9E5708"));
+    EXPECT_EQ(type.value(qs("eventInterface")).toObject().value(qs("id")).toString(),
+              qs("98B2FD56-8606-11D6-ACE3-BFB3CD9E5708"));
+    const QJsonObject version = meta.value(qs("version")).toObject();
+    EXPECT_EQ(version.value(qs("fileVersion")).toString(), qs("1.0.0.0"));
+    EXPECT_EQ(version.value(qs("fileName")).toString(), qs("OPACITY.ocx"));
+    EXPECT_EQ(version.value(qs("productName")).toString(), qs("Quorlin1"));
+    EXPECT_TRUE(version.value(qs("selfRegistering")).toBool());
 
     ASSERT_NE(loader.instance(), nullptr);
-    QImage picture(type.value(u("toolboxPicture")).toString());
+    QImage picture(type.value(qs("toolboxPicture")).toString());
     EXPECT_EQ(picture.size(), QSize(16, 15));
     EXPECT_LE(picture.colorCount(), 16);
 }
@@ -246,7 +242,7 @@ TEST(PanelLookup, TheMainWindowsPanelSitsAtItsPlace) {
     QWidget form;
     QWidget* panel = placePanelControl(ProgramFolder(libraries.path().toStdString()), &form);
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->objectName(), u("UserControl11"));
+    EXPECT_EQ(panel->objectName(), qs("UserControl11"));
     EXPECT_EQ(panel->geometry(), QRect(76, 31, 187, 51));
     EXPECT_EQ(panel->font(), songFont(9));
     EXPECT_EQ(panel->property("BackStyle").toInt(), 0);

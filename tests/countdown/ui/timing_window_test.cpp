@@ -29,10 +29,6 @@
 namespace qc {
 namespace {
 
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
-
 class TimingWindowTest : public ::testing::Test {
 protected:
     void SetUp() override { open(); }
@@ -95,9 +91,9 @@ TEST_F(TimingWindowTest, OpensWithEveryControlInItsFirstState) {
         {"Label_2", "到"},
         {"Command3", "查     看    电     脑    用    时"}};
     for (auto [name, text] : captions)
-        EXPECT_EQ(find(name)->property("text").toString(), u(text)) << name;
+        EXPECT_EQ(find(name)->property("text").toString(), qs(text)) << name;
     EXPECT_TRUE(find("Label4")->font().bold());
-    EXPECT_EQ(find("Label2")->toolTip(), u("关闭"));
+    EXPECT_EQ(find("Label2")->toolTip(), qs("关闭"));
 
     EXPECT_TRUE(checked("Options_0"));
     EXPECT_TRUE(checked("Option1_1"));
@@ -109,8 +105,8 @@ TEST_F(TimingWindowTest, OpensWithEveryControlInItsFirstState) {
 
     auto* units = find<QComboBox>("Units");
     ASSERT_EQ(units->count(), 4);
-    EXPECT_EQ(units->itemText(0), u("天"));
-    EXPECT_EQ(units->currentText(), u("秒"));
+    EXPECT_EQ(units->itemText(0), qs("天"));
+    EXPECT_EQ(units->currentText(), qs("秒"));
     EXPECT_EQ(find<QLineEdit>("ShiJian")->text(), QString());
     for (const char* day : {"Day_1", "Day_2"}) {
         EXPECT_EQ(find<QDateEdit>(day)->date(), QDate(2026, 12, 14)) << day;
@@ -182,13 +178,13 @@ TEST_F(TimingWindowTest, OkWithStartStartsDllAndTheStrip) {
 TEST_F(TimingWindowTest, CancellingKeepsTheChoicesForTheNextOpeningWithoutStoringThem) {
     click("Options_1");
     chooseUnit(1);
-    typeName(u("期末"));
+    typeName(qs("期末"));
     click("Command1_1");
     EXPECT_FALSE(window->isVisible());
     window->show();
     EXPECT_TRUE(checked("Options_1"));
-    EXPECT_EQ(find<QComboBox>("Units")->currentText(), u("时"));
-    EXPECT_EQ(find<QLineEdit>("ShiJian")->text(), u("期末"));
+    EXPECT_EQ(find<QComboBox>("Units")->currentText(), qs("时"));
+    EXPECT_EQ(find<QLineEdit>("ShiJian")->text(), qs("期末"));
     EXPECT_EQ(key(countdownkeys::kListIndex), "?");
 }
 
@@ -205,7 +201,7 @@ TEST_F(TimingWindowTest, AFailedStartKeepsTheWindowOpenAndStoresNothing) {
 TEST_F(TimingWindowTest, AStartStoresTheCountdownShowsTheStripAndUnloads) {
     click("Options_1");
     chooseUnit(0);
-    typeName(u(" 自考 "));
+    typeName(qs(" 自考 "));
     find<QDateEdit>("Day_2")->setDate(QDate(2027, 1, 20));
     click("Command2");
     EXPECT_TRUE(prompter.questions.empty());
@@ -222,7 +218,7 @@ void whileOpen(std::function<void(QWidget*)> step) {
 }
 
 void clickIn(QWidget* window, const char* name) {
-    QTest::mouseClick(window->findChild<QWidget*>(u(name)), Qt::LeftButton);
+    QTest::mouseClick(window->findChild<QWidget*>(qs(name)), Qt::LeftButton);
 }
 
 TEST_F(TimingWindowTest, TheOpenerKeepsAHiddenWindowAndBuildsAfreshAfterAStart) {
@@ -239,17 +235,17 @@ TEST_F(TimingWindowTest, TheOpenerKeepsAHiddenWindowAndBuildsAfreshAfterAStart) 
 
     whileOpen([first](QWidget* timing) {
         EXPECT_EQ(timing, first);
-        EXPECT_TRUE(timing->findChild<QRadioButton*>(u("Options_1"))->isChecked());
-        timing->findChild<QComboBox*>(u("Units"))->setCurrentIndex(0);
-        timing->findChild<QLineEdit*>(u("ShiJian"))->setText(u("x"));
-        timing->findChild<QDateEdit*>(u("Day_2"))->setDate(QDate(2026, 12, 20));
+        EXPECT_TRUE(timing->findChild<QRadioButton*>(qs("Options_1"))->isChecked());
+        timing->findChild<QComboBox*>(qs("Units"))->setCurrentIndex(0);
+        timing->findChild<QLineEdit*>(qs("ShiJian"))->setText(qs("x"));
+        timing->findChild<QDateEdit*>(qs("Day_2"))->setDate(QDate(2026, 12, 20));
         clickIn(timing, "Command2");
     });
     open();
     EXPECT_TRUE(parent.findChildren<TimingWindow*>().isEmpty());
 
     whileOpen([](QWidget* timing) {
-        EXPECT_TRUE(timing->findChild<QRadioButton*>(u("Options_0"))->isChecked());
+        EXPECT_TRUE(timing->findChild<QRadioButton*>(qs("Options_0"))->isChecked());
         clickIn(timing, "Label2");
     });
     open();
@@ -271,7 +267,7 @@ TEST_F(TimingWindowTest, TheRecordButtonOpensTheViewerOnlyWhenThereIsARecord) {
         viewer->close();
     });
     click("Command3");
-    EXPECT_EQ(opened, u("TimeList"));
+    EXPECT_EQ(opened, qs("TimeList"));
     EXPECT_EQ(prompter.questions.size(), 1U);
 }
 

@@ -1,3 +1,4 @@
+#include "chrome/ui/look.h"
 #include "help/ui/help_window.h"
 
 #include "help/help_topics.h"
@@ -22,12 +23,8 @@
 namespace qc {
 namespace {
 
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
-
 QString shown(const std::string& text) {
-    return QString::fromStdString(text).replace(u("\r\n"), u("\n"));
+    return QString::fromStdString(text).replace(qs("\r\n"), qs("\n"));
 }
 
 class HelpWindowTest : public ::testing::Test {
@@ -62,7 +59,7 @@ protected:
 };
 
 TEST_F(HelpWindowTest, ControlsAtTheirPlaces) {
-    EXPECT_EQ(window->objectName(), u("Help"));
+    EXPECT_EQ(window->objectName(), qs("Help"));
     EXPECT_EQ(window->size(), QSize(484, 380));
     const std::pair<const char*, QRect> places[] = {
         {"Label2", QRect(32, 8, 399, 11)},   {"Label4", QRect(464, 6, 13, 13)},
@@ -72,10 +69,10 @@ TEST_F(HelpWindowTest, ControlsAtTheirPlaces) {
     for (const auto& [name, place] : places)
         EXPECT_EQ(find(name)->geometry(), place) << name;
     EXPECT_EQ(find<QLabel>("Label1")->pos(), QPoint(14, 34));
-    EXPECT_EQ(find<QLabel>("Label2")->text(), u("帮   助"));
-    EXPECT_EQ(find<QLabel>("Label1")->text(), u("请选择要获得的帮助信息："));
-    EXPECT_EQ(find<QPushButton>("Command1")->text(), u("关  闭"));
-    EXPECT_EQ(find("Label4")->toolTip(), u("关闭"));
+    EXPECT_EQ(find<QLabel>("Label2")->text(), qs("帮   助"));
+    EXPECT_EQ(find<QLabel>("Label1")->text(), qs("请选择要获得的帮助信息："));
+    EXPECT_EQ(find<QPushButton>("Command1")->text(), qs("关  闭"));
+    EXPECT_EQ(find("Label4")->toolTip(), qs("关闭"));
     QScrollBar* parking = find<QScrollBar>("ss111");
     EXPECT_GE(parking->y(), window->height());
 }
@@ -84,17 +81,17 @@ TEST_F(HelpWindowTest, ListsTheSixTopics) {
     ASSERT_EQ(list()->count(), kHelpTopicCount);
     const char* const entries[] = {"晴窗书院", "语音报时", "学习设定", "学习计划", "铃声设定", "相关产品"};
     for (int i = 0; i < kHelpTopicCount; ++i)
-        EXPECT_EQ(list()->itemText(i), u(entries[i]));
+        EXPECT_EQ(list()->itemText(i), qs(entries[i]));
     EXPECT_FALSE(list()->isEditable());
 }
 
 TEST_F(HelpWindowTest, OpensOnTheCreationTextAndTheFirstEntryAgainShowsTopicZero) {
-    EXPECT_EQ(list()->currentText(), u("晴窗书院"));
+    EXPECT_EQ(list()->currentText(), qs("晴窗书院"));
     EXPECT_EQ(text(), shown(helpCreationText()));
-    EXPECT_TRUE(text().contains(u("\n  功能：")));
+    EXPECT_TRUE(text().contains(qs("\n  功能：")));
     choose(0);
     EXPECT_EQ(text(), shown(helpText(HelpTopic::Program)));
-    EXPECT_TRUE(text().contains(u("\n\n功能：")));
+    EXPECT_TRUE(text().contains(qs("\n\n功能：")));
 }
 
 TEST_F(HelpWindowTest, ChoosingAnEntryReplacesTheText) {
@@ -129,7 +126,7 @@ TEST_F(HelpWindowTest, CloseButtonHidesAndTheNextOpeningShowsTheLastTopic) {
     QTest::mouseClick(find("Command1"), Qt::LeftButton);
     EXPECT_FALSE(window->isVisible());
     window->show();
-    EXPECT_EQ(list()->currentText(), u("铃声设定"));
+    EXPECT_EQ(list()->currentText(), qs("铃声设定"));
     EXPECT_EQ(text(), shown(helpText(HelpTopic::BellSettings)));
 }
 

@@ -1,3 +1,4 @@
+#include "chrome/ui/look.h"
 #include "history/ui/study_stats_window.h"
 
 #include "history/study_log.h"
@@ -19,10 +20,6 @@
 
 namespace qc {
 namespace {
-
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 class StudyStatsWindowTest : public ::testing::Test {
 protected:
@@ -64,19 +61,19 @@ TEST_F(StudyStatsWindowTest, DrawsTheLastThirtyDaysAndTheRuns) {
     EXPECT_EQ(bars->at(29), 45);
     EXPECT_EQ(bars->at(27), 90);
     EXPECT_EQ(bars->at(26), 0);
-    EXPECT_TRUE(chart->accessibleDescription().endsWith(u("5/13 45 分钟，5/14 45 分钟")));
-    EXPECT_EQ(text("Label3"), u("连续学习 3 天"));
-    EXPECT_EQ(text("Label4"), u("最长连续 3 天"));
-    EXPECT_EQ(text("Label5"), u("本周 180 分钟，上周 0 分钟"));
-    EXPECT_EQ(text("Label7"), u("各科：语文 135 分钟，数学 45 分钟"));
-    EXPECT_TRUE(find("Heat1")->accessibleDescription().contains(u("5/12 90 分钟")));
+    EXPECT_TRUE(chart->accessibleDescription().endsWith(qs("5/13 45 分钟，5/14 45 分钟")));
+    EXPECT_EQ(text("Label3"), qs("连续学习 3 天"));
+    EXPECT_EQ(text("Label4"), qs("最长连续 3 天"));
+    EXPECT_EQ(text("Label5"), qs("本周 180 分钟，上周 0 分钟"));
+    EXPECT_EQ(text("Label7"), qs("各科：语文 135 分钟，数学 45 分钟"));
+    EXPECT_TRUE(find("Heat1")->accessibleDescription().contains(qs("5/12 90 分钟")));
 }
 
 TEST_F(StudyStatsWindowTest, AnUnreadableLogIsSaidInsteadOfTheFigures) {
     test::writeBytes(folder.dataFile(kStudyLogFile), "scribbles");
     open();
-    EXPECT_EQ(text("Label8"), u("学习记录文件 StudyLog.db 无法读取，统计暂不能显示。"));
-    EXPECT_EQ(window->findChild<QChartView*>(u("Chart1")), nullptr);
+    EXPECT_EQ(text("Label8"), qs("学习记录文件 StudyLog.db 无法读取，统计暂不能显示。"));
+    EXPECT_EQ(window->findChild<QChartView*>(qs("Chart1")), nullptr);
     EXPECT_EQ(test::readBytes(folder.dataFile(kStudyLogFile)), "scribbles");
 }
 

@@ -1,5 +1,6 @@
 // The main window names today's work from the stored plan and opens the statistics.
 #include "app/main_window.h"
+#include "chrome/ui/look.h"
 #include "countdown/time_strips.h"
 #include "engine/lesson_engine.h"
 #include "plan/plan_day.h"
@@ -20,10 +21,6 @@
 namespace qc {
 namespace {
 
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
-
 class TodayPlanTest : public ::testing::Test {
 protected:
     void open() {
@@ -41,8 +38,8 @@ protected:
         plan.restWeekdays = {6, 7};
         qc::savePlan(folder.okIni(), plan);
     }
-    QString status() const { return window->findChild<QLabel*>(u("Label8"))->text(); }
-    void click(const char* name) { QTest::mouseClick(window->findChild<QWidget*>(u(name)), Qt::LeftButton); }
+    QString status() const { return window->findChild<QLabel*>(qs("Label8"))->text(); }
+    void click(const char* name) { QTest::mouseClick(window->findChild<QWidget*>(qs(name)), Qt::LeftButton); }
 
     test::TempFolder dir;
     ProgramFolder folder{dir.path()};
@@ -61,32 +58,32 @@ protected:
 TEST_F(TodayPlanTest, TheIdleStatusLineNamesTodaysWork) {
     savePlan();
     open();
-    EXPECT_EQ(status(), u("今日复习：B 第 1 章"));
+    EXPECT_EQ(status(), qs("今日复习：B 第 1 章"));
     click("Command1");
     clock.advanceSeconds(1);
     engine.tick();
     window->showDay();
-    EXPECT_EQ(status(), u("现在上第 1 节课！"));
+    EXPECT_EQ(status(), qs("现在上第 1 节课！"));
     click("Command1");
-    EXPECT_EQ(status(), u("今日复习：B 第 1 章"));
+    EXPECT_EQ(status(), qs("今日复习：B 第 1 章"));
 }
 
 TEST_F(TodayPlanTest, ADayOutsideThePlanKeepsTheWelcome) {
     open();
-    EXPECT_EQ(status(), u("欢 迎 使 用 晴 窗 书 院"));
+    EXPECT_EQ(status(), qs("欢 迎 使 用 晴 窗 书 院"));
     savePlan();
     clock.set(DateTime{2003, 5, 10, 9, 0, 0});
-    QMetaObject::invokeMethod(window->findChild<QTimer*>(u("Timer7")), "timeout");
-    EXPECT_EQ(status(), u("今日休息"));
+    QMetaObject::invokeMethod(window->findChild<QTimer*>(qs("Timer7")), "timeout");
+    EXPECT_EQ(status(), qs("今日休息"));
 }
 
 TEST_F(TodayPlanTest, TheStatisticsButtonOpensItsWindow) {
     open();
     int opened = 0;
     window->setOpener(RowButton::Statistics, [&opened] { ++opened; });
-    auto* button = window->findChild<QLabel*>(u("Buttons_8"));
+    auto* button = window->findChild<QLabel*>(qs("Buttons_8"));
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->text(), u("学习统计"));
+    EXPECT_EQ(button->text(), qs("学习统计"));
     click("Buttons_8");
     EXPECT_EQ(opened, 1);
 }

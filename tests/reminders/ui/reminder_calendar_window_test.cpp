@@ -1,3 +1,4 @@
+#include "chrome/ui/look.h"
 #include "reminders/ui/reminder_calendar_window.h"
 
 #include "reminders/reminder_store.h"
@@ -27,13 +28,9 @@
 namespace qc {
 namespace {
 
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
-
 QWidget* shownWindow(const char* name) {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == u(name) && w->isVisible())
+        if (w->objectName() == qs(name) && w->isVisible())
             return w;
     return nullptr;
 }
@@ -69,7 +66,7 @@ protected:
                 return;
             inEntry(entry);
             if (entry->isVisible())
-                QTest::mouseClick(entry->findChild<QWidget*>(u("Command1_1")), Qt::LeftButton);
+                QTest::mouseClick(entry->findChild<QWidget*>(qs("Command1_1")), Qt::LeftButton);
         });
         QTest::mouseClick(days()->viewport(), Qt::LeftButton, {}, cellOf(date).center());
         EXPECT_TRUE(shown) << "the entry window opened";
@@ -98,17 +95,17 @@ protected:
 
 TEST_F(CalendarWindowTest, OpensOnTheCurrentMonthAndYear) {
     open();
-    EXPECT_EQ(window->objectName(), u("Dialog4"));
-    EXPECT_EQ(find<QLabel>("Label9")->text(), u("事 件 提 醒"));
-    EXPECT_EQ(find<QLabel>("Label2")->text(), u("月份"));
-    EXPECT_EQ(find<QLabel>("Label1")->text(), u("年份："));
-    EXPECT_EQ(find("Label4")->toolTip(), u("关闭"));
+    EXPECT_EQ(window->objectName(), qs("Dialog4"));
+    EXPECT_EQ(find<QLabel>("Label9")->text(), qs("事 件 提 醒"));
+    EXPECT_EQ(find<QLabel>("Label2")->text(), qs("月份"));
+    EXPECT_EQ(find<QLabel>("Label1")->text(), qs("年份："));
+    EXPECT_EQ(find("Label4")->toolTip(), qs("关闭"));
     QComboBox* months = find<QComboBox>("Combo1");
     ASSERT_EQ(months->count(), 12);
-    EXPECT_EQ(months->itemText(0), u("1月"));
-    EXPECT_EQ(months->itemText(11), u("12月"));
-    EXPECT_EQ(months->currentText(), u("5月"));
-    EXPECT_EQ(find<QLineEdit>("Text1")->text(), u("2003"));
+    EXPECT_EQ(months->itemText(0), qs("1月"));
+    EXPECT_EQ(months->itemText(11), qs("12月"));
+    EXPECT_EQ(months->currentText(), qs("5月"));
+    EXPECT_EQ(find<QLineEdit>("Text1")->text(), qs("2003"));
     EXPECT_TRUE(find<QLineEdit>("Text1")->isReadOnly());
     EXPECT_EQ(calendar()->yearShown(), 2003);
     EXPECT_EQ(calendar()->monthShown(), 5);
@@ -119,12 +116,12 @@ TEST_F(CalendarWindowTest, MonthAndYearChoosersMoveTheCalendar) {
     find<QComboBox>("Combo1")->setCurrentIndex(10);
     EXPECT_EQ(calendar()->monthShown(), 11);
     QTest::mouseClick(find("VScroll1"), Qt::LeftButton, {}, QPoint(find("VScroll1")->width() / 2, 2));
-    EXPECT_EQ(find<QLineEdit>("Text1")->text(), u("2002"));
+    EXPECT_EQ(find<QLineEdit>("Text1")->text(), qs("2002"));
     EXPECT_EQ(calendar()->yearShown(), 2002);
     QTest::mouseClick(find("Label1"), Qt::LeftButton);
     EXPECT_EQ(calendar()->monthShown(), 3);
     EXPECT_EQ(calendar()->yearShown(), 2002);
-    EXPECT_EQ(find<QComboBox>("Combo1")->currentText(), u("11月")) << "the month list keeps its choice";
+    EXPECT_EQ(find<QComboBox>("Combo1")->currentText(), qs("11月")) << "the month list keeps its choice";
 }
 
 TEST_F(CalendarWindowTest, TheYearChooserEndsWhereTheCalendarAndTheStoreDo) {
@@ -139,10 +136,10 @@ TEST_F(CalendarWindowTest, TheYearChooserEndsWhereTheCalendarAndTheStoreDo) {
         find<QComboBox>("Combo1")->setCurrentIndex(end == 1000 ? 0 : 11);
         const QDate day(end, end == 1000 ? 1 : 12, end == 1000 ? 1 : 31);
         clickDay(day, [&](QWidget* entry) {
-            EXPECT_EQ(entry->findChild<QLabel*>(u("Label1"))->text(),
-                      u(end == 1000 ? "今天是：1000 年 1 月 1 日" : "今天是：9999 年 12 月 31 日"));
-            test::typeText(entry->findChild<QWidget*>(u("Text1")), u("边"));
-            QTest::mouseClick(entry->findChild<QWidget*>(u("Command1_0")), Qt::LeftButton);
+            EXPECT_EQ(entry->findChild<QLabel*>(qs("Label1"))->text(),
+                      qs(end == 1000 ? "今天是：1000 年 1 月 1 日" : "今天是：9999 年 12 月 31 日"));
+            test::typeText(entry->findChild<QWidget*>(qs("Text1")), qs("边"));
+            QTest::mouseClick(entry->findChild<QWidget*>(qs("Command1_0")), Qt::LeftButton);
         });
         EXPECT_TRUE(marked(day));
     }
@@ -155,15 +152,15 @@ TEST_F(CalendarWindowTest, EveryDayOpensTheEntryAndSavedDaysAreMarkedWithTheirRe
     EXPECT_TRUE(marked(QDate(2003, 5, 20)));
     EXPECT_FALSE(marked(QDate(2003, 5, 21)));
     clickDay(QDate(2003, 5, 20), [&](QWidget* entry) {
-        test::typeText(entry->findChild<QWidget*>(u("Text1")), u("报名截止"));
-        QTest::mouseClick(entry->findChild<QWidget*>(u("Command1_0")), Qt::LeftButton);
+        test::typeText(entry->findChild<QWidget*>(qs("Text1")), qs("报名截止"));
+        QTest::mouseClick(entry->findChild<QWidget*>(qs("Command1_0")), Qt::LeftButton);
     });
     clickDay(QDate(2003, 5, 21), [&](QWidget* entry) {
-        QTest::mouseClick(entry->findChild<QWidget*>(u("Command1_0")), Qt::LeftButton);
+        QTest::mouseClick(entry->findChild<QWidget*>(qs("Command1_0")), Qt::LeftButton);
     });
     EXPECT_TRUE(marked(QDate(2003, 5, 21))) << "the prompt was kept for the next day";
     EXPECT_EQ(tipOf(QDate(2003, 5, 22)), QString());
-    EXPECT_EQ(tipOf(QDate(2003, 5, 20)), u("9:30:00 交作业\n0:00:00 报名截止"));
+    EXPECT_EQ(tipOf(QDate(2003, 5, 20)), qs("9:30:00 交作业\n0:00:00 报名截止"));
 }
 
 TEST_F(CalendarWindowTest, MarksFollowTheStoreWhenAskedAndTheCloseLabelHides) {

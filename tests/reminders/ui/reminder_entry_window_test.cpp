@@ -25,10 +25,6 @@
 namespace qc {
 namespace {
 
-QString u(const char* text) {
-    return QString::fromUtf8(text);
-}
-
 class EntryWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -80,14 +76,14 @@ protected:
 
 TEST_F(EntryWindowTest, ShowsTheDayAndItsControls) {
     enter(2003, 5, 6, [&] {
-        EXPECT_EQ(find<QLabel>("Label7")->text(), u("事 件 提 醒"));
-        EXPECT_EQ(find<QLabel>("Label1")->text(), u("今天是：2003 年 5 月 6 日"));
-        EXPECT_EQ(find<QLabel>("Label2")->text(), u("提示语："));
-        EXPECT_EQ(find<QPushButton>("Command1_0")->text(), u("好啦"));
-        EXPECT_EQ(find<QPushButton>("Command1_1")->text(), u("离开"));
-        EXPECT_EQ(find<QPushButton>("Command2")->text(), u("精确 >>"));
-        EXPECT_EQ(find<QLabel>("Label3")->text(), u("输入时间："));
-        EXPECT_EQ(find<QLabel>("Label4")->text(), u("注意：从左到右分别是：\"时\",\"分\",\"秒\""));
+        EXPECT_EQ(find<QLabel>("Label7")->text(), qs("事 件 提 醒"));
+        EXPECT_EQ(find<QLabel>("Label1")->text(), qs("今天是：2003 年 5 月 6 日"));
+        EXPECT_EQ(find<QLabel>("Label2")->text(), qs("提示语："));
+        EXPECT_EQ(find<QPushButton>("Command1_0")->text(), qs("好啦"));
+        EXPECT_EQ(find<QPushButton>("Command1_1")->text(), qs("离开"));
+        EXPECT_EQ(find<QPushButton>("Command2")->text(), qs("精确 >>"));
+        EXPECT_EQ(find<QLabel>("Label3")->text(), qs("输入时间："));
+        EXPECT_EQ(find<QLabel>("Label4")->text(), qs("注意：从左到右分别是：\"时\",\"分\",\"秒\""));
         EXPECT_EQ(find<QLabel>("Label4")->palette().color(QPalette::WindowText), QColor(Qt::red));
         EXPECT_EQ(find<QTimeEdit>("DTime")->time(), QTime(0, 0, 0));
         EXPECT_EQ(window.height(), tw(1500));
@@ -98,11 +94,11 @@ TEST_F(EntryWindowTest, ShowsTheDayAndItsControls) {
 
 TEST_F(EntryWindowTest, TheTwentyThirdCharacterIsRefused) {
     enter(2003, 5, 6, [&] {
-        test::typeText(find("Text1"), u("一二三四五六七八九十一二三四五六七八九十一二三"));
-        EXPECT_EQ(find<QLineEdit>("Text1")->text(), u("一二三四五六七八九十一二三四五六七八九十一二"));
+        test::typeText(find("Text1"), qs("一二三四五六七八九十一二三四五六七八九十一二三"));
+        EXPECT_EQ(find<QLineEdit>("Text1")->text(), qs("一二三四五六七八九十一二三四五六七八九十一二"));
         QTest::keyClick(find("Text1"), Qt::Key_Backspace);
-        test::typeText(find("Text1"), u("𠀀x"));
-        EXPECT_EQ(find<QLineEdit>("Text1")->text(), u("一二三四五六七八九十一二三四五六七八九十一𠀀"));
+        test::typeText(find("Text1"), qs("𠀀x"));
+        EXPECT_EQ(find<QLineEdit>("Text1")->text(), qs("一二三四五六七八九十一二三四五六七八九十一𠀀"));
     });
 }
 
@@ -118,7 +114,7 @@ TEST_F(EntryWindowTest, AnEmptyPromptIsRefusedWithANotice) {
 
 TEST_F(EntryWindowTest, OkStoresAtMidnightWhenTheTimeWasNotTouched) {
     bool saved = enter(2003, 5, 6, [&] {
-        test::typeText(find("Text1"), u("交作业%1"));
+        test::typeText(find("Text1"), qs("交作业%1"));
         click("Command1_0");
     });
     EXPECT_TRUE(saved);
@@ -129,13 +125,13 @@ TEST_F(EntryWindowTest, OkStoresAtMidnightWhenTheTimeWasNotTouched) {
 TEST_F(EntryWindowTest, APromptThatCannotBeStoredIsSaidAndTheWindowKeepsIt) {
     std::filesystem::create_directory(calendarFile(folder));
     bool saved = enter(2003, 5, 6, [&] {
-        test::typeText(find("Text1"), u("交作业"));
+        test::typeText(find("Text1"), qs("交作业"));
         click("Command1_0");
         EXPECT_EQ(notifier.notices,
                   (std::vector<test::Notice>{
                       {"无法保存提醒文件：" + calendarFile(folder).string(), "事 件 提 醒"}}));
         EXPECT_TRUE(window.isVisible());
-        EXPECT_EQ(find<QLineEdit>("Text1")->text(), u("交作业"));
+        EXPECT_EQ(find<QLineEdit>("Text1")->text(), qs("交作业"));
     });
     EXPECT_FALSE(saved);
 }
@@ -143,7 +139,7 @@ TEST_F(EntryWindowTest, APromptThatCannotBeStoredIsSaidAndTheWindowKeepsIt) {
 TEST_F(EntryWindowTest, LeaveAndTheCloseLabelStoreNothing) {
     for (const char* control : {"Command1_1", "Label6"}) {
         bool saved = enter(2003, 5, 6, [&] {
-            test::typeText(find("Text1"), u("不存"));
+            test::typeText(find("Text1"), qs("不存"));
             click(control);
             EXPECT_FALSE(window.isVisible()) << control;
         });
@@ -156,7 +152,7 @@ TEST_F(EntryWindowTest, ExpandingAndCollapsingEndsThirtyTwipsBelowTheFirstHeight
     enter(2003, 5, 6, [&] {
         changeSize();
         EXPECT_EQ(window.height(), tw(2385));
-        EXPECT_EQ(find<QPushButton>("Command2")->text(), u("<< 一般"));
+        EXPECT_EQ(find<QPushButton>("Command2")->text(), qs("<< 一般"));
         EXPECT_TRUE(window.rect().contains(find("Picture1")->geometry()));
         if (!window.mask().isEmpty()) {
             EXPECT_TRUE(window.mask().contains(QPoint(window.width() / 2, window.height() - 2)));
@@ -164,20 +160,20 @@ TEST_F(EntryWindowTest, ExpandingAndCollapsingEndsThirtyTwipsBelowTheFirstHeight
         }
         changeSize();
         EXPECT_EQ(window.height(), tw(1470));
-        EXPECT_EQ(find<QPushButton>("Command2")->text(), u("精确 >>"));
+        EXPECT_EQ(find<QPushButton>("Command2")->text(), qs("精确 >>"));
     });
 }
 
 TEST_F(EntryWindowTest, TheNextDayKeepsPromptTimeAndSize) {
     enter(2003, 5, 6, [&] {
-        test::typeText(find("Text1"), u("报名截止"));
+        test::typeText(find("Text1"), qs("报名截止"));
         changeSize();
         find<QTimeEdit>("DTime")->setTime(QTime(9, 30, 0));
         click("Command1_0");
     });
     enter(2003, 5, 20, [&] {
-        EXPECT_EQ(find<QLabel>("Label1")->text(), u("今天是：2003 年 5 月 20 日"));
-        EXPECT_EQ(find<QLineEdit>("Text1")->text(), u("报名截止"));
+        EXPECT_EQ(find<QLabel>("Label1")->text(), qs("今天是：2003 年 5 月 20 日"));
+        EXPECT_EQ(find<QLineEdit>("Text1")->text(), qs("报名截止"));
         EXPECT_EQ(window.height(), tw(2385));
         // Collapsed, the time is out of view and still counts.
         changeSize();
