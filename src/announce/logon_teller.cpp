@@ -14,7 +14,7 @@ LogonCheck LogonTeller::check() {
     const int which = IsZhengDian(m_folder) ? 1 : 2;
     if (!IsEqualTime(which, now, storedHours(m_folder)) || !m_guard.claim(now))
         return {};
-    return {true, kRestMs, m_teller.tell(now.hour, storedKind(m_folder))};
+    return {true, kPollMs, m_teller.tell(now.hour, storedKind(m_folder))};
 }
 
 } // namespace qc

@@ -1,7 +1,9 @@
 #pragma once
 // Tocka's check: tells the stored announcement from logon on, reading the Voice settings afresh at
 // every check, and says when Tocka is to end: when the run environment is no longer "1" or the
-// announcement is off. It writes nothing.
+// announcement is off. It checks every second, also in the minute after a telling (the guard keeps
+// the hour from being told twice), so a hand-back to the program is followed at once. It writes
+// nothing.
 #include "announce/hour_rules.h"
 #include "announce/hour_teller.h"
 #include "chrome/clock.h"

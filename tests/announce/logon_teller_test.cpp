@@ -102,6 +102,17 @@ TEST(Tocka, FollowsAChangedSettingWithinASecond) {
     EXPECT_TRUE(tocka.runSeconds(1));
 }
 
+TEST(Tocka, EndsWithinASecondOfAHandBackJustAfterATelling) {
+    test::AnnounceFixture f;
+    f.store(kAtLogonEveryHourVoice);
+    f.startAt(12, 59, 59);
+    TockaRun tocka(f);
+    EXPECT_FALSE(tocka.runSeconds(3));
+    f.store({{"RunWin", "2"}});
+    EXPECT_TRUE(tocka.runSeconds(1));
+    EXPECT_EQ(f.log.lines, (Lines{"13:00:00.000 Meds Voice/PM.wav", "13:00:01.700 Meds2 Voice/1.wav"}));
+}
+
 TEST(Tocka, WritesNothing) {
     test::AnnounceFixture f;
     f.store(kAtLogonEveryHourVoice);
