@@ -123,18 +123,24 @@ int main(int argc, char** argv) {
     qc::TodayPlan today(folder.okIni(), clock);
     window.setTodayPlan([&today] { return today.text(); });
     window.show();
-    // A small icon, after the first frame: the window shows without waiting for it.
-    qc::afterFirstFrame(
-        &window, [&app, &folder] { app.setWindowIcon(QIcon(qc::programFile(folder, "skin/window.png"))); });
+    const auto setProgramIcon = [&app, &folder] {
+        app.setWindowIcon(QIcon(qc::programFile(folder, "skin/window.png")));
+    };
 
     qc::SingleInstance instance;
     if (!instance.claim()) {
+        setProgramIcon();
         instance.wakeFirst();
         qc::showAlreadyRunning();
         return 0;
     }
-    // After the claim: a second copy must not tell the hour while its message shows.
-    announcement.LoadVoiceTime();
+    // What the first sight of the window need not wait for: a small icon, the tray icon and the
+    // hidden announcement window. After the claim: a second copy must not tell the hour.
+    qc::afterFirstFrame(&window, [&] {
+        setProgramIcon();
+        window.addTrayIcon();
+        announcement.LoadVoiceTime();
+    });
     QObject::connect(&instance, &qc::SingleInstance::anotherStarted, &window, &qc::MainWindow::bringToFront);
     QObject::connect(&window, &qc::MainWindow::programEnds, &app, &QCoreApplication::quit);
     QObject::connect(&window, &qc::MainWindow::reminderCheck, &window, [&] { reminders.CheckReminders(); });

@@ -70,17 +70,21 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::startUp() {
-    m_tray = new TrayIcon(folder(), this);
-    connect(m_tray, &TrayIcon::pressed, this, &MainWindow::TrayIconPressed);
-    connect(m_tray, &TrayIcon::showWindowChosen, this, &MainWindow::bringToFront);
-    connect(m_tray, &TrayIcon::statisticsChosen, this, [this] { openWindow(RowButton::Statistics); });
-    connect(m_tray, &TrayIcon::quitChosen, this, &MainWindow::confirmClose);
-    refreshTodayPlan();
     m_Timer7->start();
     restartSecondTimers();
     m_Timer10->start();
     m_parts.strips.startUp();
     render();
+}
+
+void MainWindow::addTrayIcon() {
+    m_tray = new TrayIcon(folder(), this);
+    connect(m_tray, &TrayIcon::pressed, this, &MainWindow::TrayIconPressed);
+    connect(m_tray, &TrayIcon::showWindowChosen, this, &MainWindow::bringToFront);
+    connect(m_tray, &TrayIcon::statisticsChosen, this, [this] { openWindow(RowButton::Statistics); });
+    connect(m_tray, &TrayIcon::quitChosen, this, &MainWindow::confirmClose);
+    m_tray->setToday(m_todayText);
+    m_tray->setMinutes(m_engine.view().minutesStudied);
 }
 
 void MainWindow::setOpener(RowButton button, std::function<void()> open) {

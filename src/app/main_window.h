@@ -60,9 +60,11 @@ public:
     MainWindow(const ProgramFolder& folder, MainWindowParts parts, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // Start-up after the window shows and this instance is the only one: the tray icon, the bell
-    // mode and the other settings read once, the strips' timers.
+    // Start-up after the window shows and this instance is the only one: the settings read once,
+    // the strips and their timers.
     void startUp();
+    // The notification-area icon, once the window has drawn: the window need not wait for it.
+    void addTrayIcon();
     // What a button of the row opens; a button without one does nothing.
     void setOpener(RowButton button, std::function<void()> open);
     // The day changed outside the window's own clicks (the resume and load window): show it again.

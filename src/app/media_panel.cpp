@@ -25,7 +25,7 @@ const QString kShow = QStringLiteral("显示");
 
 // The picture of Command3 (skin/Command3.png); a drawn note where it is missing.
 QPixmap mediaPicture(const ProgramFolder& folder, QSize size) {
-    QPixmap picture(programFile(folder, "skin/Command3.png"));
+    const QPixmap picture = programPicture(folder, "skin/Command3.png");
     if (!picture.isNull())
         return picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     QPixmap face(size);

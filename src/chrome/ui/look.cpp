@@ -1,8 +1,12 @@
 #include "chrome/ui/look.h"
 #include "chrome/ui/qt_path.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QFontDatabase>
+#include <QImageReader>
 #include <QPixmap>
+#include <QPixmapCache>
 
 namespace qc {
 
@@ -22,12 +26,46 @@ QFont songFont(double points, bool bold) {
 }
 
 QCursor programCursor(const ProgramFolder& folder) {
-    QPixmap picture(programFile(folder, "skin/hand.png"));
+    const QPixmap picture = programPicture(folder, "skin/hand.png");
     return picture.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(picture, 5, 0);
 }
 
 QString programFile(const ProgramFolder& folder, std::string_view relative) {
     return qtPath(folder.file(relative));
+}
+
+// Left to guess, Qt loads every picture plugin to ask it about a file before its own readers get
+// it: a few milliseconds at start. A PNG or BMP named so is read as what its name says; any other
+// picture, or one whose name lies, is read as Qt finds it.
+QImage readPicture(const QString& path) {
+    const QFileInfo file(path);
+    if (!file.isFile())
+        return {};
+    const QByteArray named = file.suffix().toLower().toLatin1();
+    if (named == "png" || named == "bmp") {
+        QImageReader reader(path, named);
+        reader.setAutoDetectImageFormat(false);
+        QImage picture = reader.read();
+        if (!picture.isNull())
+            return picture;
+    }
+    return QImage(path);
+}
+
+// Shared while the file is unchanged, as Qt's own loading does: many labels use the same pointer.
+QPixmap programPicture(const ProgramFolder& folder, std::string_view relative) {
+    const QString path = programFile(folder, relative);
+    const QFileInfo file(path);
+    const QString key = QStringLiteral("qc:") + path + QLatin1Char(':') +
+                        QString::number(file.lastModified().toMSecsSinceEpoch()) + QLatin1Char(':') +
+                        QString::number(file.size());
+    QPixmap picture;
+    if (QPixmapCache::find(key, &picture))
+        return picture;
+    picture = QPixmap::fromImage(readPicture(path));
+    if (!picture.isNull())
+        QPixmapCache::insert(key, picture);
+    return picture;
 }
 
 } // namespace qc

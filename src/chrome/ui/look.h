@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QCursor>
 #include <QFont>
+#include <QImage>
+#include <QPixmap>
 #include <QRect>
 #include <QString>
 
@@ -33,6 +35,10 @@ QCursor programCursor(const ProgramFolder& folder);
 
 // A file of the program folder as a path Qt can open, whatever bytes name the folder.
 QString programFile(const ProgramFolder& folder, std::string_view relative);
+// A picture file; a null picture when it is missing or cannot be read.
+QImage readPicture(const QString& path);
+// A picture of the program folder; a null picture when it is missing or cannot be read.
+QPixmap programPicture(const ProgramFolder& folder, std::string_view relative);
 
 // A colour given as the number of the original system (0x00BBGGRR).
 inline QColor bgrColor(unsigned value) {

@@ -38,7 +38,7 @@ NoticeWindow::NoticeWindow(const ProgramFolder& folder, QWidget* parent)
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("Image1"));
     icon->setGeometry(twRect(150, 600, 480, 480));
-    QPixmap picture(programFile(folder, "skin/tipicon.png"));
+    QPixmap picture = programPicture(folder, "skin/tipicon.png");
     if (picture.isNull())
         picture = style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(tw(480));
     icon->setPixmap(picture.scaled(icon->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));

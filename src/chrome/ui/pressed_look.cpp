@@ -56,7 +56,7 @@ QPixmap plainFace(QSize size, bool down) {
 }
 
 QPixmap buttonFace(const ProgramFolder& folder, QSize size, bool down) {
-    QPixmap picture(programFile(folder, down ? "buttonstartdown.bmp" : "buttonstartDefault.bmp"));
+    const QPixmap picture = programPicture(folder, down ? "buttonstartdown.bmp" : "buttonstartDefault.bmp");
     if (picture.isNull())
         return plainFace(size, down);
     return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

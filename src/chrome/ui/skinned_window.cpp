@@ -33,7 +33,7 @@ QRegion monoMaskRegion(QImage mono) {
 } // namespace
 
 QRegion maskRegion(const QString& path) {
-    QImage image(path);
+    QImage image = readPicture(path);
     if (image.isNull())
         return {};
     if (image.format() == QImage::Format_Mono || image.format() == QImage::Format_MonoLSB)
@@ -77,7 +77,7 @@ bool SkinnedWindow::applyMask(std::string_view maskFile) {
 }
 
 void SkinnedWindow::setSkin(std::string_view pictureFile, const QColor& fallback) {
-    m_skin = QPixmap(programFile(m_folder, pictureFile));
+    m_skin = programPicture(m_folder, pictureFile);
     m_fallback = fallback;
     update();
 }

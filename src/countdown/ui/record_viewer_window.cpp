@@ -31,7 +31,8 @@ void paintWith(QWidget* widget, QPalette::ColorRole role, const QColor& colour) 
 } // namespace
 
 RecordViewerWindow::RecordViewerWindow(const ProgramFolder& folder, QWidget* parent)
-    : SkinnedWindow(folder, kWidth, kHeight, parent), m_tile(programFile(folder, "skin/timelisttile.png")) {
+    : SkinnedWindow(folder, kWidth, kHeight, parent),
+      m_tile(programPicture(folder, "skin/timelisttile.png")) {
     setObjectName(QStringLiteral("TimeList"));
     setWindowTitle(QStringLiteral("开机计时记录"));
     setWindowFlag(Qt::Tool); // no task bar button
@@ -65,7 +66,7 @@ RecordViewerWindow::RecordViewerWindow(const ProgramFolder& folder, QWidget* par
     auto* picture2 = new QLabel(this);
     picture2->setObjectName(QStringLiteral("Picture2"));
     picture2->setGeometry(twRect(0, 3600, kWidth, 600));
-    picture2->setPixmap(QPixmap(programFile(folder, "skin/timeliststrip.png")));
+    picture2->setPixmap(programPicture(folder, "skin/timeliststrip.png"));
     picture2->setScaledContents(true);
     addDragSource(picture2);
 

@@ -49,7 +49,7 @@ PlanBoardWindow::PlanBoardWindow(const ProgramFolder& folder, const Clock& clock
                                  std::unique_ptr<PlanBoard> board, QWidget* parent)
     : SkinnedWindow(folder, board::kWidth, board::kHeight, parent), m_clock(clock), m_prompter(prompter),
       m_board(std::move(board)), m_face(size()) {
-    QPixmap picture(programFile(folder, "skin/Dialog3.png"));
+    const QPixmap picture = programPicture(folder, "skin/Dialog3.png");
     m_pictureFace = !picture.isNull();
     QPainter painter(&m_face);
     if (m_pictureFace)

@@ -60,7 +60,7 @@ int numberWidth(const QFontMetrics& metrics, long long largest) {
 PlanWizardWindow::PlanWizardWindow(const ProgramFolder& folder, const Clock& clock, Prompter& prompter,
                                    QWidget* parent)
     : SkinnedWindow(folder, kFullWidth, kHeight, parent), m_clock(clock), m_prompter(prompter),
-      m_face(programFile(folder, "skin/Dialog5.png")) {
+      m_face(programPicture(folder, "skin/Dialog5.png")) {
     setObjectName(QStringLiteral("Dialog5"));
     setWindowTitle(QStringLiteral("创建计划"));
 

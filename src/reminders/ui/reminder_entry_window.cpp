@@ -39,7 +39,7 @@ ReminderEntryWindow::ReminderEntryWindow(const ProgramFolder& folder, ModalNotif
       m_entry(std::make_unique<ReminderEntry>()), m_notifier(notifier) {
     setObjectName(QStringLiteral("SetTimeS"));
     setWindowTitle(QString::fromUtf8(ReminderEntry::kTitle));
-    m_face = QPixmap(programFile(folder, "skin/SetTimeS.png"));
+    m_face = programPicture(folder, "skin/SetTimeS.png");
     const QString mask = programFile(folder, kMaskFile);
     if (FileExists(str(mask))) {
         m_mask = maskRegion(mask);
@@ -145,7 +145,7 @@ void ReminderEntryWindow::confirm() {
 void ReminderEntryWindow::changeSize() {
     // The face of the state to come shows while the window grows or shrinks.
     const bool expanding = !m_entry->expanded();
-    m_face = QPixmap(programFile(folder(), expanding ? "skin/shijian.jpg" : "skin/shijianmax.jpg"));
+    m_face = programPicture(folder(), expanding ? "skin/shijian.jpg" : "skin/shijianmax.jpg");
     m_sizeButton->setEnabled(false);
     m_resize->setStartValue(height());
     m_resize->setEndValue(tw(expanding ? ReminderEntry::kExpandedHeight : ReminderEntry::kCollapsedHeight));

@@ -35,6 +35,39 @@ protected:
 
 TEST_F(QtPathTest, PicturesOfAFolderNamedInGbkLoad) {
     EXPECT_EQ(QPixmap(programFile(ProgramFolder(folder), "skin/hand.png")).size(), QSize(4, 3));
+    EXPECT_EQ(programPicture(ProgramFolder(folder), "skin/hand.png").size(), QSize(4, 3));
+}
+
+// Read by its name first, yet whatever the bytes are, a picture reads and anything else is null.
+TEST_F(QtPathTest, AProgramPictureIsReadWhateverItsNameSays) {
+    const std::string png = test::readBytes(folder / "skin" / "hand.png");
+    struct Case {
+        const char* name;
+        std::string bytes;
+        QSize size;
+    };
+    const Case cases[] = {
+        {"skin/a.png", png, QSize(4, 3)},
+        {"skin/b.bmp", png, QSize(4, 3)},
+        {"skin/c", png, QSize(4, 3)},
+        {"skin/d.png", "not a picture", QSize(0, 0)},
+        {"skin/e.bmp", png.substr(0, 20), QSize(0, 0)},
+    };
+    for (const Case& c : cases) {
+        test::writeBytes(folder / c.name, c.bytes);
+        EXPECT_EQ(programPicture(ProgramFolder(folder), c.name).size(), c.size) << c.name;
+    }
+    EXPECT_TRUE(programPicture(ProgramFolder(folder), "skin/missing.png").isNull());
+}
+
+TEST_F(QtPathTest, AProgramPictureReplacedOnDiskIsReadAfresh) {
+    const ProgramFolder program(folder);
+    ASSERT_EQ(programPicture(program, "skin/hand.png").size(), QSize(4, 3));
+    QImage bigger(8, 6, QImage::Format_RGB32);
+    bigger.fill(Qt::blue);
+    bigger.save(QString::fromStdString((dir / "bigger.png").string()));
+    std::filesystem::rename(dir / "bigger.png", folder / "skin" / "hand.png");
+    EXPECT_EQ(programPicture(program, "skin/hand.png").size(), QSize(8, 6));
 }
 
 TEST_F(QtPathTest, AFileNamedInGbkOpens) {
