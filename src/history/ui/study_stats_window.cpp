@@ -6,42 +6,13 @@
 #include "chrome/ui/pressed_look.h"
 #include "chrome/ui/widgets.h"
 #include "history/stats_view.h"
+#include "history/ui/day_bars_view.h"
 #include "history/ui/heat_view.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QLabel>
 #include <QPushButton>
-#include <QValueAxis>
-
-#include <algorithm>
 
 namespace qc {
-
-namespace {
-
-const QColor kBar{0x4a, 0x9a, 0x3c};
-
-QString chartDescription(const std::vector<DayMinutes>& days) {
-    QStringList parts;
-    for (const DayMinutes& day : days)
-        parts << QStringLiteral("%1 %2 分钟").arg(qs(day.label)).arg(day.minutes);
-    return parts.join(QStringLiteral("，"));
-}
-
-// Every fifth day is named under its bar; thirty names would run into each other.
-QStringList dayNames(const std::vector<DayMinutes>& days) {
-    QStringList names;
-    for (std::size_t i = 0; i < days.size(); ++i)
-        names << ((days.size() - 1 - i) % 5 == 0 ? qs(days[i].label)
-                                                 : QString(static_cast<qsizetype>(i), u' '));
-    return names;
-}
-
-} // namespace
 
 StudyStatsWindow::StudyStatsWindow(const ProgramFolder& folder, const Clock& clock, QWidget* parent)
     : SkinnedWindow(folder, kWidth, kHeight, parent) {
@@ -80,47 +51,10 @@ void StudyStatsWindow::buildTitle() {
 }
 
 void StudyStatsWindow::buildChart(const StatsView& view) {
-    auto* bars = new QBarSet(QStringLiteral("分钟"));
-    bars->setColor(kBar);
-    bars->setBorderColor(kBar);
-    long long most = 0;
-    for (const DayMinutes& day : view.lastDays) {
-        bars->append(static_cast<qreal>(day.minutes));
-        most = std::max(most, day.minutes);
-    }
-    auto* series = new QBarSeries;
-    series->append(bars);
-    series->setBarWidth(0.7);
-
-    auto* chart = new QChart;
-    chart->addSeries(series);
-    chart->setTitle(QStringLiteral("近 30 天每天学习的分钟数（最右一栏是今天）"));
-    chart->setTitleFont(songFont(9, true));
-    chart->legend()->hide();
-    chart->setBackgroundVisible(false);
-    chart->setMargins(QMargins(4, 4, 4, 4));
-    auto* days = new QBarCategoryAxis;
-    days->append(dayNames(view.lastDays));
-    // Thirty dates do not fit under the bars at a readable size; the title says where today is.
-    days->setLabelsVisible(false);
-    days->setGridLineVisible(false);
-    auto* minutes = new QValueAxis;
-    minutes->setRange(0, static_cast<qreal>(std::max(60LL, (most + 59) / 60 * 60)));
-    minutes->setLabelFormat(QStringLiteral("%d"));
-    minutes->setLabelsFont(songFont(8));
-    minutes->setTickCount(5);
-    chart->addAxis(days, Qt::AlignBottom);
-    chart->addAxis(minutes, Qt::AlignLeft);
-    series->attachAxis(days);
-    series->attachAxis(minutes);
-
-    auto* chartView = new QChartView(chart, this);
-    chartView->setObjectName(QStringLiteral("Chart1"));
-    chartView->setGeometry(twRect(180, 420, 8640, 3060));
-    chartView->setRenderHint(QPainter::Antialiasing);
-    chartView->setStyleSheet(QStringLiteral("background: transparent"));
-    chartView->setAccessibleName(chart->title());
-    chartView->setAccessibleDescription(chartDescription(view.lastDays));
+    auto* chart = new DayBarsView(this);
+    chart->setObjectName(QStringLiteral("Chart1"));
+    chart->setGeometry(twRect(180, 420, 8640, 3060));
+    chart->setDays(view.lastDays);
 }
 
 QLabel* StudyStatsWindow::figure(const char* name, const QRect& place, const std::string& text) {

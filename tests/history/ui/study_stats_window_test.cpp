@@ -1,4 +1,5 @@
 #include "chrome/ui/look.h"
+#include "history/ui/day_bars_view.h"
 #include "history/ui/study_stats_window.h"
 
 #include "history/study_log.h"
@@ -7,10 +8,6 @@
 #include "support/temp_folder.h"
 #include "support/widgets.h"
 
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -52,15 +49,15 @@ protected:
 TEST_F(StudyStatsWindowTest, DrawsTheLastThirtyDaysAndTheRuns) {
     writeLog();
     open();
-    auto* chart = find<QChartView>("Chart1");
+    auto* chart = find<DayBarsView>("Chart1");
     ASSERT_NE(chart, nullptr);
-    const auto series = chart->chart()->series();
-    ASSERT_EQ(series.size(), 1);
-    QBarSet* bars = static_cast<QBarSeries*>(series.front())->barSets().front();
-    ASSERT_EQ(bars->count(), 30);
-    EXPECT_EQ(bars->at(29), 45);
-    EXPECT_EQ(bars->at(27), 90);
-    EXPECT_EQ(bars->at(26), 0);
+    const std::vector<DayMinutes>& bars = chart->days();
+    ASSERT_EQ(bars.size(), 30U);
+    EXPECT_EQ(bars[29].minutes, 45);
+    EXPECT_EQ(bars[27].minutes, 90);
+    EXPECT_EQ(bars[26].minutes, 0);
+    EXPECT_EQ(chart->scaleTop(), 120);
+    EXPECT_EQ(chart->accessibleName(), qs("近 30 天每天学习的分钟数（最右一栏是今天）"));
     EXPECT_TRUE(chart->accessibleDescription().endsWith(qs("5/13 45 分钟，5/14 45 分钟")));
     EXPECT_EQ(text("Label3"), qs("连续学习 3 天"));
     EXPECT_EQ(text("Label4"), qs("最长连续 3 天"));
@@ -73,7 +70,7 @@ TEST_F(StudyStatsWindowTest, AnUnreadableLogIsSaidInsteadOfTheFigures) {
     test::writeBytes(folder.dataFile(kStudyLogFile), "scribbles");
     open();
     EXPECT_EQ(text("Label8"), qs("学习记录文件 StudyLog.db 无法读取，统计暂不能显示。"));
-    EXPECT_EQ(window->findChild<QChartView*>(qs("Chart1")), nullptr);
+    EXPECT_EQ(window->findChild<DayBarsView*>(qs("Chart1")), nullptr);
     EXPECT_EQ(test::readBytes(folder.dataFile(kStudyLogFile)), "scribbles");
 }
 
