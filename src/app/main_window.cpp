@@ -48,7 +48,7 @@ MainWindow::MainWindow(const ProgramFolder& folder, MainWindowParts parts, QWidg
       m_engine(parts.engine) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("晴窗书院"));
-    setSkin("skin/Form1.png", QColor(0xf4, 0xec, 0xd8));
+    setSkin("skin/Form1.bmp", QColor(0xf4, 0xec, 0xd8));
     applyMask("mainmask1.bmp");
     // No task bar button where the tray holds the program; elsewhere the task bar is the way back.
     if (QSystemTrayIcon::isSystemTrayAvailable())

@@ -20,9 +20,10 @@ const std::vector<WindowSpec>& windowSpecs() {
     const QString dialogMask = QStringLiteral("DSkinMask.bmp");
     const QRect tipClose(3180, 60, 285, 255);
     const QRect smallClose(4230, 90, 225, 225);
-    // The notice popup comes first: the entry window borrows its mask.
+    // The notice popup comes first: the entry window borrows its mask. The main window's face is
+    // read at every start, so it is stored uncompressed: a PNG takes milliseconds to unpack.
     static const std::vector<WindowSpec> specs = {
-        {QStringLiteral("skin/Form1.png"), 5295, 4560, K::Main, QStringLiteral("mainmask1.bmp"), 0, {}, 0, 0},
+        {QStringLiteral("skin/Form1.bmp"), 5295, 4560, K::Main, QStringLiteral("mainmask1.bmp"), 0, {}, 0, 0},
         {QStringLiteral("skin/EventTip.png"), 3600, 1635, K::Paper, tipMask, 375, tipClose, 90, 0},
         {QStringLiteral("skin/SetTimeS.png"), 3600, 1500, K::Paper, tipMask, 375, tipClose, 0, 0},
         {QStringLiteral("skin/Dialog1.png"), 5970, 3855, K::Paper, QStringLiteral("skin/dialog1mask.bmp"),
@@ -102,7 +103,8 @@ bool writeWindows(const QString& dir) {
                          mask.height());
         }
         QImage face = drawFace(spec);
-        ok &= save(spec.file.endsWith(QStringLiteral(".jpg")) ? flattened(face) : face, dir, spec.file);
+        // Only a PNG keeps the transparent corners; other formats get the paper beneath them.
+        ok &= save(spec.file.endsWith(QStringLiteral(".png")) ? face : flattened(face), dir, spec.file);
     }
     return ok;
 }
