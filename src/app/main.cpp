@@ -48,6 +48,10 @@ template <typename Window, typename Make> std::function<void()> keptWindow(Make 
 } // namespace
 
 int main(int argc, char** argv) {
+    // The window changes a few figures a second. Drawn through shared memory, each change makes the
+    // X server send word back, waking the program twice more; sent plainly, nothing comes back.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     const auto folder = qc::ProgramFolder::forRunningProgram();
     qc::loadSongFaces(folder);

@@ -30,15 +30,11 @@ template <typename Widget> void setShown(Widget* widget, const std::string& text
     widget->setText(qs(text));
 }
 
-// True when it started the timer.
-bool runWhile(QTimer* timer, bool on) {
-    if (on && !timer->isActive()) {
+void runWhile(QTimer* timer, bool on) {
+    if (on && !timer->isActive())
         timer->start();
-        return true;
-    }
-    if (!on && timer->isActive())
+    else if (!on && timer->isActive())
         timer->stop();
-    return false;
 }
 
 } // namespace
@@ -71,7 +67,6 @@ MainWindow::~MainWindow() {
 
 void MainWindow::startUp() {
     m_Timer7->start();
-    restartSecondTimers();
     m_Timer10->start();
     m_parts.strips.startUp();
     render();
@@ -139,20 +134,11 @@ void MainWindow::render() {
     for (std::size_t i = 1; i <= 6; ++i)
         m_Label99[i]->setEnabled(open);
     m_Frame1->setEnabled(v.lessonCountEnabled);
-    const bool started = runWhile(m_Timer5, v.engineTickOn) | runWhile(m_Timer6, v.pauseTickOn) |
-                         runWhile(m_Timer8, v.progressTickOn);
-    if (started)
-        restartSecondTimers();
+    runWhile(m_Timer5, v.engineTickOn);
+    runWhile(m_Timer6, v.pauseTickOn);
+    runWhile(m_Timer8, v.progressTickOn);
     renderProgress();
     renderStrips();
-}
-
-// The one-second timers tick together, so that one wake-up a second serves them all: when one
-// starts, the running ones start again with it.
-void MainWindow::restartSecondTimers() {
-    for (QTimer* timer : {m_Timer5, m_Timer6, m_Timer7, m_Timer8})
-        if (timer->isActive())
-            timer->start();
 }
 
 void MainWindow::renderStrips() {

@@ -121,7 +121,6 @@ private:
     void endProgram();
     void onTimer4();
     void onTimer7();
-    void restartSecondTimers();
     void refreshTodayPlan();
     std::string statusText() const;
 

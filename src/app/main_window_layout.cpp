@@ -334,6 +334,11 @@ void MainWindow::buildTimers() {
         *t.timer = new QTimer(this);
         (*t.timer)->setObjectName(QString::fromUtf8(t.name));
         (*t.timer)->setInterval(t.interval);
+        // The one-second timers fall on whole seconds of the system's clock, so one wake-up a second
+        // serves all of them, whenever each was started. Their ticks read the clock; an early first
+        // tick only shows the same second again.
+        if (t.interval == 1000)
+            (*t.timer)->setTimerType(Qt::VeryCoarseTimer);
     }
     m_Timer10->setSingleShot(true);
     connect(m_Timer4, &QTimer::timeout, this, &MainWindow::onTimer4);

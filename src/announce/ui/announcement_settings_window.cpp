@@ -188,8 +188,10 @@ void AnnouncementSettingsWindow::buildTimers() {
     for (int i = 0; i < 3; ++i) {
         auto* timer = m_timers[i] = new QTimer(this);
         timer->setObjectName(QStringLiteral("Timer%1").arg(i + 1));
-        // A coarse timer may come early; the minute's rest must not end inside minute 0.
-        timer->setTimerType(Qt::PreciseTimer);
+        // The checks fall on whole seconds, with the program's other one-second ticks: one wake-up
+        // serves all. One that comes early is harmless, as no hour is told twice. The pause before
+        // the hour's number is kept exactly.
+        timer->setTimerType(i == 2 ? Qt::PreciseTimer : Qt::VeryCoarseTimer);
         connect(timer, &QTimer::timeout, this, [this, i] {
             m_model->tick(static_cast<AnnounceTimer>(i));
             render();

@@ -1,12 +1,13 @@
 #include "chrome/ui/look.h"
 #include "chrome/ui/qt_path.h"
 
-#include <QDateTime>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QImageReader>
 #include <QPixmap>
 #include <QPixmapCache>
+
+#include <filesystem>
 
 namespace qc {
 
@@ -54,11 +55,12 @@ QImage readPicture(const QString& path) {
 
 // Shared while the file is unchanged, as Qt's own loading does: many labels use the same pointer.
 QPixmap programPicture(const ProgramFolder& folder, std::string_view relative) {
-    const QString path = programFile(folder, relative);
-    const QFileInfo file(path);
-    const QString key = QStringLiteral("qc:") + path + QLatin1Char(':') +
-                        QString::number(file.lastModified().toMSecsSinceEpoch()) + QLatin1Char(':') +
-                        QString::number(file.size());
+    const std::filesystem::path file = folder.file(relative);
+    std::error_code failed;
+    const auto changed = std::filesystem::last_write_time(file, failed).time_since_epoch().count();
+    const auto size = std::filesystem::file_size(file, failed);
+    const QString path = qtPath(file);
+    const QString key = QStringLiteral("qc:%1:%2:%3").arg(path).arg(changed).arg(size);
     QPixmap picture;
     if (QPixmapCache::find(key, &picture))
         return picture;
