@@ -3,14 +3,21 @@
 #include "chrome/delay.h"
 
 #include <QCoreApplication>
-#include <QThread>
+#include <QTimer>
 
 namespace qc {
 
+// Each round sleeps until the next event or the end of the wait, whichever comes first: an event
+// is handled at once, and a wait with nothing to do does not wake the program.
 void DelayWithEvents(const Clock& clock, std::uint32_t ms) {
-    DelayWithEvents(clock, ms, [] {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5); // hand the processor back between rounds
+    const std::uint32_t start = clock.milliseconds();
+    QTimer end;
+    end.setSingleShot(true);
+    end.setTimerType(Qt::PreciseTimer);
+    DelayWithEvents(clock, ms, [&] {
+        const auto passed = static_cast<std::uint32_t>(clock.milliseconds() - start);
+        end.start(static_cast<int>(ms > passed ? ms - passed : 0));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     });
 }
 
