@@ -13,6 +13,7 @@
 #include "chrome/ui/look.h"
 #include "chrome/ui/media_player.h"
 #include "chrome/ui/notice_popup.h"
+#include "chrome/ui/program_style.h"
 #include "chrome/ui/qt_prompter.h"
 #include "chrome/ui/wait.h"
 #include "chrome/ui/window_manager.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
+    app.setStyle(new qc::ProgramStyle);
     const auto folder = qc::ProgramFolder::forRunningProgram();
     qc::loadSongFaces(folder);
     app.setFont(qc::songFont());
