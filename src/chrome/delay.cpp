@@ -2,10 +2,11 @@
 
 namespace qc {
 
-void DelayWithEvents(const Clock& clock, std::uint32_t ms, const std::function<void()>& processEvents) {
+void DelayWithEvents(const Clock& clock, std::uint32_t ms,
+                     const std::function<void(std::uint32_t left)>& processEvents) {
     const std::uint32_t start = clock.milliseconds();
-    while (static_cast<std::uint32_t>(clock.milliseconds() - start) < ms)
-        processEvents();
+    for (std::uint32_t passed = 0; passed < ms; passed = clock.milliseconds() - start)
+        processEvents(ms - passed);
 }
 
 } // namespace qc

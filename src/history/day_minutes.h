@@ -10,4 +10,9 @@ struct DayMinutes {
     bool future = false; // after today: a clock set back, or the rest of this week
 };
 
+// "5/6 45 分钟": how a day is read out to a screen reader.
+inline std::string spokenDay(const DayMinutes& day) {
+    return day.label + " " + std::to_string(day.minutes) + " 分钟";
+}
+
 } // namespace qc

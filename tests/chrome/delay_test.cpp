@@ -15,7 +15,7 @@ TEST(DelayWithEvents, WaitsAcrossTheCounterWrap) {
         test::FakeClock clock;
         clock.setMilliseconds(start);
         int rounds = 0;
-        DelayWithEvents(clock, 3000, [&] {
+        DelayWithEvents(clock, 3000, [&](std::uint32_t) {
             ++rounds;
             clock.advanceMilliseconds(100);
         });
@@ -27,7 +27,7 @@ TEST(DelayWithEvents, WaitsAcrossTheCounterWrap) {
 TEST(DelayWithEvents, ZeroWaitHandlesNothing) {
     test::FakeClock clock;
     int rounds = 0;
-    DelayWithEvents(clock, 0, [&] { ++rounds; });
+    DelayWithEvents(clock, 0, [&](std::uint32_t) { ++rounds; });
     EXPECT_EQ(rounds, 0);
 }
 

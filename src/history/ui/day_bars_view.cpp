@@ -32,7 +32,7 @@ void DayBarsView::setDays(std::vector<DayMinutes> days) {
     m_days = std::move(days);
     QStringList parts;
     for (const DayMinutes& day : m_days)
-        parts << QStringLiteral("%1 %2 分钟").arg(qs(day.label)).arg(day.minutes);
+        parts << qs(spokenDay(day));
     setAccessibleDescription(parts.join(QStringLiteral("，")));
     update();
 }

@@ -36,7 +36,7 @@ void HeatView::setDays(std::vector<DayMinutes> days) {
     QStringList studied;
     for (const DayMinutes& day : m_days) {
         if (day.minutes > 0)
-            studied << QStringLiteral("%1 %2 分钟").arg(qs(day.label)).arg(day.minutes);
+            studied << qs(spokenDay(day));
     }
     setAccessibleDescription(studied.isEmpty() ? QStringLiteral("没有学习记录")
                                                : studied.join(QStringLiteral("，")));
