@@ -5,6 +5,7 @@
 #include "app/media_panel.h"
 #include "app/tray_icon.h"
 #include "chrome/ui/click_label.h"
+#include "chrome/ui/first_frame.h"
 #include "chrome/ui/look.h"
 #include "chrome/ui/media_player.h"
 #include "controls/ui/control_host.h"
@@ -56,7 +57,9 @@ MainWindow::MainWindow(const ProgramFolder& folder, MainWindowParts parts, QWidg
     buildCorner();
     buildFocusParking();
     buildTimers();
-    placePanelControl(this->folder(), this);
+    // The transparent panel shows nothing of its own: it joins once the window is on screen, so the
+    // first sight of the window does not wait for its library.
+    afterFirstFrame(this, [this] { placePanelControl(this->folder(), this); });
     m_parts.strips.setListener([this] { renderStrips(); });
     render();
 }

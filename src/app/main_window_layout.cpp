@@ -265,9 +265,11 @@ void MainWindow::buildSettings() {
         box->setGeometry(twRect(900, r.top, 675, 300));
         box->setEditable(true);
         box->setInsertPolicy(QComboBox::NoInsert);
-        // InitKESHI
+        // InitKESHI, in one insertion: item by item, the box measures itself again for each one.
+        QStringList items;
         for (int i = 1; i <= r.items; ++i)
-            box->addItem(QString::number(i));
+            items.append(QString::number(i));
+        box->addItems(items);
         box->setEditText(QString::fromUtf8(r.text));
         connect(box, &QComboBox::activated, this, &MainWindow::ParkFocus);
         *r.box = box;

@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 #include "bells/bell_rule.h"
 #include "chrome/ui/look.h"
+#include "controls/ui/library_folder.h"
 #include "countdown/countdown.h"
 #include "countdown/time_strips.h"
 #include "engine/lesson_engine.h"
@@ -154,6 +155,19 @@ TEST_F(MainWindowTest, EveryControlAtItsPlace) {
     // The focus parking scrollers lie below the window's lower edge.
     EXPECT_GE(find("HScroll1")->y(), window->height());
     EXPECT_GE(find("HScroll2")->y(), window->height());
+}
+
+// The transparent panel's library is loaded once the window has drawn, not before its first sight.
+TEST_F(MainWindowTest, TheTransparentPanelJoinsOnceTheWindowHasDrawn) {
+    std::filesystem::copy_file(test::distFolder() / "opacity.so", dir / "opacity.so");
+    MainWindow drawn(folder, MainWindowParts{*engine, prompter, notifier, med, media, strips});
+    EXPECT_EQ(drawn.findChild<QWidget*>(QStringLiteral("UserControl11")), nullptr);
+    drawn.show();
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    auto* panel = drawn.findChild<QWidget*>(QStringLiteral("UserControl11"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->geometry(), twRect(1140, 460, 2805, 765));
 }
 
 TEST_F(MainWindowTest, TheMinimiseDashSitsInTheMiddleOfItsBox) {
