@@ -192,7 +192,7 @@ bool writeIcons(const QString& dir) {
     ok &= save(iconImage(32), dir, QStringLiteral("skin/tray.png"));
     ok &= save(iconImage(48), dir, QStringLiteral("skin/window.png"));
     ok &= save(bellIcon(), dir, QStringLiteral("skin/tipicon.png"));
-    ok &= save(handPointer(), dir, QStringLiteral("skin/hand.png"));
+    ok &= saveBmpWithAlpha(handPointer(), dir, QStringLiteral("skin/hand.bmp"));
     ok &= save(startButton(false), dir, QStringLiteral("buttonstartDefault.bmp"));
     ok &= save(startButton(true), dir, QStringLiteral("buttonstartdown.bmp"));
     return ok;

@@ -1,6 +1,8 @@
 #include "painting.h"
 
+#include <QDataStream>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -182,6 +184,34 @@ bool save(const QImage& image, const QString& dir, const QString& name) {
     QString path = dir + QLatin1Char('/') + name;
     QDir().mkpath(QFileInfo(path).absolutePath());
     if (image.save(path))
+        return true;
+    std::fprintf(stderr, "assetgen: cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+// Qt writes bitmaps without their alpha: this one keeps it, as 32 bits with bit fields behind a
+// version 4 header, rows from the bottom up as most readers expect.
+bool saveBmpWithAlpha(const QImage& image, const QString& dir, const QString& name) {
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    constexpr quint32 kHeaders = 14 + 108;
+    const auto pixels = static_cast<quint32>(argb.width() * argb.height() * 4);
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << quint8('B') << quint8('M') << kHeaders + pixels << quint32(0) << kHeaders;
+    out << quint32(108) << qint32(argb.width()) << qint32(argb.height()) << quint16(1) << quint16(32)
+        << quint32(3) << pixels << qint32(2835) << qint32(2835) << quint32(0) << quint32(0);
+    out << quint32(0x00FF0000) << quint32(0x0000FF00) << quint32(0x000000FF) << quint32(0xFF000000);
+    out << quint32(0x73524742); // "sRGB": no end points or gamma of its own, which stay zero
+    for (int i = 0; i < 12; ++i)
+        out << quint32(0);
+    for (int y = argb.height() - 1; y >= 0; --y)
+        for (int x = 0; x < argb.width(); ++x)
+            out << quint32(argb.pixel(x, y));
+    const QString path = dir + QLatin1Char('/') + name;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size())
         return true;
     std::fprintf(stderr, "assetgen: cannot write %s\n", qPrintable(path));
     return false;

@@ -50,5 +50,7 @@ void mountains(QPainter& painter, const QRectF& area);
 void keepInside(QImage& face, const QImage& mask);
 // Writes the picture under dir, creating sub-folders; reports failures on stderr.
 bool save(const QImage& image, const QString& dir, const QString& name);
+// The same for a bitmap (.bmp) that keeps its alpha channel.
+bool saveBmpWithAlpha(const QImage& image, const QString& dir, const QString& name);
 
 } // namespace assetgen

@@ -1,7 +1,9 @@
 #include "chrome/ui/look.h"
+#include "chrome/ui/bmp_picture.h"
 #include "chrome/ui/qt_path.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QFontDatabase>
 #include <QImageReader>
 #include <QPixmap>
@@ -27,22 +29,34 @@ QFont songFont(double points, bool bold) {
 }
 
 QCursor programCursor(const ProgramFolder& folder) {
-    const QPixmap picture = programPicture(folder, "skin/hand.png");
-    return picture.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(picture, 5, 0);
+    const QPixmap picture = programPicture(folder, "skin/hand.bmp");
+    if (picture.isNull())
+        return QCursor(Qt::PointingHandCursor);
+    // One pointer for every label while the picture is unchanged: a pointer made from a picture
+    // builds its masks afresh each time. Kept by the application, so it ends before Qt does.
+    const QByteArray kept = "qc.pointer." + QByteArray::number(picture.cacheKey());
+    if (const QVariant pointer = qApp->property(kept.constData()); pointer.isValid())
+        return pointer.value<QCursor>();
+    const QCursor pointer(picture, 5, 0);
+    qApp->setProperty(kept.constData(), QVariant::fromValue(pointer));
+    return pointer;
 }
 
 QString programFile(const ProgramFolder& folder, std::string_view relative) {
     return qtPath(folder.file(relative));
 }
 
-// Left to guess, Qt loads every picture plugin to ask it about a file before its own readers get
-// it: a few milliseconds at start. A PNG or BMP named so is read as what its name says; any other
-// picture, or one whose name lies, is read as Qt finds it.
+// Any reading through Qt first looks through every picture plugin, and left to guess it loads them
+// all: milliseconds at start. An uncompressed BMP is read here; Qt reads a PNG or another BMP as
+// what its name says, and any other picture, or one whose name lies, as it finds it.
 QImage readPicture(const QString& path) {
     const QFileInfo file(path);
     if (!file.isFile())
         return {};
     const QByteArray named = file.suffix().toLower().toLatin1();
+    if (named == "bmp")
+        if (QImage picture = bmpPicture(path); !picture.isNull())
+            return picture;
     if (named == "png" || named == "bmp") {
         QImageReader reader(path, named);
         reader.setAutoDetectImageFormat(false);

@@ -30,7 +30,7 @@ QFont songFont(double points = 9, bool bold = false);
 // no error; the full face then draws everything.
 void loadSongFaces(const ProgramFolder& folder);
 
-// The hand pointer of clickable labels, buttons and pictures (skin/hand.png when present).
+// The hand pointer of clickable labels, buttons and pictures (skin/hand.bmp when present).
 QCursor programCursor(const ProgramFolder& folder);
 
 // A file of the program folder as a path Qt can open, whatever bytes name the folder.

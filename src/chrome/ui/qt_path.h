@@ -8,7 +8,7 @@
 namespace qc {
 
 // A name Qt can open for the file at these bytes: the path itself when it is UTF-8, else a path
-// through a descriptor of its last folder that is not ("/proc/self/fd/7/skin/hand.png").
+// through a descriptor of its last folder that is not ("/proc/self/fd/7/skin/hand.bmp").
 QString qtPath(const std::filesystem::path& path);
 
 } // namespace qc

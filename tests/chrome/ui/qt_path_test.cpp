@@ -21,7 +21,7 @@ protected:
         QImage picture(4, 3, QImage::Format_RGB32);
         picture.fill(Qt::red);
         picture.save(QString::fromStdString((dir / "made.png").string()));
-        std::filesystem::rename(dir / "made.png", folder / "skin" / "hand.png");
+        std::filesystem::rename(dir / "made.png", folder / "skin" / "face.png");
         test::writeBytes(folder / kGbkName, "bytes");
     }
     static QByteArray contents(const QString& path) {
@@ -34,13 +34,13 @@ protected:
 };
 
 TEST_F(QtPathTest, PicturesOfAFolderNamedInGbkLoad) {
-    EXPECT_EQ(QPixmap(programFile(ProgramFolder(folder), "skin/hand.png")).size(), QSize(4, 3));
-    EXPECT_EQ(programPicture(ProgramFolder(folder), "skin/hand.png").size(), QSize(4, 3));
+    EXPECT_EQ(QPixmap(programFile(ProgramFolder(folder), "skin/face.png")).size(), QSize(4, 3));
+    EXPECT_EQ(programPicture(ProgramFolder(folder), "skin/face.png").size(), QSize(4, 3));
 }
 
 // Read by its name first, yet whatever the bytes are, a picture reads and anything else is null.
 TEST_F(QtPathTest, AProgramPictureIsReadWhateverItsNameSays) {
-    const std::string png = test::readBytes(folder / "skin" / "hand.png");
+    const std::string png = test::readBytes(folder / "skin" / "face.png");
     struct Case {
         const char* name;
         std::string bytes;
@@ -62,12 +62,31 @@ TEST_F(QtPathTest, AProgramPictureIsReadWhateverItsNameSays) {
 
 TEST_F(QtPathTest, AProgramPictureReplacedOnDiskIsReadAfresh) {
     const ProgramFolder program(folder);
-    ASSERT_EQ(programPicture(program, "skin/hand.png").size(), QSize(4, 3));
+    ASSERT_EQ(programPicture(program, "skin/face.png").size(), QSize(4, 3));
     QImage bigger(8, 6, QImage::Format_RGB32);
     bigger.fill(Qt::blue);
     bigger.save(QString::fromStdString((dir / "bigger.png").string()));
-    std::filesystem::rename(dir / "bigger.png", folder / "skin" / "hand.png");
-    EXPECT_EQ(programPicture(program, "skin/hand.png").size(), QSize(8, 6));
+    std::filesystem::rename(dir / "bigger.png", folder / "skin" / "face.png");
+    EXPECT_EQ(programPicture(program, "skin/face.png").size(), QSize(8, 6));
+}
+
+// The kept pointer follows a changed picture; without a picture, the system's hand serves.
+TEST_F(QtPathTest, TheHandPointerFollowsItsPicture) {
+    const ProgramFolder program(folder);
+    const auto saveHand = [this](int width) {
+        QImage hand(width, 3, QImage::Format_RGB32);
+        hand.fill(Qt::white);
+        hand.save(QString::fromStdString((dir / "made.bmp").string()));
+        std::filesystem::rename(dir / "made.bmp", folder / "skin" / "hand.bmp");
+    };
+    saveHand(4);
+    const QCursor first = programCursor(program);
+    EXPECT_EQ(first.pixmap().width(), 4);
+    EXPECT_EQ(first.hotSpot(), QPoint(5, 0));
+    saveHand(8);
+    EXPECT_EQ(programCursor(program).pixmap().width(), 8);
+    std::filesystem::remove(folder / "skin" / "hand.bmp");
+    EXPECT_EQ(programCursor(program).shape(), Qt::PointingHandCursor);
 }
 
 TEST_F(QtPathTest, AFileNamedInGbkOpens) {
