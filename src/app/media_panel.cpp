@@ -12,7 +12,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
-#include <QPainter>
 #include <QScrollBar>
 #include <QStandardPaths>
 
@@ -22,26 +21,6 @@ namespace {
 
 const QString kHide = QStringLiteral("隐藏");
 const QString kShow = QStringLiteral("显示");
-
-// The picture of Command3 (skin/Command3.png); a drawn note where it is missing.
-QPixmap mediaPicture(const ProgramFolder& folder, QSize size) {
-    const QPixmap picture = programPicture(folder, "skin/Command3.png");
-    if (!picture.isNull())
-        return picture.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    QPixmap face(size);
-    face.fill(Qt::transparent);
-    QPainter painter(&face);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QColor(0x5a, 0x12, 0x10));
-    painter.setBrush(QColor(0xfb, 0xe3, 0xb0));
-    painter.drawEllipse(QRectF(face.rect()).adjusted(1.5, 1.5, -1.5, -1.5));
-    QFont note = painter.font();
-    note.setPixelSize(size.height() * 2 / 3);
-    painter.setFont(note);
-    painter.setPen(QColor(0x9b, 0x1c, 0x1c));
-    painter.drawText(face.rect(), Qt::AlignCenter, QStringLiteral("♫"));
-    return face;
-}
 
 QString startFolder() {
     const QString music = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
@@ -57,7 +36,12 @@ MediaPanel::MediaPanel(QWidget* window, const ProgramFolder& folder, Parts parts
     m_Command3->setObjectName(QStringLiteral("Command3"));
     m_Command3->setGeometry(twRect(4020, 2190, 465, 405));
     m_Command3->setAlignment(Qt::AlignCenter);
-    m_Command3->setPixmap(mediaPicture(folder, m_Command3->size() - QSize(2, 2)));
+    // Its picture (skin/Command3.bmp), or the note as a caption where the picture is missing.
+    if (const QPixmap picture = programPicture(folder, "skin/Command3.bmp"); picture.isNull())
+        m_Command3->setText(QStringLiteral("♫"));
+    else
+        m_Command3->setPixmap(
+            picture.scaled(m_Command3->size() - QSize(2, 2), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     m_Command3->setToolTip(QStringLiteral("播放音乐和电影"));
     m_Command3->setCursor(programCursor(folder));
     m_Command3->setAcceptDrops(true);

@@ -133,6 +133,22 @@ QImage bellIcon() {
     return image;
 }
 
+// The media panel's button: a note on a cream disc, at the button's inner size.
+QImage mediaButton() {
+    QImage image = blankImage(QSize(29, 25));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QColor(0x5a, 0x12, 0x10));
+    painter.setBrush(QColor(0xfb, 0xe3, 0xb0));
+    painter.drawEllipse(QRectF(image.rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+    QFont note(QStringLiteral("Noto Serif CJK SC"));
+    note.setPixelSize(image.height() * 2 / 3);
+    painter.setFont(note);
+    painter.setPen(QColor(0x9b, 0x1c, 0x1c));
+    painter.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("♫"));
+    return image;
+}
+
 // A hand with the index finger up; its tip is the pointer's hot spot, (5, 0).
 QImage handPointer() {
     QImage image = blankImage(QSize(32, 32));
@@ -193,6 +209,7 @@ bool writeIcons(const QString& dir) {
     ok &= save(iconImage(48), dir, QStringLiteral("skin/window.png"));
     ok &= save(bellIcon(), dir, QStringLiteral("skin/tipicon.png"));
     ok &= saveBmpWithAlpha(handPointer(), dir, QStringLiteral("skin/hand.bmp"));
+    ok &= saveBmpWithAlpha(mediaButton(), dir, QStringLiteral("skin/Command3.bmp"));
     ok &= save(startButton(false), dir, QStringLiteral("buttonstartDefault.bmp"));
     ok &= save(startButton(true), dir, QStringLiteral("buttonstartdown.bmp"));
     return ok;

@@ -79,6 +79,8 @@ bool SkinnedWindow::applyMask(std::string_view maskFile) {
 void SkinnedWindow::setSkin(std::string_view pictureFile, const QColor& fallback) {
     m_skin = programPicture(m_folder, pictureFile);
     m_fallback = fallback;
+    // Covered whole by the face or the fallback colour: Qt need not fill the background first.
+    setAttribute(Qt::WA_OpaquePaintEvent, !m_skin.hasAlphaChannel());
     update();
 }
 
