@@ -3,8 +3,8 @@
 #include "chrome/ui/qt_path.h"
 
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QPixmap>
 #include <QPixmapCache>
