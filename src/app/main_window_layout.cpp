@@ -263,13 +263,14 @@ void MainWindow::buildSettings() {
         auto* box = new QComboBox(r.frame);
         box->setObjectName(QString::fromUtf8(r.name));
         box->setGeometry(twRect(900, r.top, 675, 300));
-        box->setEditable(true);
-        box->setInsertPolicy(QComboBox::NoInsert);
-        // InitKESHI, in one insertion: item by item, the box measures itself again for each one.
+        // InitKESHI, in one insertion and before the box has a text field: item by item, or into
+        // an editable box, each insertion lays the box's text out again.
         QStringList items;
         for (int i = 1; i <= r.items; ++i)
             items.append(QString::number(i));
         box->addItems(items);
+        box->setEditable(true);
+        box->setInsertPolicy(QComboBox::NoInsert);
         box->setEditText(QString::fromUtf8(r.text));
         connect(box, &QComboBox::activated, this, &MainWindow::ParkFocus);
         *r.box = box;
