@@ -10,6 +10,7 @@
 #include "chrome/clock.h"
 #include "chrome/ui/desktop_notifier.h"
 #include "chrome/ui/first_frame.h"
+#include "chrome/ui/fontconfig_start.h"
 #include "chrome/ui/look.h"
 #include "chrome/ui/media_player.h"
 #include "chrome/ui/notice_popup.h"
@@ -53,9 +54,11 @@ int main(int argc, char** argv) {
     // X server send word back, waking the program twice more; sent plainly, nothing comes back.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
+    qc::FontconfigStart fontconfig;
     QApplication app(argc, argv);
     app.setStyle(new qc::ProgramStyle);
     const auto folder = qc::ProgramFolder::forRunningProgram();
+    fontconfig.wait();
     qc::loadSongFaces(folder);
     app.setFont(qc::songFont());
     qc::installChineseQtTexts(app);
