@@ -1,8 +1,8 @@
 #include "painting.h"
 
-#include <QDataStream>
+#include "files.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLinearGradient>
 #include <QPainterPath>
@@ -195,26 +195,35 @@ bool saveBmpWithAlpha(const QImage& image, const QString& dir, const QString& na
     const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
     constexpr quint32 kHeaders = 14 + 108;
     const auto pixels = static_cast<quint32>(argb.width() * argb.height() * 4);
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out << quint8('B') << quint8('M') << kHeaders + pixels << quint32(0) << kHeaders;
-    out << quint32(108) << qint32(argb.width()) << qint32(argb.height()) << quint16(1) << quint16(32)
-        << quint32(3) << pixels << qint32(2835) << qint32(2835) << quint32(0) << quint32(0);
-    out << quint32(0x00FF0000) << quint32(0x0000FF00) << quint32(0x000000FF) << quint32(0xFF000000);
-    out << quint32(0x73524742); // "sRGB": no end points or gamma of its own, which stay zero
-    for (int i = 0; i < 12; ++i)
-        out << quint32(0);
+    QByteArray bytes("BM");
+    const std::pair<quint32, int> header[] = {
+        {kHeaders + pixels, 4},
+        {0, 4},
+        {kHeaders, 4}, // file: size, reserved, where the pixels begin
+        {108, 4},
+        {static_cast<quint32>(argb.width()), 4},
+        {static_cast<quint32>(argb.height()), 4},
+        {1, 2},
+        {32, 2},
+        {3, 4},
+        {pixels, 4},
+        {2835, 4},
+        {2835, 4},
+        {0, 4},
+        {0, 4},
+        {0x00FF0000, 4},
+        {0x0000FF00, 4},
+        {0x000000FF, 4},
+        {0xFF000000, 4}, // red, green, blue, alpha
+        {0x73524742, 4}, // "sRGB": no end points or gamma of its own, which stay zero
+    };
+    for (const auto& [value, size] : header)
+        putLittleEndian(bytes, value, size);
+    bytes.append(48, '\0');
     for (int y = argb.height() - 1; y >= 0; --y)
         for (int x = 0; x < argb.width(); ++x)
-            out << quint32(argb.pixel(x, y));
-    const QString path = dir + QLatin1Char('/') + name;
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size())
-        return true;
-    std::fprintf(stderr, "assetgen: cannot write %s\n", qPrintable(path));
-    return false;
+            putLittleEndian(bytes, argb.pixel(x, y), 4);
+    return writeFile(dir + QLatin1Char('/') + name, bytes);
 }
 
 } // namespace assetgen

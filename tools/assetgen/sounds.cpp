@@ -1,8 +1,6 @@
 #include "sounds.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include "files.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,11 +69,6 @@ private:
     std::vector<double> m_samples;
 };
 
-void putLittleEndian(QByteArray& bytes, quint32 value, int size) {
-    for (int i = 0; i < size; ++i)
-        bytes.append(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
-
 // 16-bit PCM, mono.
 bool writeWave(const QString& path, const std::vector<qint16>& samples) {
     auto dataSize = static_cast<quint32>(samples.size() * 2);
@@ -93,13 +86,7 @@ bool writeWave(const QString& path, const std::vector<qint16>& samples) {
     putLittleEndian(bytes, dataSize, 4);
     for (qint16 s : samples)
         putLittleEndian(bytes, static_cast<quint16>(s), 2);
-
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size())
-        return true;
-    std::fprintf(stderr, "assetgen: cannot write %s\n", qPrintable(path));
-    return false;
+    return writeFile(path, bytes);
 }
 
 constexpr double C5 = 523.25, D5 = 587.33, E5 = 659.26, F5 = 698.46, G5 = 783.99, A5 = 880.0, C6 = 1046.5;
