@@ -10,14 +10,15 @@
 #include "chrome/clock.h"
 #include "chrome/ui/desktop_notifier.h"
 #include "chrome/ui/first_frame.h"
-#include "chrome/ui/fontconfig_start.h"
 #include "chrome/ui/look.h"
 #include "chrome/ui/media_player.h"
 #include "chrome/ui/notice_popup.h"
 #include "chrome/ui/program_style.h"
 #include "chrome/ui/qt_prompter.h"
+#include "chrome/ui/read_ahead.h"
 #include "chrome/ui/wait.h"
 #include "chrome/ui/window_manager.h"
+#include "chrome/ui/work_aside.h"
 #include "countdown/time_strips.h"
 #include "countdown/ui/timing_window.h"
 #include "engine/lesson_engine.h"
@@ -54,11 +55,14 @@ int main(int argc, char** argv) {
     // X server send word back, waking the program twice more; sent plainly, nothing comes back.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
-    qc::FontconfigStart fontconfig;
+    const auto folder = qc::ProgramFolder::forRunningProgram();
+    qc::WorkAside ahead([&folder] {
+        qc::readFontconfig();
+        qc::readAhead(folder, qc::MainWindow::kFirstPictures);
+    });
     QApplication app(argc, argv);
     app.setStyle(new qc::ProgramStyle);
-    const auto folder = qc::ProgramFolder::forRunningProgram();
-    fontconfig.wait();
+    ahead.wait();
     qc::loadSongFaces(folder);
     app.setFont(qc::songFont());
     qc::installChineseQtTexts(app);

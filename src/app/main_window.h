@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 
 class QComboBox;
 class QFrame;
@@ -56,6 +57,10 @@ class MainWindow : public SkinnedWindow {
 public:
     static constexpr int kWidth = 5295;
     static constexpr int kHeight = 4560;
+    // The pictures of the window's first sight: main reads them ahead.
+    static constexpr std::string_view kFirstPictures[] = {"skin/Form1.bmp",         "mainmask1.bmp",
+                                                          "skin/hand.bmp",          "skin/Command3.bmp",
+                                                          "buttonstartDefault.bmp", "buttonstartdown.bmp"};
 
     MainWindow(const ProgramFolder& folder, MainWindowParts parts, QWidget* parent = nullptr);
     ~MainWindow() override;

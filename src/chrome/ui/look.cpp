@@ -1,6 +1,7 @@
 #include "chrome/ui/look.h"
 #include "chrome/ui/bmp_picture.h"
 #include "chrome/ui/qt_path.h"
+#include "chrome/ui/read_ahead.h"
 
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -11,7 +12,13 @@
 
 #include <filesystem>
 
+#include <fontconfig/fontconfig.h>
+
 namespace qc {
+
+void readFontconfig() {
+    FcInit();
+}
 
 void loadSongFaces(const ProgramFolder& folder) {
     for (const char* face : {"fonts/song-regular.otf", "fonts/song-bold.otf"})
@@ -53,6 +60,8 @@ QImage readPicture(const QString& path) {
     const QFileInfo file(path);
     if (!file.isFile())
         return {};
+    if (QImage ahead = takeReadAhead(path); !ahead.isNull())
+        return ahead;
     const QByteArray named = file.suffix().toLower().toLatin1();
     if (named == "bmp")
         if (QImage picture = bmpPicture(path); !picture.isNull())

@@ -25,6 +25,9 @@ inline QRect twRect(int left, int top, int width, int height) {
 
 // "宋体" stands for the Song face; Noto Serif CJK SC is the one a Debian machine has.
 QFont songFont(double points = 9, bool bold = false);
+// Fontconfig's configuration and the caches of every font folder, read once in a process: begun
+// early on another core, the reading is over when Qt first asks for a font.
+void readFontconfig();
 // Registers the program's own cut of the Song face (fonts/ in the program folder), which holds
 // the characters of its texts: opening it costs a fraction of the full face. Missing files are
 // no error; the full face then draws everything.

@@ -1,0 +1,56 @@
+#include "chrome/ui/read_ahead.h"
+
+#include "chrome/ui/look.h"
+#include "chrome/ui/qt_path.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+
+#include <map>
+#include <mutex>
+
+namespace qc {
+
+namespace {
+
+struct ReadAhead {
+    std::mutex lock;
+    std::map<QString, QImage> pictures; // by path, modification time and size
+};
+
+ReadAhead& kept() {
+    static ReadAhead ahead;
+    return ahead;
+}
+
+QString stamped(const QString& path) {
+    const QFileInfo file(path);
+    return QStringLiteral("%1:%2:%3").arg(path).arg(file.lastModified().toMSecsSinceEpoch()).arg(file.size());
+}
+
+} // namespace
+
+void readAhead(const ProgramFolder& folder, std::span<const std::string_view> relative) {
+    for (const std::string_view name : relative) {
+        const QString path = qtPath(folder.file(name));
+        QImage picture = readPicture(path);
+        if (picture.isNull())
+            continue;
+        const std::lock_guard guard(kept().lock);
+        kept().pictures.insert_or_assign(stamped(path), std::move(picture));
+    }
+}
+
+QImage takeReadAhead(const QString& path) {
+    const std::lock_guard guard(kept().lock);
+    if (kept().pictures.empty())
+        return {};
+    const auto found = kept().pictures.find(stamped(path));
+    if (found == kept().pictures.end())
+        return {};
+    QImage picture = std::move(found->second);
+    kept().pictures.erase(found);
+    return picture;
+}
+
+} // namespace qc
