@@ -4,7 +4,6 @@
 
 #include <QFile>
 
-#include <bit>
 #include <cstring>
 #include <span>
 

@@ -3,6 +3,7 @@
 #include "chrome/ui/qt_path.h"
 #include "chrome/ui/read_ahead.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -76,14 +77,18 @@ QImage readPicture(const QString& path) {
     return QImage(path);
 }
 
-// Shared while the file is unchanged, as Qt's own loading does: many labels use the same pointer.
-QPixmap programPicture(const ProgramFolder& folder, std::string_view relative) {
-    const std::filesystem::path file = folder.file(relative);
+QString fileStamp(const QString& path) {
+    const std::filesystem::path file = QFile::encodeName(path).toStdString();
     std::error_code failed;
     const auto changed = std::filesystem::last_write_time(file, failed).time_since_epoch().count();
     const auto size = std::filesystem::file_size(file, failed);
-    const QString path = qtPath(file);
-    const QString key = QStringLiteral("qc:%1:%2:%3").arg(path).arg(changed).arg(size);
+    return QStringLiteral("%1:%2:%3").arg(path).arg(changed).arg(size);
+}
+
+// Shared while the file is unchanged, as Qt's own loading does: many labels use the same pointer.
+QPixmap programPicture(const ProgramFolder& folder, std::string_view relative) {
+    const QString path = programFile(folder, relative);
+    const QString key = QStringLiteral("qc:") + fileStamp(path);
     QPixmap picture;
     if (QPixmapCache::find(key, &picture))
         return picture;

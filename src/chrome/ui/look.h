@@ -38,6 +38,8 @@ QCursor programCursor(const ProgramFolder& folder);
 
 // A file of the program folder as a path Qt can open, whatever bytes name the folder.
 QString programFile(const ProgramFolder& folder, std::string_view relative);
+// Names what a file holds now: its path, modification time and size.
+QString fileStamp(const QString& path);
 // A picture file; a null picture when it is missing or cannot be read.
 QImage readPicture(const QString& path);
 // A picture of the program folder; a null picture when it is missing or cannot be read.

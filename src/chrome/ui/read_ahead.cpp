@@ -3,9 +3,6 @@
 #include "chrome/ui/look.h"
 #include "chrome/ui/qt_path.h"
 
-#include <QDateTime>
-#include <QFileInfo>
-
 #include <map>
 #include <mutex>
 
@@ -15,17 +12,12 @@ namespace {
 
 struct ReadAhead {
     std::mutex lock;
-    std::map<QString, QImage> pictures; // by path, modification time and size
+    std::map<QString, QImage> pictures; // by `fileStamp`
 };
 
 ReadAhead& kept() {
     static ReadAhead ahead;
     return ahead;
-}
-
-QString stamped(const QString& path) {
-    const QFileInfo file(path);
-    return QStringLiteral("%1:%2:%3").arg(path).arg(file.lastModified().toMSecsSinceEpoch()).arg(file.size());
 }
 
 } // namespace
@@ -37,7 +29,7 @@ void readAhead(const ProgramFolder& folder, std::span<const std::string_view> re
         if (picture.isNull())
             continue;
         const std::lock_guard guard(kept().lock);
-        kept().pictures.insert_or_assign(stamped(path), std::move(picture));
+        kept().pictures.insert_or_assign(fileStamp(path), std::move(picture));
     }
 }
 
@@ -45,7 +37,7 @@ QImage takeReadAhead(const QString& path) {
     const std::lock_guard guard(kept().lock);
     if (kept().pictures.empty())
         return {};
-    const auto found = kept().pictures.find(stamped(path));
+    const auto found = kept().pictures.find(fileStamp(path));
     if (found == kept().pictures.end())
         return {};
     QImage picture = std::move(found->second);
