@@ -8,7 +8,9 @@
 #include "settings/ini_file.h"
 
 #include <fcntl.h>
+#include <iostream>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace qc {
@@ -23,10 +25,73 @@ void writeCount(const ProgramFolder& folder, long long minutes) {
     WriteSetting(folder.okIni(), countdownkeys::kTimeS, std::to_string(minutes));
 }
 
-void dropSessionMark(const ProgramFolder& folder) {
-    FolderLock lock(folder.dataFile(kRecordFile).parent_path());
+std::filesystem::path dataFolder(const ProgramFolder& folder) {
+    return folder.dataFile(kRecordFile).parent_path();
+}
+
+// The companion has no window: what it cannot store goes to the session's log.
+void reportNotAFile(const std::filesystem::path& file) {
+    std::cerr << "dll: " << file.string() << "：不是普通文件，未写入。\n";
+}
+
+// Record.dat open for appending and reading. A pipe, a device or a folder in its place is reported
+// and left alone; the open never waits, so the folder lock is not held while blocked.
+int openRecord(const std::filesystem::path& file, int create = O_CREAT) {
+    const int fd = ::open(file.c_str(), O_RDWR | O_APPEND | create | O_NONBLOCK | O_CLOEXEC, 0644);
+    struct stat st {};
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+        return fd;
+    if (fd >= 0 || errno == EISDIR)
+        reportNotAFile(file);
+    if (fd >= 0)
+        ::close(fd);
+    return -1;
+}
+
+long long sizeOf(int fd) {
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 ? static_cast<long long>(st.st_size) : 0;
+}
+
+bool holdsAt(int fd, long long at, const std::string& bytes) {
+    std::string found(bytes.size(), '\0');
+    return ::pread(fd, found.data(), found.size(), at) == static_cast<ssize_t>(bytes.size()) &&
+           found == bytes;
+}
+
+std::string recordBytes(const std::string& line) {
+    return utf8ToGb(line) + "\r\n";
+}
+
+std::string markText(const SessionMark& mark) {
+    std::string text = formatDateTime(mark.start) + "\n" + formatDateTime(mark.last) + "\n" +
+                       std::to_string(mark.minutes) + "\n";
+    if (mark.lineAt)
+        text += std::to_string(*mark.lineAt) + "\n";
+    return text;
+}
+
+// Only a regular file or nothing is replaced: anything else in the mark's place is left alone.
+bool writeMark(const ProgramFolder& folder, const SessionMark& mark) {
+    const std::filesystem::path file = sessionMarkFile(folder);
+    struct stat st {};
+    if (::stat(file.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        reportNotAFile(file);
+        return false;
+    }
+    return replaceFile(file, markText(mark));
+}
+
+void dropBrokenMark(const ProgramFolder& folder) {
     std::error_code ignored;
-    std::filesystem::remove(sessionMarkFile(folder), ignored);
+    if (stampOf(sessionMarkFile(folder)))
+        std::filesystem::remove(sessionMarkFile(folder), ignored);
+}
+
+std::optional<long long> countIn(const std::string& text) {
+    if (text.empty() || text.size() > 12 || text.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    return std::stoll(text);
 }
 
 } // namespace
@@ -36,55 +101,98 @@ std::string recordLine(const SessionMark& mark) {
            std::to_string(mark.minutes) + " 分钟";
 }
 
-void appendRecord(const ProgramFolder& folder, const std::string& line) {
-    const std::string bytes = utf8ToGb(line) + "\r\n";
-    FolderLock lock(folder.dataFile(kRecordFile).parent_path());
-    const int fd =
-        ::open(folder.dataFile(kRecordFile).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+bool appendRecord(const ProgramFolder& folder, const std::string& line) {
+    const FolderLock lock(dataFolder(folder));
+    if (lock.busy())
+        return false;
+    const int fd = openRecord(folder.dataFile(kRecordFile));
     if (fd < 0)
-        return;
-    appendWhole(fd, bytes);
+        return false;
+    const bool stored = appendWhole(fd, recordBytes(line));
     ::close(fd);
+    return stored;
 }
 
 std::filesystem::path sessionMarkFile(const ProgramFolder& folder) {
     return folder.dataFile("Record.session");
 }
 
-// Three lines: start, last minute counted, minutes.
+// Three lines: start, last minute counted, minutes; a fourth while the line is being added.
 std::optional<SessionMark> loadSessionMark(const ProgramFolder& folder) {
     const std::optional<std::string> text = readWholeFile(sessionMarkFile(folder));
     if (!text)
         return std::nullopt;
     std::istringstream in(*text);
-    std::string start, last, minutes;
+    std::string start, last, minutes, lineAt;
     std::getline(in, start);
     std::getline(in, last);
     std::getline(in, minutes);
-    SessionMark mark;
+    const bool adding = static_cast<bool>(std::getline(in, lineAt));
     const std::optional<DateTime> s = parseDateTime(start), l = parseDateTime(last);
-    if (!s || !l || minutes.empty() || minutes.find_first_not_of("0123456789") != std::string::npos ||
-        minutes.size() > 12)
+    const std::optional<long long> m = countIn(minutes), at = countIn(lineAt);
+    if (!s || !l || !m || (adding && !at))
         return std::nullopt;
-    return SessionMark{*s, *l, std::stoll(minutes)};
+    return SessionMark{*s, *l, *m, at};
 }
 
-void saveSessionMark(const ProgramFolder& folder, const SessionMark& mark) {
-    FolderLock lock(folder.dataFile(kRecordFile).parent_path());
-    replaceFile(sessionMarkFile(folder), formatDateTime(mark.start) + "\n" + formatDateTime(mark.last) +
-                                             "\n" + std::to_string(mark.minutes) + "\n");
+bool saveSessionMark(const ProgramFolder& folder, const SessionMark& mark) {
+    const FolderLock lock(dataFolder(folder));
+    return !lock.busy() && writeMark(folder, mark);
+}
+
+bool storeSessionLine(const ProgramFolder& folder, const SessionMark& mark) {
+    const FolderLock lock(dataFolder(folder));
+    if (lock.busy())
+        return false;
+    const std::filesystem::path record = folder.dataFile(kRecordFile);
+    std::error_code error;
+    const bool present =
+        std::filesystem::symlink_status(record, error).type() != std::filesystem::file_type::not_found;
+    // Made only when the line goes in: a reader never finds it empty.
+    int fd = present ? openRecord(record, 0) : -1;
+    if (present && fd < 0)
+        return false;
+    const std::string bytes = recordBytes(recordLine(mark));
+    bool stored = fd >= 0 && mark.lineAt && holdsAt(fd, *mark.lineAt, bytes);
+    if (!stored) {
+        // The mark says where the line goes before it goes there: a kill after the append finds it.
+        SessionMark adding = mark;
+        adding.lineAt = fd >= 0 ? sizeOf(fd) : 0;
+        const bool marked = writeMark(folder, adding);
+        if (marked && fd < 0)
+            fd = openRecord(record);
+        stored = marked && fd >= 0 && appendWhole(fd, bytes);
+    }
+    if (fd >= 0)
+        ::close(fd);
+    std::error_code ignored;
+    if (stored)
+        std::filesystem::remove(sessionMarkFile(folder), ignored);
+    return stored;
+}
+
+bool CountingCompanion::storeCutSession() {
+    if (m_cut && storeSessionLine(m_folder, *m_cut))
+        m_cut.reset();
+    return !m_cut;
 }
 
 bool CountingCompanion::begin(const DateTime& now, long long elapsed) {
-    if (const std::optional<SessionMark> cut = loadSessionMark(m_folder))
-        appendRecord(m_folder, recordLine(*cut));
-    dropSessionMark(m_folder);
+    {
+        const FolderLock lock(dataFolder(m_folder));
+        lock.removeStaleTemporaries(sessionMarkFile(m_folder));
+    }
+    m_cut = loadSessionMark(m_folder);
+    if (!m_cut)
+        dropBrokenMark(m_folder);
+    storeCutSession();
     if (countingOff(m_folder))
         return false;
     m_begun = elapsed;
-    m_mark = {now, now, 0};
+    m_mark = {now, now, 0, std::nullopt};
     writeCount(m_folder, 0);
-    saveSessionMark(m_folder, m_mark);
+    if (storeCutSession())
+        saveSessionMark(m_folder, m_mark);
     return true;
 }
 
@@ -100,16 +208,21 @@ bool CountingCompanion::tick(const DateTime& now, long long elapsed) {
         m_mark.minutes = minutes;
         m_mark.last = now;
         writeCount(m_folder, minutes);
-        saveSessionMark(m_folder, m_mark);
+        // While a cut session's line waits to be stored, its mark stays where it is.
+        if (storeCutSession())
+            saveSessionMark(m_folder, m_mark);
     }
     return true;
 }
 
 void CountingCompanion::end(const DateTime& now, long long elapsed) {
-    m_mark.minutes = minutesAt(elapsed);
+    const long long minutes = minutesAt(elapsed);
+    if (minutes != m_mark.minutes)
+        writeCount(m_folder, minutes);
+    m_mark.minutes = minutes;
     m_mark.last = now;
-    appendRecord(m_folder, recordLine(m_mark));
-    dropSessionMark(m_folder);
+    if (storeCutSession())
+        storeSessionLine(m_folder, m_mark);
 }
 
 } // namespace qc

@@ -1,6 +1,6 @@
 #pragma once
 // The companion dll's work, apart from the process: it counts the minutes of a login session into
-// TimeS, keeps a mark of the session in the program folder once a minute, and adds one line per
+// TimeS, keeps a mark of the session in the data folder once a minute, and adds one line per
 // session to Record.dat. A session whose end was never written (power loss) is written from its
 // mark at the next start.
 #include "chrome/program_folder.h"
@@ -15,17 +15,25 @@ struct SessionMark {
     DateTime start;
     DateTime last; // the last minute counted
     long long minutes = 0;
+    // Set while the session's line is being added: the size Record.dat had before it, so a line
+    // found there was already stored and is not added twice.
+    std::optional<long long> lineAt = std::nullopt;
     bool operator==(const SessionMark&) const = default;
 };
 
 // "2026-12-14 8:02:10 至 2026-12-14 11:47:40  共 225 分钟"
 std::string recordLine(const SessionMark& mark);
-// Adds the line in GB18030 with CR LF, under the lock every writer of the folder takes.
-void appendRecord(const ProgramFolder& folder, const std::string& line);
+// Adds the line in GB18030 with CR LF, under the lock every writer of the folder takes. False when
+// it was not stored: the lock is busy, the disk is full, or Record.dat is not a regular file.
+bool appendRecord(const ProgramFolder& folder, const std::string& line);
 
 std::filesystem::path sessionMarkFile(const ProgramFolder& folder);
 std::optional<SessionMark> loadSessionMark(const ProgramFolder& folder);
-void saveSessionMark(const ProgramFolder& folder, const SessionMark& mark);
+// Each minute's mark bounds what a power loss can lose; it is not flushed to disk.
+bool saveSessionMark(const ProgramFolder& folder, const SessionMark& mark);
+// Adds the session's line and then drops its mark, under one lock; a mark whose line is already in
+// Record.dat is only dropped. False (the mark kept) when the line could not be stored.
+bool storeSessionLine(const ProgramFolder& folder, const SessionMark& mark);
 
 class CountingCompanion {
 public:
@@ -36,14 +44,17 @@ public:
     bool begin(const DateTime& now, long long elapsed);
     // False once ONOFF asks to stop; the session's line is written then.
     bool tick(const DateTime& now, long long elapsed);
-    // Logout or shutdown: writes the session's line.
+    // Logout or shutdown: writes the count and the session's line.
     void end(const DateTime& now, long long elapsed);
 
 private:
     long long minutesAt(long long elapsed) const { return (elapsed - m_begun) / 60; }
+    // A cut session's line not yet stored is tried again before this session's mark replaces it.
+    bool storeCutSession();
 
     ProgramFolder m_folder;
     SessionMark m_mark;
+    std::optional<SessionMark> m_cut;
     long long m_begun = 0;
 };
 

@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 namespace qc {
 namespace {
 
@@ -73,6 +78,96 @@ TEST_F(CompanionTest, ABrokenMarkIsDroppedWithoutALine) {
     test::writeBytes(sessionMarkFile(folder), "2026-12-14 8:02:10\nkaputt\n-3\n");
     ASSERT_TRUE(companion.begin(start, 0));
     EXPECT_FALSE(std::filesystem::exists(dir / "Record.dat"));
+}
+
+TEST_F(CompanionTest, TheEndWritesTheCountBesideTheLine) {
+    ASSERT_TRUE(companion.begin(start, 0));
+    companion.tick(addSeconds(start, 59), 59);
+    companion.end(addSeconds(start, 125), 125);
+    EXPECT_EQ(count(), "2");
+    EXPECT_EQ(record(), "2026-12-14 8:02:10 至 2026-12-14 8:04:15  共 2 分钟\r\n");
+}
+
+// A kill after the line was added but before its mark went: the mark says where the line went.
+TEST_F(CompanionTest, ALineAlreadyStoredFromItsMarkIsNotAddedAgain) {
+    const SessionMark cut{start, addSeconds(start, 120), 2, std::nullopt};
+    test::writeBytes(dir / "Record.dat", utf8ToGb("早先的一行\r\n"));
+    const long long before = static_cast<long long>(std::filesystem::file_size(dir / "Record.dat"));
+    test::writeBytes(sessionMarkFile(folder),
+                     "2026-12-14 8:02:10\n2026-12-14 8:04:10\n2\n" + std::to_string(before) + "\n");
+    test::writeBytes(dir / "Record.dat", utf8ToGb("早先的一行\r\n" + recordLine(cut) + "\r\n"));
+
+    ASSERT_TRUE(companion.begin({2026, 12, 14, 14, 0, 0}, 0));
+    EXPECT_EQ(record(), "早先的一行\r\n" + recordLine(cut) + "\r\n");
+}
+
+TEST_F(CompanionTest, AMarkWhoseLineWasNotYetAddedIsAddedOnce) {
+    test::writeBytes(dir / "Record.dat", utf8ToGb("早先的一行\r\n"));
+    test::writeBytes(sessionMarkFile(folder),
+                     "2026-12-14 8:02:10\n2026-12-14 8:04:10\n2\n" +
+                         std::to_string(std::filesystem::file_size(dir / "Record.dat")) + "\n");
+    ASSERT_TRUE(companion.begin({2026, 12, 14, 14, 0, 0}, 0));
+    EXPECT_EQ(record(), "早先的一行\r\n2026-12-14 8:02:10 至 2026-12-14 8:04:10  共 2 分钟\r\n");
+}
+
+TEST_F(CompanionTest, StaleTemporariesOfTheMarkAreRemovedAtTheStart) {
+    for (const char* name : {".Record.session.a1B2c3.tmp", ".Record.session.zzzzzz.tmp"})
+        test::writeBytes(dir / name, "half");
+    test::writeBytes(dir / ".ok.ini.keepme.tmp.other", "not a temporary of the mark");
+    ASSERT_TRUE(companion.begin(start, 0));
+    EXPECT_FALSE(std::filesystem::exists(dir / ".Record.session.a1B2c3.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(dir / ".Record.session.zzzzzz.tmp"));
+    EXPECT_TRUE(std::filesystem::exists(dir / ".ok.ini.keepme.tmp.other"));
+}
+
+// A full disk: Record.dat cannot grow. The session stays in its mark until its line is stored.
+TEST_F(CompanionTest, AFailedAppendKeepsTheMarkUntilTheLineIsStored) {
+    test::writeBytes(dir / "Record.dat", std::string(4096, 'x'));
+    ASSERT_TRUE(companion.begin(start, 0));
+    rlimit old{};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit full = old;
+    full.rlim_cur = 4096;
+    ::setrlimit(RLIMIT_FSIZE, &full);
+    companion.end(addSeconds(start, 180), 180);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_EQ(std::filesystem::file_size(dir / "Record.dat"), 4096U);
+    ASSERT_TRUE(loadSessionMark(folder));
+    EXPECT_EQ(loadSessionMark(folder)->minutes, 3);
+
+    CountingCompanion next(folder);
+    ASSERT_TRUE(next.begin({2026, 12, 14, 14, 0, 0}, 0));
+    EXPECT_EQ(record(), std::string(4096, 'x') + "2026-12-14 8:02:10 至 2026-12-14 8:05:10  共 3 分钟\r\n");
+}
+
+// Anything but a regular file where a store belongs is reported and left as it is, at once.
+TEST_F(CompanionTest, NoStoreButARegularFileIsOpened) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+        std::filesystem::file_type type;
+    };
+    const std::vector<Case> cases{
+        {"Record.dat", [](const auto& p) { ::mkfifo(p.c_str(), 0600); }, std::filesystem::file_type::fifo},
+        {"Record.dat", [](const auto& p) { std::filesystem::create_directory(p); },
+         std::filesystem::file_type::directory},
+        {"Record.session", [](const auto& p) { ::mkfifo(p.c_str(), 0600); },
+         std::filesystem::file_type::fifo},
+    };
+    for (const Case& c : cases) {
+        test::TempFolder other;
+        const ProgramFolder place(other.path());
+        c.make(other / c.name);
+        CountingCompanion counting(place);
+        counting.begin(start, 0);
+        counting.end(addSeconds(start, 60), 60);
+        EXPECT_EQ(std::filesystem::status(other / c.name).type(), c.type) << c.name;
+        if (std::string(c.name) == "Record.dat") {
+            EXPECT_TRUE(loadSessionMark(place)) << "the session waits in its mark";
+        }
+    }
 }
 
 } // namespace

@@ -52,9 +52,9 @@ protected:
         }
     }
 
-    pid_t start() {
-        // Its own runtime folder: the one-copy lock of this test, not the user's.
-        std::string runtimeVar = "XDG_RUNTIME_DIR=" + runtime.string();
+    // Its own runtime folder, not the user's.
+    pid_t start(const std::filesystem::path& runtimeFolder) {
+        std::string runtimeVar = "XDG_RUNTIME_DIR=" + runtimeFolder.string();
         char* env[] = {runtimeVar.data(), nullptr};
         const std::string program = (dir / "dll").string();
         char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
@@ -63,6 +63,7 @@ protected:
         running.push_back(pid);
         return pid;
     }
+    pid_t start() { return start(runtime); }
     // The exit status once the process ended within the deadline, else -1.
     int ended(pid_t pid) {
         int status = 0;
@@ -100,6 +101,16 @@ TEST_F(DllProcessTest, WritesTheCountAndASecondStartEndsAtOnce) {
     EXPECT_EQ(ended(start()), 0);
     EXPECT_TRUE(stillRunning(first));
     EXPECT_FALSE(std::filesystem::exists(dir / "Record.dat"));
+}
+
+// Two sessions of one user, or a runtime folder removed at logout: still one count per data folder.
+TEST_F(DllProcessTest, OneCopyPerDataFolderWhateverTheRuntimeFolder) {
+    const pid_t first = start();
+    ASSERT_TRUE(counting());
+    const std::filesystem::path otherRuntime = dir / "other-runtime";
+    std::filesystem::create_directory(otherRuntime);
+    EXPECT_EQ(ended(start(otherRuntime)), 0);
+    EXPECT_TRUE(stillRunning(first));
 }
 
 TEST_F(DllProcessTest, OnOffOneEndsItWithItsLine) {

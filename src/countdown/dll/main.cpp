@@ -1,6 +1,6 @@
 // dll: counts the computer's time in use in this login session into TimeS of ok.ini, in whole
 // minutes, and adds one line per session to Record.dat. Started at logon by the autostart entry
-// "Dll" or by the timing window; one copy per user. It ends when counting is switched off, and
+// "Dll" or by the timing window; one copy per data folder. It ends when counting is switched off, and
 // writes its line on logout or shutdown (SIGTERM, SIGHUP).
 #include "chrome/clock.h"
 #include "chrome/program_folder.h"
@@ -30,7 +30,8 @@ bool stopSignalWithin(const sigset_t& stops) {
 
 int main() {
     const auto folder = qc::ProgramFolder::forRunningProgram();
-    const qc::SingleRun onlyCopy("dll");
+    // One copy per data folder, whatever runtime folder each session has.
+    const qc::SingleRun onlyCopy("dll", qc::sessionMarkFile(folder).parent_path());
     if (!onlyCopy.claimed())
         return 0;
 
