@@ -84,15 +84,15 @@ WindowAfter AnnouncementModel::confirm() {
     }
     if (here)
         enable(m_mode == AnnounceMode::EveryHour ? AnnounceTimer::Timer1 : AnnounceTimer::Timer2, true);
-    bool tockaStarted = true;
+    std::optional<std::string_view> tockaTrouble;
     if (m_runPlace == RunPlace::AtLogon)
-        tockaStarted = WinStart();
+        tockaTrouble = WinStart();
     if (m_mode == AnnounceMode::ChosenHours) {
         WriteSetting(m_folder.okIni(), voicekeys::kAllSaveCheck, allSaveCheckText(m_hours));
         enable(AnnounceTimer::Timer2, true);
     }
-    if (!tockaStarted)
-        m_parts.telling.notifier.showNotice(std::string(kTockaMissing), kNoticeTitle);
+    if (tockaTrouble)
+        m_parts.telling.notifier.showNotice(std::string(*tockaTrouble), kNoticeTitle);
     return WindowAfter::Hide;
 }
 
@@ -123,11 +123,15 @@ void AnnouncementModel::SaveVoice() {
     WriteSettings(m_folder.okIni(), changes);
 }
 
-bool AnnouncementModel::WinStart() {
+std::optional<std::string_view> AnnouncementModel::WinStart() {
     stopAll();
     const std::string tocka = m_folder.file(kTockaProgram).string();
     m_parts.autostart.write(std::string(kTockaEntry), std::string(kTockaEntryName), tocka);
-    return FileExists(tocka) && m_parts.starter.start(tocka);
+    if (!FileExists(tocka))
+        return kTockaMissing;
+    if (!m_parts.starter.start(tocka))
+        return kTockaNotStarted;
+    return std::nullopt;
 }
 
 void AnnouncementModel::DelWinStart() {

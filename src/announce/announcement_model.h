@@ -10,6 +10,7 @@
 #include "chrome/seams.h"
 
 #include <array>
+#include <optional>
 
 namespace qc {
 
@@ -45,6 +46,7 @@ inline constexpr std::string_view kTockaEntry = "TockaTime";
 inline constexpr std::string_view kTockaEntryName = "晴窗书院 整点报时";
 inline constexpr std::string_view kTockaProgram = "Tocka";
 inline constexpr std::string_view kTockaMissing = "找不到报时程序 Tocka，开机时不能自动报时。";
+inline constexpr std::string_view kTockaNotStarted = "无法启动报时程序 Tocka，开机时不能自动报时。";
 
 struct AnnouncementParts {
     const Clock& clock;
@@ -89,7 +91,7 @@ private:
     void check(AnnounceTimer timer, AnnounceMode own);
     void SaveVoice();
     void SaveRunWin();
-    bool WinStart(); // false when Tocka could not be started
+    std::optional<std::string_view> WinStart(); // what to tell when Tocka could not be started
     void DelWinStart();
 
     ProgramFolder m_folder;

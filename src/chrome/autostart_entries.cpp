@@ -3,17 +3,70 @@
 #include "chrome/program_folder.h"
 #include "settings/atomic_file.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <iostream>
+#include <optional>
 #include <system_error>
 
 namespace qc {
 
+namespace {
+
+// $<variable>/<below>, else $HOME/<inHome>/<below>; a relative value is invalid and ignored.
+// Without either there is no such folder: never one under the current directory.
+std::filesystem::path userFolder(const char* variable, const std::filesystem::path& inHome,
+                                 const std::filesystem::path& below) {
+    if (const char* set = std::getenv(variable); set && set[0] == '/')
+        return std::filesystem::path(set) / below;
+    if (const char* home = std::getenv("HOME"); home && home[0] == '/')
+        return std::filesystem::path(home) / inHome / below;
+    return {};
+}
+
+bool validUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80         ? 1
+                                   : (lead >> 5) == 6  ? 2
+                                   : (lead >> 4) == 14 ? 3
+                                   : (lead >> 3) == 30 ? 4
+                                                       : 0;
+        if (length == 0 || (length == 2 && lead < 0xc2) || i + length > text.size())
+            return false;
+        for (std::size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) >> 6) != 2)
+                return false;
+        i += length;
+    }
+    return true;
+}
+
+// The program as a UTF-8 path: itself, or the same file through a link to its folder.
+std::optional<std::filesystem::path> utf8Program(const std::filesystem::path& program,
+                                                 const std::filesystem::path& linkFolder) {
+    if (validUtf8(program.native()))
+        return program;
+    if (linkFolder.empty() || !validUtf8(linkFolder.native()))
+        return std::nullopt;
+    std::error_code error;
+    std::filesystem::create_directories(linkFolder, error);
+    const std::filesystem::path link = linkFolder / "program", work = linkFolder / ".program.link";
+    std::filesystem::remove(work, error);
+    std::filesystem::create_directory_symlink(program.parent_path(), work, error);
+    if (error || std::rename(work.c_str(), link.c_str()) != 0)
+        return std::nullopt;
+    return link / program.filename();
+}
+
+} // namespace
+
 std::filesystem::path userAutostartFolder() {
-    // A relative XDG_CONFIG_HOME is invalid and must be ignored.
-    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && config[0] == '/')
-        return std::filesystem::path(config) / "autostart";
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home ? home : "") / ".config" / "autostart";
+    return userFolder("XDG_CONFIG_HOME", ".config", "autostart");
+}
+
+std::filesystem::path userLinkFolder() {
+    return userFolder("XDG_DATA_HOME", ".local/share", "qingchuang");
 }
 
 namespace {
@@ -63,7 +116,8 @@ std::string desktopExecArgument(std::string_view program) {
 
 std::string autostartEntryText(std::string_view displayName, std::string_view program) {
     std::string text = "[Desktop Entry]\nType=Application\nName=" + escapeStringValue(displayName) +
-                       "\nExec=" + desktopExecArgument(program) + "\n";
+                       "\nExec=" + desktopExecArgument(program) + "\nTryExec=" + escapeStringValue(program) +
+                       "\n";
     const auto icon = std::filesystem::path(program).parent_path() / "qingchuang.png";
     if (FileExists(icon))
         text += "Icon=" + escapeStringValue(icon.string()) + "\n";
@@ -72,9 +126,20 @@ std::string autostartEntryText(std::string_view displayName, std::string_view pr
 
 void XdgAutostartEntries::write(const std::string& name, const std::string& displayName,
                                 const std::string& program) {
+    if (m_folder.empty()) {
+        std::cerr << "qingchuang: HOME and XDG_CONFIG_HOME are not set: no autostart entry \"" << name
+                  << "\" written.\n";
+        return;
+    }
+    const std::optional<std::filesystem::path> started = utf8Program(program, m_linkFolder);
+    if (!started) {
+        std::cerr << "qingchuang: no UTF-8 path to " << program << ": no autostart entry \"" << name
+                  << "\" written.\n";
+        return;
+    }
     std::error_code ignored;
     std::filesystem::create_directories(m_folder, ignored);
-    replaceFile(entryFile(name), autostartEntryText(displayName, program));
+    replaceFile(entryFile(name), autostartEntryText(displayName, started->native()));
 }
 
 void XdgAutostartEntries::remove(const std::string& name) {

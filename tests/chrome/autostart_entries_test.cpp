@@ -6,8 +6,12 @@
 
 #include <cstdlib>
 #include <optional>
+#include <spawn.h>
 #include <sstream>
+#include <sys/wait.h>
 #include <vector>
+
+extern char** environ;
 
 namespace qc {
 namespace {
@@ -59,6 +63,29 @@ std::string keyValue(const std::string& text, const std::string& key) {
     return "<missing>";
 }
 
+// The variables a test changes, put back as they were.
+class SavedEnvironment {
+public:
+    explicit SavedEnvironment(std::vector<std::string> names) {
+        for (auto& name : names) {
+            const char* value = std::getenv(name.c_str());
+            m_saved.push_back({name, value ? std::optional<std::string>(value) : std::nullopt});
+        }
+    }
+    ~SavedEnvironment() {
+        for (const auto& [name, value] : m_saved)
+            value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
+};
+
+bool validated(const std::filesystem::path& entry) {
+    const std::string command = "desktop-file-validate '" + entry.string() + "' >/dev/null";
+    return std::system(command.c_str()) == 0;
+}
+
 TEST(AutostartEntries, ExecStartsExactlyTheProgramWhateverTheFolderHolds) {
     const std::vector<std::string> folders = {
         "/opt/qingchuang",  "/home/学生/晴窗 书院", "/tmp/a\"b",      "/tmp/$HOME",
@@ -95,9 +122,55 @@ TEST(AutostartEntries, AWrittenEntryPassesTheDesktopValidator) {
     test::TempFolder dir;
     XdgAutostartEntries entries(dir.path());
     entries.write("Dll", "晴窗书院 开机计时", "/home/学生/晴窗 $书院/dll");
-    const std::string command =
-        "desktop-file-validate '" + entries.entryFile("Dll").string() + "' >/dev/null";
-    EXPECT_EQ(std::system(command.c_str()), 0);
+    EXPECT_TRUE(validated(entries.entryFile("Dll")));
+}
+
+// A program folder unpacked from a Windows archive keeps its GBK name: the entry is still UTF-8,
+// and the command the desktop reads from it starts the companion in that folder.
+TEST(AutostartEntries, AGbkFolderGetsAValidEntryThatStartsItsProgram) {
+    if (std::system("command -v desktop-file-validate >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "desktop-file-validate is not installed";
+    test::TempFolder dir;
+    const std::filesystem::path program = dir / "\xc9\xcf\xbf\xce" / "Tocka"; // "上课" in GBK
+    std::filesystem::create_directory(program.parent_path());
+    const std::filesystem::path ran = dir / "ran";
+    test::writeBytes(program, "#!/bin/sh\nreadlink -f \"$0\" > '" + ran.string() + "'\n");
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    test::writeBytes(program.parent_path() / "qingchuang.png", "png");
+    XdgAutostartEntries entries(dir / "autostart", dir / "data");
+    entries.write("TockaTime", "晴窗书院 整点报时", program.string());
+
+    EXPECT_TRUE(validated(entries.entryFile("TockaTime")));
+    const std::string text = test::readBytes(entries.entryFile("TockaTime"));
+    const auto args = parseExec(keyValue(text, "Exec"));
+    ASSERT_TRUE(args && args->size() == 1U);
+    EXPECT_EQ(keyValue(text, "TryExec"), args->front());
+    pid_t pid = 0;
+    std::string started = args->front();
+    char* argv[] = {started.data(), nullptr};
+    ASSERT_EQ(posix_spawn(&pid, argv[0], nullptr, nullptr, argv, environ), 0);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_EQ(test::readBytes(ran), program.string() + "\n");
+}
+
+TEST(AutostartEntries, TryExecNamesTheProgramOfExec) {
+    const std::string text = autostartEntryText("晴窗书院 开机计时", "/home/学生/晴窗 书院/dll");
+    EXPECT_EQ(keyValue(text, "TryExec"), "/home/学生/晴窗 书院/dll");
+}
+
+// Without HOME and XDG_CONFIG_HOME there is no autostart folder: none under the current directory.
+TEST(AutostartEntries, NoHomeWritesNoEntry) {
+    test::TempFolder dir;
+    const SavedEnvironment saved({"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"});
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    unsetenv("HOME");
+    unsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(userAutostartFolder(), std::filesystem::path());
+    XdgAutostartEntries().write("Dll", "晴窗书院 开机计时", "/a/dll");
+    std::filesystem::current_path(before);
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 
 TEST(AutostartEntries, UnwritableFolderIsSilent) {

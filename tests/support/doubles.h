@@ -90,9 +90,10 @@ class RecordingStarter final : public ProgramStarter {
 public:
     bool start(const std::string& program) override {
         started.push_back(program);
-        return true;
+        return !refuses;
     }
     std::vector<std::string> started;
+    bool refuses = false; // as a program file without its run bit
 };
 
 class RecordingAutostart final : public AutostartEntries {

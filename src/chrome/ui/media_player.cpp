@@ -2,11 +2,11 @@
 
 #include "chrome/program_folder.h"
 #include "chrome/ui/player_backend.h"
+#include "chrome/ui/plugin_file.h"
 #include "chrome/ui/qt_path.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QPluginLoader>
+#include <QFile>
 #include <QTimer>
 
 #include <algorithm>
@@ -29,14 +29,13 @@ void setPlayerFolder(const QString& folder) {
 
 PlayerBackends* playerBackends() {
     static PlayerBackends* const backends = [] {
-        const QString plugin = playerFolder().isEmpty()
-                                   ? qtPath(ProgramFolder::forRunningProgram().file("players.so"))
-                                   : QDir(playerFolder()).filePath(QStringLiteral("players.so"));
-        // Kept loaded for the rest of the run.
-        auto* loader = new QPluginLoader(plugin, qApp);
-        PlayerBackends* found = qobject_cast<PlayerBackends*>(loader->instance());
+        const std::filesystem::path folder =
+            playerFolder().isEmpty() ? ProgramFolder::forRunningProgram().file("")
+                                     : std::filesystem::path(QFile::encodeName(playerFolder()).toStdString());
+        PluginFile plugin(folder / "players.so");
+        PlayerBackends* found = qobject_cast<PlayerBackends*>(plugin.instance());
         if (!found)
-            qWarning("%s", qPrintable(loader->errorString()));
+            qWarning("%s", qPrintable(plugin.errorString()));
         return found;
     }();
     return backends;

@@ -1,15 +1,19 @@
 #include "controls/ui/control_host.h"
 
 #include "chrome/ui/look.h"
+#include "chrome/ui/plugin_file.h"
 #include "controls/control_library.h"
 
-#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLibrary>
-#include <QPluginLoader>
 #include <QUuid>
 #include <QWidget>
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
 
 namespace qc {
 
@@ -27,19 +31,28 @@ bool listsClass(const QJsonObject& metaData, const QUuid& classId) {
     return false;
 }
 
+// The folder's libraries by name, taken as bytes: the folder's name may be GBK.
+std::vector<std::filesystem::path> librariesIn(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        if (entry.is_regular_file(error) && QLibrary::isLibrary(QFile::decodeName(
+                                                QByteArray::fromStdString(entry.path().filename().native()))))
+            files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
 } // namespace
 
 QWidget* placeControl(const QString& folder, const QString& classId, const PropertyStore& stored,
                       QWidget* parent) {
     const QUuid wanted = QUuid::fromString(classId);
-    const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files, QDir::Name);
-    for (const QFileInfo& file : files) {
-        if (!QLibrary::isLibrary(file.fileName()))
+    for (const std::filesystem::path& file : librariesIn(QFile::encodeName(folder).toStdString())) {
+        PluginFile plugin(file);
+        if (!listsClass(plugin.metaData(), wanted))
             continue;
-        QPluginLoader loader(file.absoluteFilePath());
-        if (!listsClass(loader.metaData(), wanted))
-            continue;
-        auto* library = qobject_cast<ControlLibrary*>(loader.instance());
+        auto* library = qobject_cast<ControlLibrary*>(plugin.instance());
         QWidget* control = library ? library->createControl(classId, parent) : nullptr;
         if (!control)
             continue;

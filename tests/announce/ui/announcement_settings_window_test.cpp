@@ -281,6 +281,15 @@ TEST_F(AnnouncementWindowTest, TockaMissingStillCompletesTheConfirmThenSaysSo) {
     EXPECT_TRUE(timer(2)->isActive());
 }
 
+TEST_F(AnnouncementWindowTest, ATockaThatCannotStartIsToldAsSuch) {
+    starter.refuses = true;
+    open();
+    clickAll({"Option1_2", "Check_8"});
+    click(qs("Command1"));
+    EXPECT_EQ(notifier.notices,
+              (std::vector<test::Notice>{{"无法启动报时程序 Tocka，开机时不能自动报时。", "晴 窗 书 院"}}));
+}
+
 TEST_F(AnnouncementWindowTest, AfterAConfirmTheKindAndHoursWaitForAModeClick) {
     open();
     clickAll({"Option1_2", "Wins_2", "Check_8"});
