@@ -8,10 +8,12 @@
 #include "bells/ui/bell_settings_window.h"
 #include "chrome/autostart_entries.h"
 #include "chrome/clock.h"
+#include "chrome/command_line.h"
 #include "chrome/ui/desktop_notifier.h"
 #include "chrome/ui/first_frame.h"
 #include "chrome/ui/look.h"
 #include "chrome/ui/media_player.h"
+#include "chrome/ui/no_display_exit.h"
 #include "chrome/ui/notice_popup.h"
 #include "chrome/ui/program_style.h"
 #include "chrome/ui/qt_prompter.h"
@@ -34,6 +36,8 @@
 #include <QIcon>
 
 #include <functional>
+#include <iostream>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -51,6 +55,10 @@ template <typename Window, typename Make> std::function<void()> keptWindow(Make 
 } // namespace
 
 int main(int argc, char** argv) {
+    if (const std::optional<int> answered = qc::answerCommandLine(
+            argc, argv, "qingchuang", "晴窗书院：上课计时与铃声、学习计划、提醒、整点报时和开机计时。",
+            std::cout))
+        return *answered;
     // The window changes a few figures a second. Drawn through shared memory, each change makes the
     // X server send word back, waking the program twice more; sent plainly, nothing comes back.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
@@ -60,7 +68,9 @@ int main(int argc, char** argv) {
         qc::readFontconfig();
         qc::readAhead(folder, qc::MainWindow::kFirstPictures);
     });
+    qc::NoDisplayExit noDisplay;
     QApplication app(argc, argv);
+    noDisplay.connected();
     app.setStyle(new qc::ProgramStyle);
     ahead.wait();
     qc::loadSongFaces(folder);

@@ -2,16 +2,26 @@
 // its own; it ends when the announcement is switched off or handed back to the program.
 #include "announce/logon_teller.h"
 #include "chrome/clock.h"
+#include "chrome/command_line.h"
 #include "chrome/single_run.h"
 #include "chrome/ui/look.h"
 #include "chrome/ui/media_player.h"
+#include "chrome/ui/no_display_exit.h"
 #include "chrome/ui/notice_popup.h"
 
 #include <QApplication>
 #include <QTimer>
 
+#include <iostream>
+#include <optional>
+
 int main(int argc, char** argv) {
+    if (const std::optional<int> answered = qc::answerCommandLine(
+            argc, argv, "Tocka", "晴窗书院的整点报时程序：开机后按报时设置报时。", std::cout))
+        return *answered;
+    qc::NoDisplayExit noDisplay;
     QApplication app(argc, argv);
+    noDisplay.connected();
     const qc::SingleRun run("Tocka");
     if (!run.claimed())
         return 0;

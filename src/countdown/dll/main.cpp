@@ -3,12 +3,15 @@
 // "Dll" or by the timing window; one copy per data folder. It ends when counting is switched off, and
 // writes its line on logout or shutdown (SIGTERM, SIGHUP).
 #include "chrome/clock.h"
+#include "chrome/command_line.h"
 #include "chrome/program_folder.h"
 #include "chrome/single_run.h"
 #include "countdown/counting_companion.h"
 
 #include <csignal>
 #include <ctime>
+#include <iostream>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -28,7 +31,11 @@ bool stopSignalWithin(const sigset_t& stops) {
 
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (const std::optional<int> answered = qc::answerCommandLine(
+            argc, argv, "dll", "晴窗书院的开机计时程序：把本次开机的使用时间记入 ok.ini 和 Record.dat。",
+            std::cout))
+        return *answered;
     const auto folder = qc::ProgramFolder::forRunningProgram();
     // One copy per data folder, whatever runtime folder each session has.
     const qc::SingleRun onlyCopy("dll", qc::sessionMarkFile(folder).parent_path());
