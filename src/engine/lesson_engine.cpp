@@ -175,15 +175,16 @@ void LessonEngine::tick() {
         m_view.studyStrip = studyStripText(m_elapsed);
     if (m_view.state != DayState::Running)
         return;
-    if (m_phase == m_announcedPhase) {
+    if (!phaseIsNew()) {
         TimeRefresh();
         return;
     }
-    if (TimeRefresh() != RefreshResult::Running)
+    // A clock stepped back since the last tick finds a phase of this day already announced.
+    if (TimeRefresh() != RefreshResult::Running || !phaseIsNew())
         return;
     // The phase this refresh found, which a late tick may have moved past the one that brought us
     // here; set before the announcement, so a tick during a modal notice finds nothing to announce.
-    m_announcedPhase = m_phase;
+    m_announced = Announced{m_dayStart, *m_phase, m_elapsed};
     tell(DayTurn::PhaseChanged);
     // The break after the last lesson is the day's last second; its bell is the end-of-day bell
     // that the next refresh rings, not a second one just before it.
@@ -195,6 +196,16 @@ void LessonEngine::tick() {
         m_view.studyStripVisible = true;
         m_view.studyStrip = studyStripText(m_elapsed);
     }
+}
+
+// A clock stepped back finds a phase of this day again, at fewer seconds studied than the last
+// announcement: not new. Another start moment is another day.
+bool LessonEngine::phaseIsNew() const {
+    if (!m_phase)
+        return false;
+    if (!m_announced || m_announced->dayStart != m_dayStart)
+        return true;
+    return *m_phase != m_announced->phase && m_elapsed > m_announced->elapsed;
 }
 
 void LessonEngine::pauseTick() {
@@ -286,7 +297,7 @@ void LessonEngine::showPosition(const Position& p, const DayLengths& lengths) {
     const std::string n = std::to_string(p.lesson);
     m_lesson = clampedLesson(p.lesson);
     m_breakFlag = !p.inLesson;
-    m_phase = p.inLesson ? 1 : 2;
+    m_phase = 2 * p.lesson - (p.inLesson ? 1 : 0);
     if (p.inLesson) {
         m_view.status = "现在上第 " + n + " 节课！";
         m_view.lessonMinutes = std::to_string(p.inCycle);
@@ -327,8 +338,8 @@ void LessonEngine::noDay() {
 }
 
 void LessonEngine::DimClear() {
-    m_phase = 0;
-    m_announcedPhase = 0;
+    m_phase.reset();
+    m_announced.reset();
     m_breakFlag = false;
     m_dayOver = false;
     m_lesson = 0;

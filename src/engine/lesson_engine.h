@@ -134,6 +134,7 @@ private:
     void toIdle(const char* status);
     void noDay();
     void announce();
+    bool phaseIsNew() const;
     void showPosition(const Position& p, const DayLengths& lengths);
     void tell(DayTurn turn);
 
@@ -148,9 +149,14 @@ private:
     bool m_dayOver = false;
     bool m_breakFlag = false;
     int m_lesson = 1;
-    long long m_lessonCount = 0; // K of the last refresh
-    int m_phase = 0;
-    int m_announcedPhase = 0;
+    long long m_lessonCount = 0;      // K of the last refresh
+    std::optional<long long> m_phase; // of the last refresh: 2n − 1 in lesson n, 2n in its break
+    struct Announced {
+        DateTime dayStart;
+        long long phase = 0;
+        long long elapsed = 0;
+    };
+    std::optional<Announced> m_announced; // the last phase announced and when in which day
     bool m_resumeMark = false;
     std::string m_pauseCount;
     long long m_elapsed = 0; // E of the last refresh
