@@ -115,15 +115,17 @@ public:
     void setDayListener(DayListener& listener) { m_listener = &listener; }
 
     // At exit: writes the pause count to Pause_Time, only when this run holds one (a day was
-    // started or resumed), so a stored day's count is never blanked.
+    // started or resumed), so a stored day's count is never blanked; a day that runs or is paused
+    // tells the listener where it stands, so the lesson under way keeps its time.
     void saveAtExit();
 
 private:
     enum class RefreshResult { Running, DayOver, NoDay };
     RefreshResult TimeRefresh();
+    std::optional<Position> readPosition();
     void endDay(); // the announcement, then the end-of-day reset
     void SetInfo();
-    bool SaveTime(const DayBoxes& boxes);
+    bool SaveTime(const DayBoxes& boxes, const DateTime& now);
     void SaveT(const LoadMoment& moment);
     void PauseTime();
     bool Pause_Clear();
