@@ -1,5 +1,6 @@
 // The program: builds the parts, wires the main window to them and to the windows of its row.
 #include "announce/ui/hour_announcement.h"
+#include "app/end_signal.h"
 #include "app/main_window.h"
 #include "app/qt_texts.h"
 #include "app/resume_load_window.h"
@@ -97,7 +98,7 @@ int main(int argc, char** argv) {
     qc::BellAnnouncer bells(folder, qc::readBellMode(folder), med, awayNotices);
     qc::LessonEngine engine(folder, clock, bells, notifier, dialg);
     qc::StudyLog studyLog(folder.dataFile(qc::kStudyLogFile));
-    qc::DayRecorder recorder(studyLog, folder.okIni());
+    qc::DayRecorder recorder(studyLog, folder.okIni(), notifier);
     engine.setDayListener(recorder);
     qc::TimeStrips strips(folder, clock, [&clock](std::uint32_t ms) { qc::DelayWithEvents(clock, ms); });
     qc::OnDesktopWhileAway countdownEnd(desktop, away);
@@ -166,6 +167,8 @@ int main(int argc, char** argv) {
     });
     QObject::connect(&instance, &qc::SingleInstance::anotherStarted, &window, &qc::MainWindow::bringToFront);
     QObject::connect(&window, &qc::MainWindow::programEnds, &app, &QCoreApplication::quit);
+    qc::EndSignal endSignal;
+    QObject::connect(&endSignal, &qc::EndSignal::received, &window, &qc::MainWindow::endProgram);
     QObject::connect(&window, &qc::MainWindow::reminderCheck, &window, [&] { reminders.CheckReminders(); });
     window.startUp();
     return app.exec();

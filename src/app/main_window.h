@@ -85,6 +85,8 @@ public:
     void TrayIconPressed();
     // Another start of the program asked for this window.
     void bringToFront();
+    // The program ends now, asking nothing: the day is stored (saveAtExit), then programEnds.
+    void endProgram();
 
 signals:
     // Timer7 every second, after the countdown strip, and Timer10 once, five seconds after start.
@@ -123,7 +125,6 @@ private:
     void restoreFromTray();
     void takeUpDay();
     void confirmClose();
-    void endProgram();
     void onTimer4();
     void onTimer7();
     void refreshTodayPlan();

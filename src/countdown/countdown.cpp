@@ -53,8 +53,7 @@ std::string n(long long value) {
 }
 
 std::optional<std::string> stripText(long long unit, const std::string& name, const DateTime& now,
-                                     const DateTime& end) {
-    const long long remaining = toSeconds(end) - toSeconds(now);
+                                     const DateTime& end, long long remaining) {
     const long long d = remaining / kDay;
     const long long h = remaining % kDay / 3600;
     const long long m = remaining % 3600 / 60;
@@ -103,16 +102,20 @@ void SaveDownTime(const std::filesystem::path& okIni, const CountdownInputs& inp
     WriteSetting(okIni, kShiJian, trimBlanks(inputs.name));
 }
 
-CountdownReading readCountdown(const std::filesystem::path& okIni, const DateTime& now) {
+CountdownReading readCountdown(const std::filesystem::path& okIni, const Clock& clock) {
     using namespace countdownkeys;
     // A start or end that is not a date-time ends the countdown, as the never-set "0" does.
     const std::optional<DateTime> start = parseDateTime(ReadSetting(okIni, kStartDate));
     const std::optional<DateTime> end = parseDateTime(ReadSetting(okIni, kEndDate));
     const long long unit = wholeNumber(ReadSetting(okIni, kListIndex));
     const std::string name = ReadSetting(okIni, kShiJian);
-    if (!start || !end || toSeconds(*end) - toSeconds(now) <= 0)
+    if (!start || !end)
         return {true, std::nullopt};
-    return {false, stripText(unit, name, now, *end)};
+    // Absolute seconds, so the night of a daylight-saving change counts the hours it has.
+    const long long remaining = epochOfLocal(*end) - clock.epochSeconds();
+    if (remaining <= 0)
+        return {true, std::nullopt};
+    return {false, stripText(unit, name, clock.now(), *end, remaining)};
 }
 
 } // namespace qc

@@ -1,5 +1,6 @@
 #pragma once
 // A countdown to a named event: the checks before it is stored, storing it, and the strip text.
+#include "chrome/clock.h"
 #include "chrome/seams.h"
 #include "settings/date_time.h"
 
@@ -41,6 +42,7 @@ struct CountdownReading {
     bool ended = false;
     std::optional<std::string> text; // nothing: the unit has no text and the strip keeps its own
 };
-CountdownReading readCountdown(const std::filesystem::path& okIni, const DateTime& now);
+// The days unit counts calendar days; the others count the seconds that remain.
+CountdownReading readCountdown(const std::filesystem::path& okIni, const Clock& clock);
 
 } // namespace qc

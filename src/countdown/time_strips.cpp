@@ -43,7 +43,7 @@ void TimeStrips::startUp() {
 }
 
 void TimeStrips::RefreshCountdown() {
-    const CountdownReading reading = readCountdown(m_folder.okIni(), m_clock.now());
+    const CountdownReading reading = readCountdown(m_folder.okIni(), m_clock);
     if (reading.ended) {
         if (!m_holding)
             endSequence();

@@ -6,7 +6,8 @@
 
 namespace qc {
 
-enum class DayTurn { Started, Paused, Continued, Resumed, PhaseChanged, Stopped, Ended };
+// Closed: the program ends while the day runs or is paused; the day itself goes on.
+enum class DayTurn { Started, Paused, Continued, Resumed, PhaseChanged, Stopped, Ended, Closed };
 
 struct DayMoment {
     DateTime dayStart; // the stored start moment

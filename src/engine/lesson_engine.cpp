@@ -91,13 +91,15 @@ bool LessonEngine::command2() {
 bool LessonEngine::start(const DayBoxes& boxes) {
     if (m_view.state != DayState::Idle || IsErrorInput(boxes))
         return false;
+    // The moment is read once: the stored start and the one the log hears of are the same second.
+    const DateTime now = m_clock.now();
     // A day whose keys are not stored would be run from whatever day the file still holds.
-    if (!SaveTime(boxes) || !Pause_Clear()) {
+    if (!SaveTime(boxes, now) || !Pause_Clear()) {
         m_notifier.showNotice(kCannotSave + m_folder.okIni().string(), kNoticeTitle);
         return false;
     }
     m_dayOver = false;
-    m_dayStart = m_clock.now();
+    m_dayStart = now;
     m_lengths = {leadingNumber(boxes.lessonLength), leadingNumber(boxes.breakLength),
                  wholeNumber(boxes.lessonCount)};
     m_elapsed = 0;
@@ -175,15 +177,16 @@ void LessonEngine::tick() {
         m_view.studyStrip = studyStripText(m_elapsed);
     if (m_view.state != DayState::Running)
         return;
-    if (m_phase == m_announcedPhase) {
+    if (!phaseIsNew()) {
         TimeRefresh();
         return;
     }
-    if (TimeRefresh() != RefreshResult::Running)
+    // A clock stepped back since the last tick finds a phase of this day already announced.
+    if (TimeRefresh() != RefreshResult::Running || !phaseIsNew())
         return;
     // The phase this refresh found, which a late tick may have moved past the one that brought us
     // here; set before the announcement, so a tick during a modal notice finds nothing to announce.
-    m_announcedPhase = m_phase;
+    m_announced = Announced{m_dayStart, *m_phase, m_elapsed};
     tell(DayTurn::PhaseChanged);
     // The break after the last lesson is the day's last second; its bell is the end-of-day bell
     // that the next refresh rings, not a second one just before it.
@@ -195,6 +198,16 @@ void LessonEngine::tick() {
         m_view.studyStripVisible = true;
         m_view.studyStrip = studyStripText(m_elapsed);
     }
+}
+
+// A clock stepped back finds a phase of this day again, at fewer seconds studied than the last
+// announcement: not new. Another start moment is another day.
+bool LessonEngine::phaseIsNew() const {
+    if (!m_phase)
+        return false;
+    if (!m_announced || m_announced->dayStart != m_dayStart)
+        return true;
+    return *m_phase != m_announced->phase && m_elapsed > m_announced->elapsed;
 }
 
 void LessonEngine::pauseTick() {
@@ -225,6 +238,13 @@ void LessonEngine::showStudyStrip() {
 
 void LessonEngine::saveAtExit() {
     PauseTime();
+    if (m_view.state == DayState::Idle)
+        return;
+    // A running day went on since the last refresh (none runs while the window is in the tray); a
+    // paused one stands where its pause began.
+    if (m_view.state == DayState::Running && !readPosition())
+        return;
+    tell(DayTurn::Closed);
 }
 
 LessonEngine::RefreshResult LessonEngine::TimeRefresh() {
@@ -232,6 +252,24 @@ LessonEngine::RefreshResult LessonEngine::TimeRefresh() {
         m_view.second = "0";
         return RefreshResult::DayOver;
     }
+    const auto position = readPosition();
+    if (!position) {
+        noDay();
+        return RefreshResult::NoDay;
+    }
+    m_view.minutesStudied = position->minutes;
+    if (position->over) {
+        endDay();
+        return RefreshResult::DayOver;
+    }
+    m_view.engineTickOn = true;
+    m_resumeMark = false;
+    showPosition(*position, m_lengths);
+    return RefreshResult::Running;
+}
+
+// The stored day where the clock stands now; its start, lengths and E are kept for the listener.
+std::optional<Position> LessonEngine::readPosition() {
     const auto ok = m_folder.okIni();
     const DayLengths lengths{leadingNumber(ReadSetting(ok, k::kText1)),
                              leadingNumber(ReadSetting(ok, k::kText2)),
@@ -242,26 +280,18 @@ LessonEngine::RefreshResult LessonEngine::TimeRefresh() {
         start ? positionOf(lengths, elapsedSeconds(m_clock.epochSeconds() - epochOfLocal(*start),
                                                    wholeNumber(m_pauseCount)))
               : std::nullopt;
-    if (!position) {
-        noDay();
-        return RefreshResult::NoDay;
+    if (position) {
+        m_elapsed = position->elapsed;
+        m_dayStart = *start;
+        m_lengths = lengths;
     }
-    m_elapsed = position->elapsed;
-    m_dayStart = *start;
-    m_lengths = lengths;
-    m_view.minutesStudied = position->minutes;
-    if (position->over) {
-        endDay();
-        return RefreshResult::DayOver;
-    }
-    m_view.engineTickOn = true;
-    m_resumeMark = false;
-    showPosition(*position, lengths);
-    return RefreshResult::Running;
+    return position;
 }
 
 void LessonEngine::endDay() {
     if (m_resumeMark) {
+        // The day went on while nobody watched: the log hears of it as of a resume before its end.
+        tell(DayTurn::Resumed);
         // Stopped before the notice: it is modal, and ticks during it must not show it again.
         m_view.engineTickOn = false;
         m_view.studyStripVisible = false;
@@ -286,7 +316,7 @@ void LessonEngine::showPosition(const Position& p, const DayLengths& lengths) {
     const std::string n = std::to_string(p.lesson);
     m_lesson = clampedLesson(p.lesson);
     m_breakFlag = !p.inLesson;
-    m_phase = p.inLesson ? 1 : 2;
+    m_phase = 2 * p.lesson - (p.inLesson ? 1 : 0);
     if (p.inLesson) {
         m_view.status = "现在上第 " + n + " 节课！";
         m_view.lessonMinutes = std::to_string(p.inCycle);
@@ -327,8 +357,8 @@ void LessonEngine::noDay() {
 }
 
 void LessonEngine::DimClear() {
-    m_phase = 0;
-    m_announcedPhase = 0;
+    m_phase.reset();
+    m_announced.reset();
     m_breakFlag = false;
     m_dayOver = false;
     m_lesson = 0;
@@ -346,12 +376,12 @@ void LessonEngine::tell(DayTurn turn) {
         m_listener->dayTurned(turn, DayMoment{m_dayStart, m_clock.now(), m_lengths, m_elapsed});
 }
 
-bool LessonEngine::SaveTime(const DayBoxes& boxes) {
+bool LessonEngine::SaveTime(const DayBoxes& boxes, const DateTime& now) {
     return WriteSettings(m_folder.okIni(), {{k::kText2, boxes.breakLength},
                                             {k::kText1, boxes.lessonLength},
                                             {k::kOption, boxes.lessonCount},
                                             {k::kXiaKe, m_breakFlag ? "True" : "False"},
-                                            {k::kOldTime, formatDateTime(m_clock.now())},
+                                            {k::kOldTime, formatDateTime(now)},
                                             {k::kFirstSave, "YES"}});
 }
 

@@ -115,15 +115,17 @@ public:
     void setDayListener(DayListener& listener) { m_listener = &listener; }
 
     // At exit: writes the pause count to Pause_Time, only when this run holds one (a day was
-    // started or resumed), so a stored day's count is never blanked.
+    // started or resumed), so a stored day's count is never blanked; a day that runs or is paused
+    // tells the listener where it stands, so the lesson under way keeps its time.
     void saveAtExit();
 
 private:
     enum class RefreshResult { Running, DayOver, NoDay };
     RefreshResult TimeRefresh();
+    std::optional<Position> readPosition();
     void endDay(); // the announcement, then the end-of-day reset
     void SetInfo();
-    bool SaveTime(const DayBoxes& boxes);
+    bool SaveTime(const DayBoxes& boxes, const DateTime& now);
     void SaveT(const LoadMoment& moment);
     void PauseTime();
     bool Pause_Clear();
@@ -134,6 +136,7 @@ private:
     void toIdle(const char* status);
     void noDay();
     void announce();
+    bool phaseIsNew() const;
     void showPosition(const Position& p, const DayLengths& lengths);
     void tell(DayTurn turn);
 
@@ -148,9 +151,14 @@ private:
     bool m_dayOver = false;
     bool m_breakFlag = false;
     int m_lesson = 1;
-    long long m_lessonCount = 0; // K of the last refresh
-    int m_phase = 0;
-    int m_announcedPhase = 0;
+    long long m_lessonCount = 0;      // K of the last refresh
+    std::optional<long long> m_phase; // of the last refresh: 2n − 1 in lesson n, 2n in its break
+    struct Announced {
+        DateTime dayStart;
+        long long phase = 0;
+        long long elapsed = 0;
+    };
+    std::optional<Announced> m_announced; // the last phase announced and when in which day
     bool m_resumeMark = false;
     std::string m_pauseCount;
     long long m_elapsed = 0; // E of the last refresh

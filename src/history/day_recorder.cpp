@@ -1,5 +1,6 @@
 #include "history/day_recorder.h"
 
+#include "chrome/titles.h"
 #include "plan/plan_day.h"
 
 #include <algorithm>
@@ -9,6 +10,8 @@
 namespace qc {
 
 namespace {
+
+constexpr const char* kCannotLog = "无法保存学习记录文件：";
 
 std::optional<DayEvent> logged(DayTurn turn) {
     switch (turn) {
@@ -25,6 +28,7 @@ std::optional<DayEvent> logged(DayTurn turn) {
     case DayTurn::Ended:
         return DayEvent::Ended;
     case DayTurn::PhaseChanged:
+    case DayTurn::Closed:
         break;
     }
     return std::nullopt;
@@ -32,14 +36,17 @@ std::optional<DayEvent> logged(DayTurn turn) {
 
 } // namespace
 
-DayRecorder::DayRecorder(StudyLog& log, std::filesystem::path okIni)
-    : m_log(log), m_okIni(std::move(okIni)) {}
+DayRecorder::DayRecorder(StudyLog& log, std::filesystem::path okIni, QueuedNotifier& notifier)
+    : m_log(log), m_okIni(std::move(okIni)), m_notifier(notifier) {}
 
 void DayRecorder::dayTurned(DayTurn turn, const DayMoment& moment) {
     std::optional<DayEntry> entry;
     if (const auto event = logged(turn))
         entry = DayEntry{*event, moment.dayStart, moment.now};
-    m_log.record(entry, lessonsSoFar(moment));
+    if (m_log.record(entry, lessonsSoFar(moment)) || !m_log.broken() || m_told)
+        return;
+    m_told = true;
+    m_notifier.showNotice(kCannotLog + m_log.file().string(), kNoticeTitle);
 }
 
 // Lesson n runs while the minute in its cycle is below L, so it spans L minutes rounded up.

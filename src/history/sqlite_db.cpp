@@ -1,6 +1,7 @@
 #include "history/sqlite_db.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace qc {
 
@@ -57,7 +58,20 @@ std::string SqliteStatement::text(int column) const {
                  : std::string();
 }
 
+namespace {
+
+// SQLite would open a FIFO, a device or a folder in the file's place, and wait in open for a FIFO's
+// writer; such a path is refused as a file that cannot be read. An absent file may be created.
+bool regularOrAbsent(const std::filesystem::path& file) {
+    struct stat st {};
+    return ::stat(file.c_str(), &st) != 0 || S_ISREG(st.st_mode);
+}
+
+} // namespace
+
 SqliteDb::SqliteDb(const std::filesystem::path& file, Mode mode) {
+    if (!regularOrAbsent(file))
+        return;
     const int flags =
         mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     if (sqlite3_open_v2(file.c_str(), &m_db, flags, nullptr) != SQLITE_OK) {
@@ -72,6 +86,11 @@ SqliteDb::~SqliteDb() {
 
 bool SqliteDb::exec(const std::string& sql) {
     return m_db && sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool SqliteDb::busy() const {
+    const int code = m_db ? sqlite3_errcode(m_db) : SQLITE_OK;
+    return code == SQLITE_BUSY || code == SQLITE_LOCKED;
 }
 
 std::int64_t SqliteDb::userVersion() {

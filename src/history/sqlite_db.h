@@ -37,6 +37,7 @@ private:
 class SqliteDb {
 public:
     enum class Mode { ReadOnly, ReadWrite };
+    // Opens only a regular file (or creates an absent one in ReadWrite); else open() is false.
     SqliteDb(const std::filesystem::path& file, Mode mode);
     ~SqliteDb();
     SqliteDb(const SqliteDb&) = delete;
@@ -46,6 +47,8 @@ public:
     // One or more statements without results.
     bool exec(const std::string& sql);
     SqliteStatement prepare(std::string_view sql) { return SqliteStatement(m_db, sql); }
+    // The last call failed because another connection holds the file: worth trying again later.
+    bool busy() const;
     // PRAGMA user_version; -1 when the file cannot be read as a database.
     std::int64_t userVersion();
 

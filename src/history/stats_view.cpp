@@ -2,6 +2,7 @@
 
 #include "history/study_stats.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qc {
@@ -25,8 +26,14 @@ std::vector<DayMinutes> daysOf(const StudyDays& days, long long from, long long 
     return result;
 }
 
+// Over the whole weeks before this one, but not the days before the first lesson: a log begun a
+// month ago averages over that month.
 std::string weekdaysText(const StudyDays& days, long long from, long long to) {
-    std::string text = "近 11 周每天平均（一至日）：";
+    from = std::max(from, days.firstDay().value_or(to + 1));
+    if (from > to)
+        return "每天平均（一至日）：本周以前暂无记录";
+    const long long weeks = (to - from + 7) / 7;
+    std::string text = "近 " + std::to_string(weeks) + " 周每天平均（一至日）：";
     const auto averages = days.weekdayAverages(from, to);
     for (std::size_t i = 0; i < averages.size(); ++i)
         text += (i ? "、" : "") + std::to_string(std::llround(averages[i]));
@@ -45,10 +52,18 @@ std::string subjectsText(const std::vector<LessonRow>& rows) {
 
 } // namespace
 
+std::string restartText(const std::optional<std::filesystem::path>& aside,
+                        const std::filesystem::path& file) {
+    if (!aside)
+        return "无法移走学习记录文件：" + file.string();
+    return "原来的记录文件已改名为 " + aside->filename().string() + " 留存，新的学习记录已经开始。";
+}
+
 StatsView statsView(const LogContents& log, const DateTime& now) {
     StatsView view;
     if (log.state != LogContents::State::Ready) {
         view.message = log.state == LogContents::State::Newer ? kNewer : kUnreadable;
+        view.offerRestart = log.state == LogContents::State::Unreadable;
         return view;
     }
     const StudyDays days(log.lessons);

@@ -4,6 +4,8 @@
 #include "history/study_log.h"
 #include "settings/date_time.h"
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@ inline constexpr int kHeatWeeks = 12;
 
 struct StatsView {
     std::string message;              // why there is nothing to show, or empty
+    bool offerRestart = false;        // the file is damaged: "重新开始记录" moves it aside
     std::vector<DayMinutes> lastDays; // the last 30 days, today last
     std::string currentRun;           // "连续学习 5 天"
     std::string longestRun;           // "最长连续 12 天"
@@ -25,5 +28,8 @@ struct StatsView {
 };
 
 StatsView statsView(const LogContents& log, const DateTime& today);
+
+// What "重新开始记录" says: the name the old file now has, or that it could not be moved.
+std::string restartText(const std::optional<std::filesystem::path>& aside, const std::filesystem::path& file);
 
 } // namespace qc

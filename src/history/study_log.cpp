@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
+
+#include <fcntl.h>
 
 namespace qc {
 
@@ -127,13 +130,16 @@ bool StudyLog::connect() {
         return true;
     auto db = std::make_unique<SqliteDb>(m_file, SqliteDb::Mode::ReadWrite);
     // WAL with NORMAL sync keeps every commit across a killed process and needs no sync per commit.
-    if (!db->open() || !db->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL") || !migrate(*db))
+    if (!db->open() || !db->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL") || !migrate(*db)) {
+        m_broken = !db->busy();
         return false;
+    }
     m_db = std::move(db);
     return true;
 }
 
 bool StudyLog::flush() {
+    m_broken = false;
     if (!connect())
         return false;
     bool ok = m_db->exec("BEGIN IMMEDIATE");
@@ -147,9 +153,45 @@ bool StudyLog::flush() {
         m_queue.clear();
         return true;
     }
+    m_broken = !m_db->busy();
     m_db->exec("ROLLBACK");
     m_db.reset(); // opened afresh next time, in case the file was replaced or repaired
     return false;
+}
+
+namespace {
+
+// Never over another file: a second restart on one day takes "-2", then "-3", ….
+std::optional<std::filesystem::path> renameAside(const std::filesystem::path& file, const DateTime& today) {
+    const std::string stem = file.stem().string() + "-" + isoDate(today);
+    const std::string extension = file.extension().string();
+    for (int n = 1; n < 1000; ++n) {
+        std::filesystem::path aside = file;
+        aside.replace_filename(stem + (n > 1 ? "-" + std::to_string(n) : "") + extension);
+        if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0)
+            return aside;
+        if (errno != EEXIST)
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::filesystem::path> startNewStudyLog(const std::filesystem::path& file,
+                                                      const DateTime& today) {
+    const auto aside = renameAside(file, today);
+    if (!aside)
+        return std::nullopt;
+    // The WAL files belong to the old file: left behind, they would be read into the new one.
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::error_code ec;
+        std::filesystem::rename(file.string() + suffix, aside->string() + suffix, ec);
+    }
+    StudyLog fresh(file);
+    if (!fresh.record(std::nullopt, {}))
+        return std::nullopt;
+    return aside;
 }
 
 LogContents readStudyLog(const std::filesystem::path& file) {

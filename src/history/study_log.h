@@ -46,6 +46,9 @@ public:
     // False when the write failed; it then stays queued.
     bool record(std::optional<DayEntry> day, std::vector<LoggedLesson> lessons);
     std::size_t queued() const { return m_queue.size(); }
+    // The last write failed for another reason than a busy file: damaged, unwritable, not a file.
+    bool broken() const { return m_broken; }
+    const std::filesystem::path& file() const { return m_file; }
 
 private:
     struct Write {
@@ -58,6 +61,7 @@ private:
     std::filesystem::path m_file;
     std::unique_ptr<SqliteDb> m_db;
     std::vector<Write> m_queue;
+    bool m_broken = false;
 };
 
 // A lesson as the statistics see it.
@@ -73,6 +77,12 @@ struct LogContents {
     State state = State::Ready;
     std::vector<LessonRow> lessons;
 };
+
+// "重新开始记录": the file in the log's place (and its WAL files) is renamed aside with the day's date,
+// never removed, and an empty log is created. The name it now has, or nothing when it could not be
+// moved or the new log not be made.
+std::optional<std::filesystem::path> startNewStudyLog(const std::filesystem::path& file,
+                                                      const DateTime& today);
 
 // Every lesson of the log. A missing file is an empty log; a file that is no database, or one
 // written by a newer version of the program, is reported and left untouched.

@@ -43,6 +43,12 @@ long long StudyDays::longestRun() const {
     return longest;
 }
 
+std::optional<long long> StudyDays::firstDay() const {
+    if (m_seconds.empty())
+        return std::nullopt;
+    return m_seconds.begin()->first;
+}
+
 long long StudyDays::minutesBetween(long long from, long long to) const {
     long long seconds = 0;
     for (auto it = m_seconds.lower_bound(from); it != m_seconds.end() && it->first <= to; ++it)

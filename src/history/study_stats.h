@@ -5,6 +5,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ public:
     // Studied days in a row up to today, or up to yesterday while today has no lesson yet.
     long long currentRun(long long today) const;
     long long longestRun() const;
+    // The first day that holds a lesson.
+    std::optional<long long> firstDay() const;
     WeekComparison compareWeeks(long long today) const;
     // Average minutes per weekday over the days from `from` to `to`, Monday first.
     std::array<double, 7> weekdayAverages(long long from, long long to) const;

@@ -2,7 +2,9 @@
 #include "countdown/countdown_keys.h"
 #include "settings/gb18030.h"
 #include "settings/ini_file.h"
+#include "support/berlin_time.h"
 #include "support/doubles.h"
+#include "support/fake_clock.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -73,7 +75,7 @@ TEST(ComputeTime, ShowsTheMessagesAsBoxesAndReportsFailure) {
 class StoredCountdown : public ::testing::Test {
 protected:
     std::string key(const SettingKey& k) const { return ReadSetting(ok, k.section, k.name, "?"); }
-    CountdownReading at(const DateTime& now) const { return readCountdown(ok, now); }
+    CountdownReading at(const DateTime& now) const { return readCountdown(ok, test::FakeClock(now)); }
 
     test::TempFolder dir;
     std::filesystem::path ok = dir / "ok.ini";
@@ -114,6 +116,31 @@ TEST_F(StoredCountdown, WritesTheStripTextOfEachUnitByTruncation) {
     };
     for (const TextCase& c : cases) {
         SaveDownTime(ok, inputs(c.unit, start, c.end));
+        const CountdownReading r = at(c.now);
+        EXPECT_FALSE(r.ended) << c.what;
+        EXPECT_EQ(r.text, c.text) << c.what;
+    }
+}
+
+// Remaining time is absolute: the night the clocks change has 23 or 25 hours.
+TEST_F(StoredCountdown, CountsAbsoluteSecondsAcrossADaylightSavingChange) {
+    test::BerlinTime berlin;
+    const TextCase cases[] = {
+        {"spring, in hours", 1, {2026, 3, 29, 1, 59, 59}, {2026, 3, 29, 11, 59, 59}, "距自考还有：0天 9小时"},
+        {"spring, in seconds",
+         3,
+         {2026, 3, 28, 12, 0, 0},
+         {2026, 3, 29, 12, 0, 0},
+         "距自考还有：0 天 23 小时 0 分 0 秒"},
+        {"autumn, in minutes",
+         2,
+         {2026, 10, 25, 0, 0, 0},
+         {2026, 10, 26, 0, 0, 0},
+         "距自考还有：1 天 1 小时 0 分种"},
+        {"autumn, calendar days", 0, {2026, 10, 24, 12, 0, 0}, {2026, 10, 26, 0, 0, 0}, "距自考还有：2 天"},
+    };
+    for (const TextCase& c : cases) {
+        SaveDownTime(ok, inputs(c.unit, {2026, 3, 1}, c.end));
         const CountdownReading r = at(c.now);
         EXPECT_FALSE(r.ended) << c.what;
         EXPECT_EQ(r.text, c.text) << c.what;

@@ -1,4 +1,5 @@
 #include "engine_fixture.h"
+#include "support/berlin_time.h"
 
 #include <gtest/gtest.h>
 
@@ -362,29 +363,22 @@ TEST_F(LessonEngineTest, ABoundaryCrossedByALateTickRingsOnce) {
     }
 }
 
+// An NTP correction just after a boundary sets the clock back into the phase before it: that phase
+// and the one after it were announced in this day already, so nothing rings again.
+TEST_F(LessonEngineTest, AClockStepBackAfterABoundaryRingsNothing) {
+    ASSERT_TRUE(start());
+    runUntil(at(8, 45, 2));
+    for (int i = 0; i < 10; ++i) {
+        clock.set(at(8, 44, 58));
+        runUntil(at(8, 45, 2));
+    }
+    runUntil(at(8, 56, 0));
+    EXPECT_EQ(said.log, (Log{"8:00:02 上1", "8:45:01 下1", "8:55:01 上2"}));
+}
+
 // The day counts absolute seconds: a daylight-saving change moves the clock, not the day.
-class BerlinTime {
-public:
-    BerlinTime() {
-        if (const char* tz = std::getenv("TZ"))
-            m_old = tz;
-        setenv("TZ", "Europe/Berlin", 1);
-        tzset();
-    }
-    ~BerlinTime() {
-        if (m_old)
-            setenv("TZ", m_old->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    std::optional<std::string> m_old;
-};
-
 TEST_F(LessonEngineTest, DaylightSavingChangesMoveNoBell) {
-    BerlinTime berlin;
+    test::BerlinTime berlin;
     struct Case {
         const char* name;
         DateTime start, end;

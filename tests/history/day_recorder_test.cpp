@@ -1,9 +1,13 @@
 #include "history/day_recorder.h"
 #include "log_fixture.h"
 #include "plan/plan_store.h"
+#include "support/doubles.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
 
 namespace qc {
 namespace {
@@ -23,6 +27,7 @@ protected:
 
     test::TempFolder dir;
     std::filesystem::path file = dir / "StudyLog.db";
+    test::RecordingNotifier notifier;
 };
 
 TEST_F(DayRecorderTest, ADayWithAPauseAndAResumeAfterARestart) {
@@ -34,7 +39,7 @@ TEST_F(DayRecorderTest, ADayWithAPauseAndAResumeAfterARestart) {
     const DateTime start{2003, 5, 6, 8, 0, 0};
     {
         StudyLog log(file);
-        DayRecorder recorder(log, dir / "ok.ini");
+        DayRecorder recorder(log, dir / "ok.ini", notifier);
         turn(recorder, DayTurn::Started, start, 0);
         turn(recorder, DayTurn::PhaseChanged, start, 1);
         turn(recorder, DayTurn::Paused, start, 1200);
@@ -42,7 +47,7 @@ TEST_F(DayRecorderTest, ADayWithAPauseAndAResumeAfterARestart) {
         turn(recorder, DayTurn::PhaseChanged, start, 3300, 600);
     } // the program ends; the day goes on in ok.ini
     StudyLog log(file);
-    DayRecorder recorder(log, dir / "ok.ini");
+    DayRecorder recorder(log, dir / "ok.ini", notifier);
     turn(recorder, DayTurn::Resumed, start, 6000, 600);
     turn(recorder, DayTurn::Stopped, start, 6600, 600);
     EXPECT_EQ(lessonsOf(file), (std::vector<std::string>{
@@ -60,7 +65,7 @@ TEST_F(DayRecorderTest, ADayWithAPauseAndAResumeAfterARestart) {
 
 TEST_F(DayRecorderTest, ALessonCountsOnTheDateItBegan) {
     StudyLog log(file);
-    DayRecorder recorder(log, dir / "ok.ini");
+    DayRecorder recorder(log, dir / "ok.ini", notifier);
     const DateTime lateStart{2003, 5, 6, 23, 30, 0};
     turn(recorder, DayTurn::Ended, lateStart, 3 * 55 * 60);
     EXPECT_EQ(lessonsOf(file), (std::vector<std::string>{
@@ -72,11 +77,47 @@ TEST_F(DayRecorderTest, ALessonCountsOnTheDateItBegan) {
 
 TEST_F(DayRecorderTest, AClockSetBackBeforeTheStartLogsNoLesson) {
     StudyLog log(file);
-    DayRecorder recorder(log, dir / "ok.ini");
+    DayRecorder recorder(log, dir / "ok.ini", notifier);
     const DateTime start{2003, 5, 6, 8, 0, 0};
     turn(recorder, DayTurn::Paused, start, -90);
     EXPECT_TRUE(lessonsOf(file).empty());
     EXPECT_EQ(eventsOf(file).size(), 1u);
+}
+
+// Lessons that cannot be stored wait in memory: the user hears of it once per run, with the file's
+// name, and a file that is only busy is tried again without a word.
+TEST_F(DayRecorderTest, AFileThatCannotBeWrittenIsToldOncePerRun) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> spoil;
+        std::size_t notices;
+    };
+    const Case cases[] = {
+        {"damaged", [](const std::filesystem::path& f) { test::writeBytes(f, "not a database"); }, 1},
+        {"a folder", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); }, 1},
+        {"busy", [](const std::filesystem::path&) {}, 0},
+    };
+    for (const Case& c : cases) {
+        test::TempFolder here;
+        const auto db = here / "StudyLog.db";
+        c.spoil(db);
+        StudyLog log(db);
+        test::RecordingNotifier told;
+        DayRecorder recorder(log, here / "ok.ini", told);
+        std::optional<SqliteDb> other;
+        if (c.notices == 0) {
+            other.emplace(db, SqliteDb::Mode::ReadWrite);
+            ASSERT_TRUE(other->exec("PRAGMA journal_mode = WAL; BEGIN EXCLUSIVE; CREATE TABLE t(x)"));
+        }
+        const DateTime start{2003, 5, 6, 8, 0, 0};
+        for (long long s : {60, 120, 180})
+            recorder.dayTurned(DayTurn::PhaseChanged, {start, addSeconds(start, s), kLengths, s});
+        ASSERT_EQ(told.notices.size(), c.notices) << c.what;
+        EXPECT_EQ(log.queued(), 3u) << c.what;
+        if (c.notices) {
+            EXPECT_EQ(told.notices[0].message, "无法保存学习记录文件：" + db.string()) << c.what;
+        }
+    }
 }
 
 } // namespace

@@ -16,7 +16,7 @@ namespace {
 // One run of the program: its log, its recorder and its engine.
 struct ProgramRun {
     ProgramRun(const ProgramFolder& folder, const Clock& clock)
-        : log(folder.dataFile(kStudyLogFile)), recorder(log, folder.okIni()),
+        : log(folder.dataFile(kStudyLogFile)), recorder(log, folder.okIni(), notifier),
           engine(folder, clock, bells, notifier, prompter) {
         engine.setDayListener(recorder);
     }
@@ -82,6 +82,75 @@ TEST_F(EngineLogTest, TheEndOfTheDayLogsEveryLessonWhole) {
               (std::vector<std::string>{"1|2700", "2|2700"}));
     EXPECT_EQ(test::rowsOf(file, "SELECT kind FROM day_events ORDER BY id", 1),
               (std::vector<std::string>{"started", "ended"}));
+}
+
+// A day of 3 × 45 min from 8:00, the program ended at 9:10, 15 minutes into lesson 2, then picked up
+// again or not: lesson 2 keeps its 15 minutes, and the day ends with the same totals either way.
+TEST_F(EngineLogTest, EveryEndOfTheProgramKeepsTheLessonUnderWay) {
+    using Rows = std::vector<std::string>;
+    const Rows whole{"1|2700", "2|2700", "3|2700"};
+    struct Case {
+        const char* what;
+        bool paused;        // at the end of the program
+        DateTime resumedAt; // and run on to 11:30
+        Rows after;
+    };
+    const Case cases[] = {
+        {"resumed at 10:00", false, {2003, 5, 6, 10, 0, 0}, whole},
+        {"resumed after the day's end", false, {2003, 5, 6, 11, 0, 0}, whole},
+        {"paused, resumed after the day's end", true, {2003, 5, 6, 11, 0, 0}, whole},
+    };
+    for (const Case& c : cases) {
+        test::TempFolder here;
+        const ProgramFolder place{here.path()};
+        clock.set({2003, 5, 6, 8, 0, 0});
+        run = std::make_unique<ProgramRun>(place, clock);
+        ASSERT_TRUE(run->engine.start({"3", "45", "10"}));
+        runUntil({2003, 5, 6, 9, 10, 0});
+        if (c.paused)
+            run->engine.pause();
+        run->engine.saveAtExit();
+        const auto db = place.dataFile(kStudyLogFile);
+        EXPECT_EQ(test::rowsOf(db, "SELECT lesson, seconds FROM lessons ORDER BY lesson", 2),
+                  (Rows{"1|2700", "2|900"}))
+            << c.what;
+        run = std::make_unique<ProgramRun>(place, clock);
+        clock.set(c.resumedAt);
+        run->engine.resume();
+        runUntil({2003, 5, 6, 11, 30, 0});
+        run->engine.stop();
+        EXPECT_EQ(test::rowsOf(db, "SELECT lesson, seconds FROM lessons ORDER BY lesson", 2), c.after)
+            << c.what;
+    }
+}
+
+// The tray stops the engine's tick: ending the program from there still counts the time since.
+TEST_F(EngineLogTest, EndingFromTheTrayCountsTheTimeSinceTheLastTick) {
+    ASSERT_TRUE(run->engine.start({"3", "45", "10"}));
+    runUntil({2003, 5, 6, 8, 10, 0});
+    run->engine.timerOff();
+    clock.set({2003, 5, 6, 8, 30, 0});
+    run->engine.saveAtExit();
+    EXPECT_EQ(test::rowsOf(folder.dataFile(kStudyLogFile), "SELECT lesson, seconds FROM lessons", 2),
+              std::vector<std::string>{"1|1800"});
+}
+
+// A second that turns while the day is stored: the log hears of the start moment ok.ini holds.
+TEST_F(EngineLogTest, ADayStartedAcrossASecondIsOneDay) {
+    class TurningClock final : public Clock {
+    public:
+        DateTime now() const override { return localOfEpoch(epochSeconds()); }
+        long long epochSeconds() const override { return m_epoch++; }
+        std::uint32_t milliseconds() const override { return 0; }
+
+    private:
+        mutable long long m_epoch = epochOfLocal({2003, 5, 6, 9, 1, 18});
+    } turning;
+    run = std::make_unique<ProgramRun>(folder, turning);
+    ASSERT_TRUE(run->engine.start({"3", "45", "10"}));
+    ASSERT_TRUE(run->engine.resume());
+    EXPECT_EQ(test::rowsOf(folder.dataFile(kStudyLogFile), "SELECT start FROM days", 1),
+              std::vector<std::string>{"2003-05-06 09:01:18"});
 }
 
 } // namespace

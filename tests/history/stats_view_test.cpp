@@ -26,12 +26,31 @@ TEST(StatsView, ShowsTheLastDaysRunsWeeksAndSubjects) {
     EXPECT_EQ(view.longestRun, "最长连续 3 天");
     EXPECT_EQ(view.weeks, "本周 120 分钟，上周 180 分钟");
     EXPECT_EQ(view.subjects, "各科：数学 135 分钟，语文 120 分钟，计划外 45 分钟");
-    EXPECT_EQ(view.weekdays, "近 11 周每天平均（一至日）：4、4、8、0、0、0、0 分钟");
+    EXPECT_EQ(view.weekdays, "近 1 周每天平均（一至日）：45、45、90、0、0、0、0 分钟");
     ASSERT_EQ(view.heat.size(), 84u);
     EXPECT_EQ(view.heat.front().label, "2/24"); // the Monday eleven weeks before this one
     EXPECT_EQ(view.heat[79].minutes, 30);       // today, the Wednesday of the last week
     EXPECT_FALSE(view.heat[79].future);
     EXPECT_TRUE(view.heat[80].future);
+}
+
+// Weeks before the first lesson are no weeks of study.
+TEST(StatsView, WeekdaysAverageOverTheWeeksSinceTheFirstLesson) {
+    const struct {
+        const char* what;
+        long long firstDay;
+        const char* weekdays;
+    } cases[] = {
+        {"30 days", day(4, 14), "近 4 周每天平均（一至日）：360、360、360、360、360、360、360 分钟"},
+        {"a year", day(1, 1) - 365, "近 11 周每天平均（一至日）：360、360、360、360、360、360、360 分钟"},
+        {"this week only", day(5, 12), "每天平均（一至日）：本周以前暂无记录"},
+    };
+    for (const auto& c : cases) {
+        LogContents log;
+        for (long long d = c.firstDay; d <= day(5, 14); ++d)
+            log.lessons.push_back({d, 360 * 60, "语文"});
+        EXPECT_EQ(statsView(log, kToday).weekdays, c.weekdays) << c.what;
+    }
 }
 
 TEST(StatsView, AnEmptyLogShowsNoughts) {

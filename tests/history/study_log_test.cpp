@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <sys/stat.h>
+
 namespace qc {
 namespace {
 
@@ -73,6 +77,31 @@ TEST_F(StudyLogTest, AFileThatIsNoDatabaseIsReportedAndLeftAsItIs) {
     EXPECT_EQ(readStudyLog(file).state, LogContents::State::Unreadable);
 }
 
+// Opening a FIFO for reading waits for a writer: only a regular file is ever handed to SQLite.
+TEST_F(StudyLogTest, SomethingOtherThanAFileIsReportedAndLeftAsItIs) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        fs::file_type type;
+    };
+    const Case cases[] = {
+        {"FIFO", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, fs::file_type::fifo},
+        {"folder", [](const fs::path& p) { fs::create_directory(p); }, fs::file_type::directory},
+        {"device", [](const fs::path& p) { fs::create_symlink("/dev/null", p); }, fs::file_type::character},
+    };
+    for (const Case& c : cases) {
+        test::TempFolder here;
+        const fs::path db = here / "StudyLog.db";
+        c.make(db);
+        StudyLog log(db);
+        EXPECT_FALSE(log.record(DayEntry{DayEvent::Started, kDay, kDay}, {lesson(1, 60)})) << c.what;
+        EXPECT_EQ(readStudyLog(db).state, LogContents::State::Unreadable) << c.what;
+        EXPECT_EQ(fs::status(db).type(), c.type) << c.what;
+        EXPECT_FALSE(fs::exists(here / "StudyLog.db-wal")) << c.what;
+    }
+}
+
 TEST_F(StudyLogTest, ALogOfANewerVersionIsNeitherWrittenNorRead) {
     {
         SqliteDb newer(file, SqliteDb::Mode::ReadWrite);
@@ -82,6 +111,23 @@ TEST_F(StudyLogTest, ALogOfANewerVersionIsNeitherWrittenNorRead) {
     EXPECT_FALSE(log.record(DayEntry{DayEvent::Started, kDay, kDay}, {}));
     EXPECT_EQ(readStudyLog(file).state, LogContents::State::Newer);
     EXPECT_EQ(rowsOf(file, "PRAGMA user_version", 1), std::vector<std::string>{"7"});
+}
+
+TEST_F(StudyLogTest, ANewLogSetsTheOldFileAsideWithItsWalAndNeverOverAnother) {
+    const DateTime today{2003, 5, 14, 20, 0, 0};
+    test::writeBytes(file, "first");
+    test::writeBytes(dir / "StudyLog.db-wal", "its wal");
+    EXPECT_EQ(startNewStudyLog(file, today), dir / "StudyLog-2003-05-14.db");
+    EXPECT_EQ(test::readBytes(dir / "StudyLog-2003-05-14.db-wal"), "its wal");
+    EXPECT_EQ(readStudyLog(file).state, LogContents::State::Ready);
+    {
+        StudyLog log(file);
+        ASSERT_TRUE(log.record(DayEntry{DayEvent::Started, kDay, kDay}, {lesson(1, 60)}));
+    }
+    EXPECT_EQ(startNewStudyLog(file, today), dir / "StudyLog-2003-05-14-2.db");
+    EXPECT_EQ(test::readBytes(dir / "StudyLog-2003-05-14.db"), "first");
+    EXPECT_EQ(readStudyLog(dir / "StudyLog-2003-05-14-2.db").lessons.size(), 1u);
+    EXPECT_TRUE(readStudyLog(file).lessons.empty());
 }
 
 TEST_F(StudyLogTest, AMissingFileIsAnEmptyLog) {

@@ -23,7 +23,7 @@ StudyStatsWindow::StudyStatsWindow(const ProgramFolder& folder, const Clock& clo
     buildTitle();
     const StatsView view = statsView(readStudyLog(folder.dataFile(kStudyLogFile)), clock.now());
     if (!view.message.empty()) {
-        figure("Label8", twRect(360, 2400, 8280, 600), view.message)->setAlignment(Qt::AlignCenter);
+        buildMessage(view, folder.dataFile(kStudyLogFile), clock);
         return;
     }
     buildChart(view);
@@ -48,6 +48,22 @@ void StudyStatsWindow::buildTitle() {
     button->setGeometry(twRect(7560, 6690, 1215, 315));
     button->setCursor(programCursor(folder()));
     connect(button, &QPushButton::clicked, this, &StudyStatsWindow::reject);
+}
+
+void StudyStatsWindow::buildMessage(const StatsView& view, const std::filesystem::path& file,
+                                    const Clock& clock) {
+    auto* message = figure("Label8", twRect(360, 2400, 8280, 600), view.message);
+    message->setAlignment(Qt::AlignCenter);
+    if (!view.offerRestart)
+        return;
+    auto* restart =
+        placed<QPushButton>(this, qs("Command2"), qs("重新开始记录"), twRect(3780, 3240, 1440, 375));
+    restart->setCursor(programCursor(folder()));
+    connect(restart, &QPushButton::clicked, this, [message, restart, file, &clock] {
+        const auto aside = startNewStudyLog(file, clock.now());
+        message->setText(qs(restartText(aside, file)));
+        restart->setVisible(!aside);
+    });
 }
 
 void StudyStatsWindow::buildChart(const StatsView& view) {

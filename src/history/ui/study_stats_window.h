@@ -4,6 +4,7 @@
 // subject, and twelve weeks as a calendar heat view.
 #include "chrome/ui/skinned_window.h"
 
+#include <filesystem>
 #include <string>
 
 class QLabel;
@@ -24,6 +25,7 @@ public:
 
 private:
     void buildTitle();
+    void buildMessage(const StatsView& view, const std::filesystem::path& file, const Clock& clock);
     void buildChart(const StatsView& view);
     void buildFigures(const StatsView& view);
     void buildHeat(const StatsView& view);

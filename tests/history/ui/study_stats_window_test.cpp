@@ -2,6 +2,7 @@
 #include "history/ui/day_bars_view.h"
 #include "history/ui/study_stats_window.h"
 
+#include "history/sqlite_db.h"
 #include "history/study_log.h"
 #include "support/fake_clock.h"
 #include "support/qt_print.h"
@@ -72,6 +73,30 @@ TEST_F(StudyStatsWindowTest, AnUnreadableLogIsSaidInsteadOfTheFigures) {
     EXPECT_EQ(text("Label8"), qs("学习记录文件 StudyLog.db 无法读取，统计暂不能显示。"));
     EXPECT_EQ(window->findChild<DayBarsView*>(qs("Chart1")), nullptr);
     EXPECT_EQ(test::readBytes(folder.dataFile(kStudyLogFile)), "scribbles");
+}
+
+TEST_F(StudyStatsWindowTest, RestartingTheLogKeepsTheDamagedFileUnderTheDate) {
+    const auto file = folder.dataFile(kStudyLogFile);
+    test::writeBytes(file, "scribbles");
+    open();
+    auto* restart = find<QPushButton>("Command2");
+    ASSERT_NE(restart, nullptr);
+    EXPECT_EQ(restart->text(), qs("重新开始记录"));
+    QTest::mouseClick(restart, Qt::LeftButton);
+    EXPECT_EQ(test::readBytes(dir / "StudyLog-2003-05-14.db"), "scribbles");
+    EXPECT_EQ(readStudyLog(file).state, LogContents::State::Ready);
+    EXPECT_EQ(text("Label8"),
+              qs("原来的记录文件已改名为 StudyLog-2003-05-14.db 留存，新的学习记录已经开始。"));
+    EXPECT_FALSE(restart->isVisible());
+}
+
+TEST_F(StudyStatsWindowTest, ALogOfANewerVersionIsNotOfferedARestart) {
+    {
+        SqliteDb newer(folder.dataFile(kStudyLogFile), SqliteDb::Mode::ReadWrite);
+        newer.exec("PRAGMA user_version = 7");
+    }
+    open();
+    EXPECT_EQ(window->findChild<QPushButton*>(qs("Command2")), nullptr);
 }
 
 TEST_F(StudyStatsWindowTest, TheCloseButtonClosesIt) {
