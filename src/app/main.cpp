@@ -27,6 +27,7 @@
 #include "engine/lesson_engine.h"
 #include "help/ui/help_window.h"
 #include "history/day_recorder.h"
+#include "history/today_goal.h"
 #include "history/ui/study_stats_window.h"
 #include "plan/plan_day.h"
 #include "plan/ui/plan_chooser_window.h"
@@ -145,7 +146,12 @@ int main(int argc, char** argv) {
     for (const auto& [button, open] : row)
         window.setOpener(button, open);
     qc::TodayPlan today(folder.okIni(), clock);
-    window.setTodayPlan([&today] { return today.text(); });
+    // The daily goal's count, once the user set a goal and today has a lesson, before the plan.
+    qc::TodayGoal goal(folder.dataFile(qc::kStudyLogFile), clock);
+    window.setTodayPlan([&today, &goal] {
+        const std::string& lessons = goal.text();
+        return lessons.empty() ? today.text() : lessons;
+    });
     window.show();
     const auto setProgramIcon = [&app, &folder] {
         app.setWindowIcon(QIcon(qc::programFile(folder, "skin/window.png")));

@@ -1,5 +1,5 @@
 #pragma once
-// One day of the statistics: its date as shown and the minutes studied on it.
+// One day of the statistics: its date as shown and what was studied on it.
 #include <string>
 
 namespace qc {
@@ -7,12 +7,12 @@ namespace qc {
 struct DayMinutes {
     std::string label; // "5/6"
     long long minutes = 0;
-    bool future = false; // after today: a clock set back, or the rest of this week
+    bool future = false;   // after today: a clock set back, or the rest of this week
+    long long lessons = 0; // completed
+    bool marked = false;   // its date is written under its bar: a Monday or the 1st
 };
 
-// "5/6 45 分钟": how a day is read out to a screen reader.
-inline std::string spokenDay(const DayMinutes& day) {
-    return day.label + " " + std::to_string(day.minutes) + " 分钟";
-}
+// "5/6：1 小时 30 分，2 节": how a day is read out to a screen reader.
+std::string spokenDay(const DayMinutes& day);
 
 } // namespace qc

@@ -73,7 +73,7 @@ std::vector<LoggedLesson> DayRecorder::lessonsSoFar(const DayMoment& moment) {
             const auto planned = plannedDay(m_okIni, start);
             subjects[date] = planned ? planned->subject : std::string();
         }
-        lessons.push_back({moment.dayStart, n, start, studied, subjects[date]});
+        lessons.push_back({moment.dayStart, n, start, studied, subjects[date], span});
         if (studied == span && n == m_whole + 1)
             m_whole = n;
     }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace qc {
 
@@ -11,19 +12,31 @@ namespace {
 
 constexpr const char* kUnreadable = "学习记录文件 StudyLog.db 无法读取，统计暂不能显示。";
 constexpr const char* kNewer = "学习记录文件由较新版本的晴窗书院写成，统计暂不能显示。";
+constexpr const char* kEmpty = "点“开始”上课后，这里会记下每天的学习时间。";
 
-std::string minutesText(long long minutes) {
-    return std::to_string(minutes) + " 分钟";
+long long dayOf(const DateTime& t) {
+    return dayNumber(t.year, t.month, t.day);
 }
 
 std::vector<DayMinutes> daysOf(const StudyDays& days, long long from, long long to, long long today) {
     std::vector<DayMinutes> result;
     for (long long day = from; day <= to; ++day) {
         const DateTime date = fromDayNumber(day);
-        result.push_back(
-            {std::to_string(date.month) + "/" + std::to_string(date.day), days.minutesOn(day), day > today});
+        result.push_back({std::to_string(date.month) + "/" + std::to_string(date.day), days.minutesOn(day),
+                          day > today, days.completedOn(day), date.day == 1 || day == mondayOf(day)});
     }
     return result;
+}
+
+std::vector<std::string> monthsOf(long long firstMonday, int weeks) {
+    std::vector<std::string> months;
+    for (int week = 0; week < weeks; ++week) {
+        const long long monday = firstMonday + 7LL * week;
+        const DateTime sunday = fromDayNumber(monday + 6);
+        const bool begins = week == 0 || sunday.day <= 7; // the week holds the month's 1st
+        months.push_back(begins ? std::to_string(sunday.month) + "月" : "");
+    }
+    return months;
 }
 
 // Over the whole weeks before this one, but not the days before the first lesson: a log begun a
@@ -40,44 +53,92 @@ std::string weekdaysText(const StudyDays& days, long long from, long long to) {
     return text + " 分钟";
 }
 
-std::string subjectsText(const std::vector<LessonRow>& rows) {
-    std::string text = "各科：";
-    const auto subjects = minutesPerSubject(rows);
-    for (std::size_t i = 0; i < subjects.size(); ++i) {
-        const std::string& name = subjects[i].subject.empty() ? "计划外" : subjects[i].subject;
-        text += (i ? "，" : "") + name + " " + minutesText(subjects[i].minutes);
-    }
-    return subjects.empty() ? text + "暂无记录" : text;
+std::vector<std::string> subjectLines(const std::vector<LessonRow>& rows, long long from) {
+    std::vector<std::string> lines;
+    for (const SubjectMinutes& s : minutesPerSubject(rows, from))
+        lines.push_back((s.subject.empty() ? "计划外" : s.subject) + "　" + durationText(s.minutes));
+    if (lines.empty())
+        lines.push_back("暂无记录");
+    return lines;
+}
+
+std::string lessonsText(long long lessons) {
+    return "完成 " + std::to_string(lessons) + " 节";
 }
 
 } // namespace
 
-std::string restartText(const std::optional<std::filesystem::path>& aside,
-                        const std::filesystem::path& file) {
-    if (!aside)
-        return "无法移走学习记录文件：" + file.string();
-    return "原来的记录文件已改名为 " + aside->filename().string() + " 留存，新的学习记录已经开始。";
+std::string durationText(long long minutes) {
+    if (minutes < 60)
+        return std::to_string(minutes) + " 分钟";
+    return std::to_string(minutes / 60) + " 小时 " + std::to_string(minutes % 60) + " 分";
 }
 
-StatsView statsView(const LogContents& log, const DateTime& now) {
+std::string spokenDay(const DayMinutes& day) {
+    return day.label + "：" + durationText(day.minutes) + "，" + std::to_string(day.lessons) + " 节";
+}
+
+int heatLevel(long long minutes) {
+    if (minutes <= 0)
+        return 0;
+    if (minutes < 60)
+        return 1;
+    if (minutes < 180)
+        return 2;
+    return minutes < 300 ? 3 : 4;
+}
+
+StatsView statsView(const LogContents& log, const DateTime& now, const DailyGoal& goal) {
     StatsView view;
     if (log.state != LogContents::State::Ready) {
         view.message = log.state == LogContents::State::Newer ? kNewer : kUnreadable;
         view.offerRestart = log.state == LogContents::State::Unreadable;
         return view;
     }
+    if (log.lessons.empty()) {
+        view.message = kEmpty;
+        return view;
+    }
     const StudyDays days(log.lessons);
-    const long long today = dayNumber(now.year, now.month, now.day);
-    const long long heatFrom = mondayOf(today) - 7 * (kHeatWeeks - 1);
+    const long long today = dayOf(now);
+    const long long monday = mondayOf(today);
+    const long long heatFrom = monday - 7 * (kHeatWeeks - 1);
     view.lastDays = daysOf(days, today - (kChartDays - 1), today, today);
+    if (goal.lessons > 0 && goal.lessonMinutes > 0)
+        view.goalMinutes = std::llround(static_cast<double>(goal.lessons) * goal.lessonMinutes);
+    view.today = "今天 " + durationText(days.minutesOn(today)) + "，" + lessonsText(days.completedOn(today));
     view.currentRun = "连续学习 " + std::to_string(days.currentRun(today)) + " 天";
     view.longestRun = "最长连续 " + std::to_string(days.longestRun()) + " 天";
-    const auto weeks = days.compareWeeks(today);
-    view.weeks = "本周 " + minutesText(weeks.thisWeek) + "，上周 " + minutesText(weeks.lastWeek);
-    view.weekdays = weekdaysText(days, heatFrom, mondayOf(today) - 1);
-    view.subjects = subjectsText(log.lessons);
-    view.heat = daysOf(days, heatFrom, mondayOf(today) + 6, today);
+    if (goal.lessons > 0)
+        view.goalRuns = "连续达标 " + std::to_string(days.currentRun(today, goal.lessons)) + " 天，最长 " +
+                        std::to_string(days.longestRun(goal.lessons)) + " 天";
+    const WeekComparison weeks = days.compareWeeks(today);
+    view.weeks = "本周 " + durationText(weeks.thisWeek) + "，" +
+                 lessonsText(days.completedBetween(monday, monday + 6)) + "；上周 " +
+                 durationText(weeks.lastWeek);
+    view.weekdays = weekdaysText(days, heatFrom, monday - 1);
+    const long long from[] = {monday, today - (kChartDays - 1), std::numeric_limits<long long>::min()};
+    for (std::size_t period = 0; period < view.subjects.size(); ++period)
+        view.subjects[period] = subjectLines(log.lessons, from[period]);
+    view.heat = daysOf(days, heatFrom, monday + 6, today);
+    view.heatMonths = monthsOf(heatFrom, kHeatWeeks);
     return view;
+}
+
+std::string goalStatus(const LogContents& log, const DateTime& now) {
+    if (!log.dailyGoal || *log.dailyGoal <= 0)
+        return {};
+    const long long done = StudyDays(log.lessons).completedOn(dayOf(now));
+    if (done == 0)
+        return {};
+    return "今天已学 " + std::to_string(done) + "/" + std::to_string(*log.dailyGoal) + " 节";
+}
+
+std::string restartText(const std::optional<std::filesystem::path>& aside,
+                        const std::filesystem::path& file) {
+    if (!aside)
+        return "无法移走学习记录文件：" + file.string();
+    return "原来的记录文件已改名为 " + aside->filename().string() + " 留存，新的学习记录已经开始。";
 }
 
 } // namespace qc

@@ -14,7 +14,7 @@ namespace qc {
 namespace {
 
 // Step n turns a database of user_version n into one of version n + 1. Steps are only ever added.
-constexpr std::array<std::string_view, 1> kMigrations = {
+constexpr std::array<std::string_view, 2> kMigrations = {
     R"(CREATE TABLE days (
            id INTEGER PRIMARY KEY,
            start TEXT NOT NULL UNIQUE -- the day's start moment, YYYY-MM-DD HH:MM:SS
@@ -35,7 +35,13 @@ constexpr std::array<std::string_view, 1> kMigrations = {
            PRIMARY KEY (day, lesson)
        );
        CREATE INDEX lessons_by_date ON lessons(date);)",
+    R"(ALTER TABLE lessons ADD COLUMN length INTEGER NOT NULL DEFAULT 0; -- seconds, 0: not known
+       CREATE TABLE settings (
+           name TEXT PRIMARY KEY,
+           value INTEGER NOT NULL
+       );)",
 };
+constexpr std::string_view kDailyGoal = "daily_goal";
 constexpr auto kSchemaVersion = static_cast<std::int64_t>(kMigrations.size());
 
 constexpr std::array<std::string_view, 6> kEventNames = {"started", "paused",  "continued",
@@ -99,10 +105,11 @@ bool writeDay(SqliteDb& db, const DayEntry& entry) {
 // A lesson written again keeps its longest time, so a clock set back never shortens it.
 bool writeLesson(SqliteDb& db, const LoggedLesson& lesson) {
     const auto day = dayId(db, lesson.dayStart);
-    return day && db.prepare(R"(INSERT INTO lessons(day, lesson, date, start, seconds, subject)
-                                VALUES(?1, ?2, ?3, ?4, ?5, ?6)
+    return day && db.prepare(R"(INSERT INTO lessons(day, lesson, date, start, seconds, subject, length)
+                                VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)
                                 ON CONFLICT(day, lesson) DO UPDATE SET
                                     seconds = max(seconds, excluded.seconds),
+                                    length = excluded.length,
                                     subject = CASE WHEN subject = '' THEN excluded.subject ELSE subject END)")
                       .bind(1, *day)
                       .bind(2, lesson.lesson)
@@ -110,6 +117,7 @@ bool writeLesson(SqliteDb& db, const LoggedLesson& lesson) {
                       .bind(4, isoMoment(lesson.start))
                       .bind(5, std::max(0LL, lesson.seconds))
                       .bind(6, lesson.subject)
+                      .bind(7, std::max(0LL, lesson.length))
                       .run();
 }
 
@@ -136,6 +144,13 @@ bool StudyLog::connect() {
     }
     m_db = std::move(db);
     return true;
+}
+
+bool StudyLog::setDailyGoal(long long lessons) {
+    return connect() && m_db->prepare("INSERT OR REPLACE INTO settings(name, value) VALUES(?1, ?2)")
+                            .bind(1, kDailyGoal)
+                            .bind(2, static_cast<std::int64_t>(lessons))
+                            .run();
 }
 
 bool StudyLog::flush() {
@@ -207,13 +222,24 @@ LogContents readStudyLog(const std::filesystem::path& file) {
     LogContents contents;
     if (version == 0)
         return contents;
-    auto select = db.prepare("SELECT date, seconds, subject FROM lessons");
+    // Lengths and settings came with the second version; a first-version file is read as it is.
+    const bool second = version >= 2;
+    auto select = db.prepare(second ? "SELECT date, seconds, subject, lesson, start, length FROM lessons"
+                                    : "SELECT date, seconds, subject, lesson, start, 0 FROM lessons");
     while (select.step()) {
-        if (const auto day = parseIsoDate(select.text(0)))
-            contents.lessons.push_back({*day, select.integer(1), select.text(2)});
+        const auto day = parseIsoDate(select.text(0));
+        const auto start = parseDateTime(select.text(4));
+        if (day && start)
+            contents.lessons.push_back(
+                {*day, select.integer(1), select.text(2), select.integer(3), *start, select.integer(5)});
     }
     if (select.failed())
         return {LogContents::State::Unreadable, {}};
+    if (second) {
+        auto goal = db.prepare("SELECT value FROM settings WHERE name = ?1");
+        if (goal.bind(1, kDailyGoal).step())
+            contents.dailyGoal = goal.integer(0);
+    }
     return contents;
 }
 

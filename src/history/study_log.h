@@ -32,6 +32,7 @@ struct LoggedLesson {
     DateTime start;        // when the lesson began; its date is the date it counts on
     long long seconds = 0; // studied, pauses excluded
     std::string subject;   // the plan's work of that date: a subject, "总复习", "休息日", or empty
+    long long length = 0;  // the lesson's whole length in seconds
 };
 
 class StudyLog {
@@ -46,6 +47,8 @@ public:
     // False when the write failed; it then stays queued.
     bool record(std::optional<DayEntry> day, std::vector<LoggedLesson> lessons);
     std::size_t queued() const { return m_queue.size(); }
+    // "每日目标", in lessons; stored at once, not queued.
+    bool setDailyGoal(long long lessons);
     // The last write failed for another reason than a busy file: damaged, unwritable, not a file.
     bool broken() const { return m_broken; }
     const std::filesystem::path& file() const { return m_file; }
@@ -69,13 +72,22 @@ struct LessonRow {
     long long day = 0;     // dayNumber of the date it counts on
     long long seconds = 0; // studied
     std::string subject;
+    long long lesson = 0; // its number in its day
+    DateTime start{};     // when it began
+    long long length = 0; // its whole length in seconds; 0 in a log written before lengths were kept
     bool operator==(const LessonRow&) const = default;
 };
+
+// Studied to its end; a lesson of unknown length counts as completed.
+inline bool completed(const LessonRow& row) {
+    return row.seconds >= row.length;
+}
 
 struct LogContents {
     enum class State { Ready, Unreadable, Newer };
     State state = State::Ready;
     std::vector<LessonRow> lessons;
+    std::optional<long long> dailyGoal{}; // as the user set it, or nothing
 };
 
 // "重新开始记录": the file in the log's place (and its WAL files) is renamed aside with the day's date,

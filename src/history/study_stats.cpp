@@ -5,8 +5,22 @@
 namespace qc {
 
 StudyDays::StudyDays(const std::vector<LessonRow>& rows) {
-    for (const LessonRow& row : rows)
+    for (const LessonRow& row : rows) {
         m_seconds[row.day] += std::max(0LL, row.seconds);
+        m_completed[row.day] += completed(row) ? 1 : 0;
+    }
+}
+
+long long StudyDays::completedOn(long long day) const {
+    const auto found = m_completed.find(day);
+    return found == m_completed.end() ? 0 : found->second;
+}
+
+long long StudyDays::completedBetween(long long from, long long to) const {
+    long long count = 0;
+    for (auto it = m_completed.lower_bound(from); it != m_completed.end() && it->first <= to; ++it)
+        count += it->second;
+    return count;
 }
 
 long long StudyDays::minutesOn(long long day) const {
@@ -21,20 +35,21 @@ std::vector<long long> StudyDays::minutesPerDay(long long from, long long to) co
     return minutes;
 }
 
-long long StudyDays::currentRun(long long today) const {
-    long long day = studied(today) ? today : today - 1;
+long long StudyDays::currentRun(long long today, long long goal) const {
+    long long day = counts(today, goal) ? today : today - 1;
     long long run = 0;
-    for (; studied(day); --day)
+    for (; counts(day, goal); --day)
         ++run;
     return run;
 }
 
-long long StudyDays::longestRun() const {
+long long StudyDays::longestRun(long long goal) const {
     long long longest = 0;
     long long run = 0;
     long long previous = 0;
-    for (const auto& [day, seconds] : m_seconds) {
-        if (seconds < 60)
+    for (const auto& entry : m_seconds) {
+        const long long day = entry.first;
+        if (!counts(day, goal))
             continue;
         run = run > 0 && day == previous + 1 ? run + 1 : 1;
         previous = day;
@@ -75,10 +90,12 @@ std::array<double, 7> StudyDays::weekdayAverages(long long from, long long to) c
     return averages;
 }
 
-std::vector<SubjectMinutes> minutesPerSubject(const std::vector<LessonRow>& rows) {
+std::vector<SubjectMinutes> minutesPerSubject(const std::vector<LessonRow>& rows, long long from) {
     std::map<std::string, long long> seconds;
-    for (const LessonRow& row : rows)
-        seconds[row.subject] += std::max(0LL, row.seconds);
+    for (const LessonRow& row : rows) {
+        if (row.day >= from)
+            seconds[row.subject] += std::max(0LL, row.seconds);
+    }
     std::vector<SubjectMinutes> result;
     for (const auto& [subject, total] : seconds)
         result.push_back({subject, total / 60});

@@ -4,32 +4,67 @@
 #include "chrome/ui/click_label.h"
 #include "chrome/ui/look.h"
 #include "chrome/ui/pressed_look.h"
+#include "chrome/ui/qt_path.h"
 #include "chrome/ui/widgets.h"
+#include "engine/time_keys.h"
+#include "history/log_export.h"
 #include "history/stats_view.h"
+#include "history/study_log.h"
 #include "history/ui/day_bars_view.h"
 #include "history/ui/heat_view.h"
+#include "settings/ini_file.h"
+#include "settings/number.h"
 
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 
 namespace qc {
 
+namespace {
+
+constexpr double kLessonBoxDefault = 45; // what the main window's Text1 shows before a day is stored
+
+} // namespace
+
 StudyStatsWindow::StudyStatsWindow(const ProgramFolder& folder, const Clock& clock, QWidget* parent)
-    : SkinnedWindow(folder, kWidth, kHeight, parent) {
+    : SkinnedWindow(folder, kWidth, kHeight, parent), m_clock(clock), m_file(folder.dataFile(kStudyLogFile)),
+      m_log(std::make_unique<LogContents>(readStudyLog(m_file))) {
     setObjectName(QStringLiteral("StudyStats"));
     setWindowTitle(QStringLiteral("学习统计"));
     applyMask("skin/statsmask.bmp");
     setSkin("skin/StudyStats.png", Qt::white);
+    const auto ok = folder.okIni();
+    m_defaultGoal = wholeNumber(ReadSetting(ok, timekeys::kOption));
+    m_lessonMinutes = leadingNumber(ReadSetting(ok, timekeys::kText1));
+    if (m_lessonMinutes <= 0)
+        m_lessonMinutes = kLessonBoxDefault;
+    m_chooseExport = [this] {
+        const QString chosen = QFileDialog::getSaveFileName(
+            this, QStringLiteral("导出记录"), QDir::home().filePath(QStringLiteral("学习记录.csv")),
+            QStringLiteral("CSV 文件 (*.csv)"));
+        return std::filesystem::path(QFile::encodeName(chosen).toStdString());
+    };
     buildTitle();
-    const StatsView view = statsView(readStudyLog(folder.dataFile(kStudyLogFile)), clock.now());
-    if (!view.message.empty()) {
-        buildMessage(view, folder.dataFile(kStudyLogFile), clock);
+    const StatsView first = statsView(*m_log, clock.now(), {});
+    if (!first.message.empty()) {
+        buildMessage(first);
         return;
     }
-    buildChart(view);
-    buildFigures(view);
-    buildHeat(view);
+    buildChart();
+    buildFigures();
+    buildSubjects();
+    buildHeat();
+    buildGoal();
+    render();
 }
+
+StudyStatsWindow::~StudyStatsWindow() = default;
 
 void StudyStatsWindow::buildTitle() {
     auto* title = new QLabel(QStringLiteral("学 习 统 计"), this);
@@ -50,8 +85,7 @@ void StudyStatsWindow::buildTitle() {
     connect(button, &QPushButton::clicked, this, &StudyStatsWindow::reject);
 }
 
-void StudyStatsWindow::buildMessage(const StatsView& view, const std::filesystem::path& file,
-                                    const Clock& clock) {
+void StudyStatsWindow::buildMessage(const StatsView& view) {
     auto* message = figure("Label8", twRect(360, 2400, 8280, 600), view.message);
     message->setAlignment(Qt::AlignCenter);
     if (!view.offerRestart)
@@ -59,18 +93,17 @@ void StudyStatsWindow::buildMessage(const StatsView& view, const std::filesystem
     auto* restart =
         placed<QPushButton>(this, qs("Command2"), qs("重新开始记录"), twRect(3780, 3240, 1440, 375));
     restart->setCursor(programCursor(folder()));
-    connect(restart, &QPushButton::clicked, this, [message, restart, file, &clock] {
-        const auto aside = startNewStudyLog(file, clock.now());
-        message->setText(qs(restartText(aside, file)));
+    connect(restart, &QPushButton::clicked, this, [this, message, restart] {
+        const auto aside = startNewStudyLog(m_file, m_clock.now());
+        message->setText(qs(restartText(aside, m_file)));
         restart->setVisible(!aside);
     });
 }
 
-void StudyStatsWindow::buildChart(const StatsView& view) {
-    auto* chart = new DayBarsView(this);
-    chart->setObjectName(QStringLiteral("Chart1"));
-    chart->setGeometry(twRect(180, 420, 8640, 3060));
-    chart->setDays(view.lastDays);
+void StudyStatsWindow::buildChart() {
+    m_chart = new DayBarsView(this);
+    m_chart->setObjectName(QStringLiteral("Chart1"));
+    m_chart->setGeometry(twRect(180, 420, 8640, 3060));
 }
 
 QLabel* StudyStatsWindow::figure(const char* name, const QRect& place, const std::string& text) {
@@ -79,22 +112,91 @@ QLabel* StudyStatsWindow::figure(const char* name, const QRect& place, const std
     return label;
 }
 
-void StudyStatsWindow::buildFigures(const StatsView& view) {
+void StudyStatsWindow::buildFigures() {
     const QFont large = songFont(10.5, true);
-    figure("Label3", twRect(360, 3540, 2520, 330), view.currentRun)->setFont(large);
-    figure("Label4", twRect(2940, 3540, 2520, 330), view.longestRun)->setFont(large);
-    figure("Label5", twRect(5520, 3540, 3300, 330), view.weeks)->setFont(large);
-    figure("Label6", twRect(4560, 4140, 4260, 600), view.weekdays);
-    figure("Label7", twRect(4560, 4800, 4260, 1800), view.subjects)
-        ->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_today = figure("Label10", twRect(360, 3540, 3000, 330), "");
+    m_weeks = figure("Label5", twRect(3420, 3540, 5400, 330), "");
+    m_currentRun = figure("Label3", twRect(360, 3900, 2200, 330), "");
+    m_longestRun = figure("Label4", twRect(2620, 3900, 2200, 330), "");
+    m_goalRuns = figure("Label11", twRect(4880, 3900, 3940, 330), "");
+    for (QLabel* label : {m_today, m_weeks, m_currentRun, m_longestRun, m_goalRuns})
+        label->setFont(large);
+    m_weekdays = figure("Label6", twRect(4560, 4290, 4260, 480), "");
 }
 
-void StudyStatsWindow::buildHeat(const StatsView& view) {
-    figure("Label9", twRect(360, 3960, 3900, 240), "近 12 周每天的学习");
-    auto* heat = new HeatView(this);
-    heat->setObjectName(QStringLiteral("Heat1"));
-    heat->setGeometry(twRect(360, 4260, 4000, 1920));
-    heat->setDays(view.heat);
+void StudyStatsWindow::buildSubjects() {
+    auto* caption = figure("Label7", twRect(4560, 4860, 900, 300), "各科：");
+    m_period = placed<QComboBox>(this, qs("Combo1"), twRect(5460, 4830, 1500, 330));
+    for (const char* name : kPeriodNames)
+        m_period->addItem(qs(name));
+    m_period->setAccessibleName(QStringLiteral("各科时间的范围"));
+    caption->setBuddy(m_period);
+    m_subjects = placed<QListWidget>(this, qs("List1"), twRect(4560, 5220, 4260, 1380));
+    m_subjects->setUniformItemSizes(true);
+    m_subjects->setAccessibleName(QStringLiteral("各科学习时间，按时间多少排列"));
+    connect(m_period, &QComboBox::currentIndexChanged, this, &StudyStatsWindow::renderSubjects);
+}
+
+void StudyStatsWindow::buildHeat() {
+    figure("Label9", twRect(360, 4290, 3900, 240), "近 12 周每天的学习");
+    m_heat = new HeatView(this);
+    m_heat->setObjectName(QStringLiteral("Heat1"));
+    m_heat->setGeometry(twRect(360, 4560, 4140, 2040));
+}
+
+void StudyStatsWindow::buildGoal() {
+    auto* caption = figure("Label12", twRect(360, 6720, 900, 300), "每日目标");
+    m_goal = placed<QSpinBox>(this, qs("Text1"), twRect(1260, 6690, 840, 315));
+    m_goal->setRange(0, 99);
+    m_goal->setSuffix(QStringLiteral(" 节"));
+    m_goal->setValue(
+        static_cast<int>(m_log->dailyGoal.value_or(std::clamp<long long>(m_defaultGoal, 0, 99))));
+    m_goal->setAccessibleName(QStringLiteral("每日目标（节）"));
+    caption->setBuddy(m_goal);
+    connect(m_goal, &QSpinBox::valueChanged, this, &StudyStatsWindow::setGoal);
+
+    auto* exportButton =
+        placed<QPushButton>(this, qs("Command3"), qs("导出记录"), twRect(6000, 6690, 1440, 315));
+    exportButton->setCursor(programCursor(folder()));
+    connect(exportButton, &QPushButton::clicked, this, &StudyStatsWindow::exportLog);
+    m_exported = figure("Label13", twRect(2220, 6720, 3720, 300), "");
+}
+
+void StudyStatsWindow::render() {
+    const StatsView view = statsView(*m_log, m_clock.now(), {m_goal->value(), m_lessonMinutes});
+    m_chart->setDays(view.lastDays, view.goalMinutes);
+    m_today->setText(qs(view.today));
+    m_weeks->setText(qs(view.weeks));
+    m_currentRun->setText(qs(view.currentRun));
+    m_longestRun->setText(qs(view.longestRun));
+    m_goalRuns->setText(qs(view.goalRuns));
+    m_weekdays->setText(qs(view.weekdays));
+    m_heat->setDays(view.heat, view.heatMonths);
+    m_view = std::make_unique<StatsView>(view);
+    renderSubjects();
+}
+
+void StudyStatsWindow::renderSubjects() {
+    m_subjects->clear();
+    const auto period = static_cast<std::size_t>(std::max(0, m_period->currentIndex()));
+    for (const std::string& line : m_view->subjects[period])
+        m_subjects->addItem(qs(line));
+}
+
+// Kept in the log at once; the figures that count goal days follow.
+void StudyStatsWindow::setGoal(int lessons) {
+    StudyLog log(m_file);
+    if (log.setDailyGoal(lessons))
+        m_log->dailyGoal = lessons;
+    render();
+}
+
+void StudyStatsWindow::exportLog() {
+    const std::filesystem::path file = m_chooseExport();
+    if (file.empty())
+        return;
+    const bool written = exportStudyLog(file, m_log->lessons, m_goal->value());
+    m_exported->setText(qs((written ? "已导出到 " : "无法写入文件：") + file.string()));
 }
 
 } // namespace qc

@@ -4,13 +4,17 @@
 
 #include "history/sqlite_db.h"
 #include "history/study_log.h"
+#include "settings/ini_file.h"
 #include "support/fake_clock.h"
 #include "support/qt_print.h"
 #include "support/temp_folder.h"
 #include "support/widgets.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -57,14 +61,15 @@ TEST_F(StudyStatsWindowTest, DrawsTheLastThirtyDaysAndTheRuns) {
     EXPECT_EQ(bars[29].minutes, 45);
     EXPECT_EQ(bars[27].minutes, 90);
     EXPECT_EQ(bars[26].minutes, 0);
-    EXPECT_EQ(chart->scaleTop(), 120);
+    EXPECT_EQ(chart->scaleTop(), 360); // up to the goal line: 8 lessons of 45 minutes by default
+    EXPECT_TRUE(chart->accessibleDescription().startsWith(qs("每日目标 6 小时 0 分；4/15：0 分钟，0 节")));
     EXPECT_EQ(chart->accessibleName(), qs("近 30 天每天学习的分钟数（最右一栏是今天）"));
-    EXPECT_TRUE(chart->accessibleDescription().endsWith(qs("5/13 45 分钟，5/14 45 分钟")));
+    EXPECT_TRUE(chart->accessibleDescription().endsWith(qs("5/13：45 分钟，1 节；5/14：45 分钟，1 节")));
+    EXPECT_EQ(text("Label10"), qs("今天 45 分钟，完成 1 节"));
     EXPECT_EQ(text("Label3"), qs("连续学习 3 天"));
     EXPECT_EQ(text("Label4"), qs("最长连续 3 天"));
-    EXPECT_EQ(text("Label5"), qs("本周 180 分钟，上周 0 分钟"));
-    EXPECT_EQ(text("Label7"), qs("各科：语文 135 分钟，数学 45 分钟"));
-    EXPECT_TRUE(find("Heat1")->accessibleDescription().contains(qs("5/12 90 分钟")));
+    EXPECT_EQ(text("Label5"), qs("本周 3 小时 0 分，完成 4 节；上周 0 分钟"));
+    EXPECT_TRUE(find("Heat1")->accessibleDescription().contains(qs("5/12：1 小时 30 分，2 节")));
 }
 
 TEST_F(StudyStatsWindowTest, AnUnreadableLogIsSaidInsteadOfTheFigures) {
@@ -96,6 +101,65 @@ TEST_F(StudyStatsWindowTest, ALogOfANewerVersionIsNotOfferedARestart) {
         newer.exec("PRAGMA user_version = 7");
     }
     open();
+    EXPECT_EQ(window->findChild<QPushButton*>(qs("Command2")), nullptr);
+}
+
+QStringList itemsOf(const QListWidget& list) {
+    QStringList items;
+    for (int i = 0; i < list.count(); ++i)
+        items << list.item(i)->text();
+    return items;
+}
+
+TEST_F(StudyStatsWindowTest, SubjectsFollowTheChosenPeriodMostFirst) {
+    writeLog();
+    {
+        StudyLog log(folder.dataFile(kStudyLogFile));
+        const DateTime earlier{2003, 4, 1, 8, 0, 0};
+        log.record(std::nullopt, {{earlier, 1, earlier, 6000, "数学"}});
+    }
+    open();
+    auto* period = find<QComboBox>("Combo1");
+    auto* list = find<QListWidget>("List1");
+    ASSERT_NE(period, nullptr);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(itemsOf(*list), (QStringList{qs("语文　2 小时 15 分"), qs("数学　45 分钟")}));
+    period->setCurrentIndex(2); // 全部
+    EXPECT_EQ(itemsOf(*list), (QStringList{qs("数学　2 小时 25 分"), qs("语文　2 小时 15 分")}));
+    EXPECT_EQ(period->itemText(1), qs("近 30 天"));
+}
+
+TEST_F(StudyStatsWindowTest, TheGoalIsStoredInTheLogAndCountsItsDays) {
+    WriteSetting(folder.okIni(), "Time", "Option", "1");
+    writeLog();
+    open();
+    auto* goal = find<QSpinBox>("Text1");
+    ASSERT_NE(goal, nullptr);
+    EXPECT_EQ(goal->value(), 1); // the day's lesson count until one is set
+    EXPECT_EQ(text("Label11"), qs("连续达标 3 天，最长 3 天"));
+    EXPECT_EQ(find<DayBarsView>("Chart1")->goalMinutes(), 45); // no lesson length stored: the box shows 45
+    goal->setValue(2);
+    EXPECT_EQ(readStudyLog(folder.dataFile(kStudyLogFile)).dailyGoal, 2);
+    EXPECT_EQ(text("Label11"), qs("连续达标 0 天，最长 1 天"));
+    EXPECT_EQ(find<DayBarsView>("Chart1")->goalMinutes(), 90);
+}
+
+TEST_F(StudyStatsWindowTest, ExportWritesTheChosenFileAndSaysWhere) {
+    writeLog();
+    open();
+    const auto target = dir / "out.csv";
+    window->setExportChooser([&] { return target; });
+    QTest::mouseClick(find<QPushButton>("Command3"), Qt::LeftButton);
+    EXPECT_EQ(text("Label13"), qs("已导出到 " + target.string()));
+    EXPECT_NE(test::readBytes(target).find("2003-05-12,08:55:00,2,45,数学"), std::string::npos);
+    window->setExportChooser([&] { return dir.path(); }); // a folder: cannot be written
+    QTest::mouseClick(find<QPushButton>("Command3"), Qt::LeftButton);
+    EXPECT_EQ(text("Label13"), qs("无法写入文件：" + dir.path().string()));
+}
+
+TEST_F(StudyStatsWindowTest, AnEmptyLogSaysHowItFills) {
+    open();
+    EXPECT_EQ(text("Label8"), qs("点“开始”上课后，这里会记下每天的学习时间。"));
     EXPECT_EQ(window->findChild<QPushButton*>(qs("Command2")), nullptr);
 }
 

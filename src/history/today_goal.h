@@ -1,0 +1,34 @@
+#pragma once
+// "今天已学 3/8 节" for the main window's idle status line, asked once a second: the log is read
+// again only when its file or its WAL file changed, or the date did.
+#include "chrome/clock.h"
+#include "settings/atomic_file.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace qc {
+
+class TodayGoal {
+public:
+    TodayGoal(std::filesystem::path log, const Clock& clock);
+    // Empty unless the user set a goal and today has a completed lesson.
+    const std::string& text();
+
+private:
+    struct Seen {
+        std::optional<FileStamp> file;
+        std::optional<FileStamp> wal;
+        long long day = 0;
+        bool operator==(const Seen&) const = default;
+    };
+    Seen seenNow() const;
+
+    std::filesystem::path m_log;
+    const Clock& m_clock;
+    std::optional<Seen> m_seen;
+    std::string m_text;
+};
+
+} // namespace qc

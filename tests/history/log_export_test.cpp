@@ -1,0 +1,105 @@
+#include "history/log_export.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace qc {
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+// The file as python3's csv module reads it (an independent reader), rows split on \x1e and
+// fields on \x1f; the byte-order mark is left to the "utf-8-sig" codec.
+Rows readBack(const std::filesystem::path& file) {
+    const std::string command =
+        "python3 -c 'import csv,sys\n"
+        "with open(sys.argv[1], encoding=\"utf-8-sig\", newline=\"\") as f:\n"
+        "    sys.stdout.write(\"\\x1e\".join(\"\\x1f\".join(r) for r in csv.reader(f)))' '" +
+        file.string() + "'";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    std::string out;
+    char buffer[4096];
+    for (std::size_t n; pipe && (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        out.append(buffer, n);
+    if (!pipe || ::pclose(pipe) != 0)
+        return {};
+    Rows rows(1);
+    std::string field;
+    for (char c : out) {
+        if (c == '\x1f' || c == '\x1e') {
+            rows.back().push_back(field);
+            field.clear();
+            if (c == '\x1e')
+                rows.emplace_back();
+        } else {
+            field += c;
+        }
+    }
+    rows.back().push_back(field);
+    return rows;
+}
+
+LessonRow row(int day, int hour, long long lesson, long long seconds, std::string subject) {
+    return {dayNumber(2026, 12, day), seconds, std::move(subject), lesson, {2026, 12, day, hour, 0, 0}, 2700};
+}
+
+TEST(LogExport, ReadsBackAsTheLogWithEveryFieldWhole) {
+    const std::vector<LessonRow> log = {
+        row(2, 9, 2, 900, "数学, 几何"), row(2, 8, 1, 2700, "他说\"好\""), row(1, 8, 1, 2700, "英语\n听力"),
+        row(1, 9, 2, 2700, ""),          row(3, 8, 1, 100, "语文"),
+    };
+    test::TempFolder dir;
+    const auto file = dir / "学习记录.csv";
+    ASSERT_TRUE(exportStudyLog(file, log, 2));
+    EXPECT_EQ(test::readBytes(file).substr(0, 3), "\xEF\xBB\xBF");
+    const Rows expected = {
+        {"日期", "开始时间", "第几节", "学习分钟", "科目"},
+        {"2026-12-01", "08:00:00", "1", "45", "英语\n听力"},
+        {"2026-12-01", "09:00:00", "2", "45", ""},
+        {"2026-12-02", "08:00:00", "1", "45", "他说\"好\""},
+        {"2026-12-02", "09:00:00", "2", "15", "数学, 几何"},
+        {"2026-12-03", "08:00:00", "1", "1.67", "语文"},
+        {},
+        {"日期", "分钟", "节数", "是否达到目标"},
+        {"2026-12-01", "90", "2", "是"},
+        {"2026-12-02", "60", "1", "否"},
+        {"2026-12-03", "1.67", "0", "否"},
+    };
+    Rows got = readBack(file);
+    for (auto& r : got) {
+        if (r == std::vector<std::string>{""})
+            r.clear(); // the empty line between the sections
+    }
+    EXPECT_EQ(got, expected);
+}
+
+TEST(LogExport, AFailedWriteSaysSoAndLeavesWhatWasThere) {
+    test::TempFolder dir;
+    const auto folder = dir / "a folder";
+    std::filesystem::create_directory(folder);
+    EXPECT_FALSE(exportStudyLog(folder, {row(1, 8, 1, 2700, "语文")}, 0));
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    test::writeBytes(dir / "plain", "notes");
+    EXPECT_FALSE(exportStudyLog(dir / "plain" / "x.csv", {}, 0));
+    EXPECT_EQ(test::readBytes(dir / "plain"), "notes");
+    const auto left =
+        std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator());
+    EXPECT_EQ(left, 2); // no temporaries
+}
+
+TEST(LogExport, QuotesOnlyWhatNeedsIt) {
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"语文", "语文"}, {"a,b", "\"a,b\""}, {"say \"hi\"", "\"say \"\"hi\"\"\""}, {"a\r\nb", "\"a\r\nb\""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(csvField(c.in), c.out) << c.in;
+}
+
+} // namespace
+} // namespace qc
