@@ -2,6 +2,7 @@
 #include "bells/ui/bell_settings_window.h"
 
 #include "chrome/ui/look.h"
+#include "chrome/ui/plain_tip.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -96,7 +97,7 @@ void BellSettingsWindow::renderRows(RowList list) {
     for (int row = 0; row < bellkeys::kDetailedRows; ++row) {
         QListWidgetItem* item = widget->item(row);
         item->setText(qs(rows[row].text()));
-        item->setToolTip(item->text());
+        item->setToolTip(plainTip(item->text()));
         item->setCheckState(rows[row].checked ? Qt::Checked : Qt::Unchecked);
     }
     widget->setCurrentRow(m_editor.currentRow(list).value_or(-1));
