@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -150,7 +151,12 @@ bool BellSettingsWindow::eventFilter(QObject* watched, QEvent* event) {
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (!box) // the title, a drag source
         return SkinnedWindow::eventFilter(watched, event);
-    if (event->type() == QEvent::Enter)
+    if (event->type() == QEvent::InputMethod)
+        m_composing = !static_cast<QInputMethodEvent*>(event)->preeditString().isEmpty();
+    if (event->type() == QEvent::FocusOut)
+        m_composing = false;
+    // Taking the focus mid-composition would commit the unfinished syllables into the box left.
+    if (event->type() == QEvent::Enter && !m_composing)
         box->setFocus(Qt::MouseFocusReason);
     if (event->type() == QEvent::MouseButtonDblClick && m_editor.kind() == BellKind::Sound) {
         browseSimple(box);

@@ -286,6 +286,30 @@ TEST_F(BellSettingsWindowTest, ARowsTooltipShowsItsTextAsWritten) {
     EXPECT_EQ(test::shownText(item->toolTip()), item->text());
 }
 
+TEST_F(BellSettingsWindowTest, HoverLeavesTheFocusWhileAPinyinCompositionIsOpen) {
+    const auto hover = [](QWidget* box) {
+        const QPointF centre = QRectF(box->rect()).center();
+        QEnterEvent enter(centre, centre, box->mapToGlobal(centre));
+        QApplication::sendEvent(box, &enter);
+    };
+    textKind();
+    auto* left = find<QLineEdit>("Text1_1");
+    auto* hovered = find<QLineEdit>("Text1_2");
+    left->setFocus();
+    left->clear();
+    QInputMethodEvent preedit(qs("wu li"), {});
+    QApplication::sendEvent(left, &preedit);
+    hover(hovered);
+    EXPECT_TRUE(left->hasFocus());
+
+    QInputMethodEvent commit;
+    commit.setCommitString(qs("物理"));
+    QApplication::sendEvent(left, &commit);
+    EXPECT_EQ(left->text(), qs("物理"));
+    hover(hovered);
+    EXPECT_TRUE(hovered->hasFocus());
+}
+
 // Every row label rule, row by row: what the row shows after each operation.
 TEST_F(BellSettingsWindowTest, RowLabelsFollowTheOperationThatSetThem) {
     struct Labels {
