@@ -31,6 +31,12 @@ template <typename Widget> void setShown(Widget* widget, const std::string& text
     widget->setText(qs(text));
 }
 
+// A strip reads from its start, as a long event name would otherwise show only its end.
+void showStrip(QLineEdit* strip, const std::string& text, std::string& shown) {
+    setShown(strip, text, shown);
+    strip->setCursorPosition(0);
+}
+
 void runWhile(QTimer* timer, bool on) {
     if (on && !timer->isActive())
         timer->start();
@@ -146,9 +152,9 @@ void MainWindow::render() {
 
 void MainWindow::renderStrips() {
     const TimeStripsView& v = m_parts.strips.view();
-    setShown(m_Text6, v.countdown.text, m_shown.countdownStrip);
+    showStrip(m_Text6, v.countdown.text, m_shown.countdownStrip);
     m_Text6->setVisible(v.countdown.visible);
-    setShown(m_Text8, v.counting.text, m_shown.countingStrip);
+    showStrip(m_Text8, v.counting.text, m_shown.countingStrip);
     m_Text8->setVisible(v.counting.visible);
     runWhile(m_Timer4, v.timer4);
 }

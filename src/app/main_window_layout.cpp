@@ -194,6 +194,7 @@ void MainWindow::buildDay() {
     // is 168 pixels.
     m_Label8 = textButton(this, QStringLiteral("Label8"), QString(), twRect(990, 2190, 2655, 180));
     m_Label8->setFont(songFont(9, true));
+    m_Label8->setTextFormat(Qt::PlainText); // today's plan names the student's own subjects
     m_Label8->setToolTip(QStringLiteral("单击我载入课堂进度"));
     m_Label8->setCursor(programCursor(folder()));
     connect(m_Label8, &ClickLabel::released, this, &MainWindow::onStatusLine);

@@ -15,17 +15,19 @@ TrayIcon::TrayIcon(const ProgramFolder& folder, QWidget* window) : QObject(windo
     if (picture.isNull() || picture.availableSizes().isEmpty())
         picture = window->windowIcon();
     m_icon = new QSystemTrayIcon(picture, this);
-    connect(m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        // A double click arrives as a press followed by a double click: one toggle is enough.
-        if (reason != QSystemTrayIcon::DoubleClick)
-            emit pressed();
-    });
+    connect(m_icon, &QSystemTrayIcon::activated, this, &TrayIcon::activate);
     buildMenu();
     setMinutes(0);
     show();
 }
 
-// The menu comes with the context button; the press on the icon is handled as before.
+// A double click arrives as a press followed by a double click: one toggle is enough.
+void TrayIcon::activate(QSystemTrayIcon::ActivationReason reason) {
+    if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::MiddleClick)
+        emit pressed();
+}
+
+// The menu comes with the context button.
 void TrayIcon::buildMenu() {
     auto* menu = new QMenu(qobject_cast<QWidget*>(parent()));
     menu->setFont(songFont());

@@ -3,10 +3,10 @@
 #include "chrome/program_folder.h"
 
 #include <QObject>
+#include <QSystemTrayIcon>
 
 #include <string>
 
-class QSystemTrayIcon;
 class QWidget;
 
 namespace qc {
@@ -22,9 +22,12 @@ public:
     // The tooltip "您共学习了： " & minutes & " 分钟", and today's plan on a second line.
     void setMinutes(long long minutes);
     void setToday(const std::string& today);
+    // A left or middle click toggles the window; the right click only opens the menu, as a window
+    // hidden under it would take the menu along.
+    void activate(QSystemTrayIcon::ActivationReason reason);
 
 signals:
-    // Any mouse button on the icon.
+    // A left or middle click on the icon.
     void pressed();
     // The icon's menu: "显示主窗口", "学习统计", "退出".
     void showWindowChosen();

@@ -2,9 +2,11 @@
 #include "bells/ui/bell_settings_window.h"
 
 #include "chrome/ui/look.h"
+#include "chrome/ui/plain_tip.h"
 
 #include <QCheckBox>
 #include <QEvent>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -96,7 +98,7 @@ void BellSettingsWindow::renderRows(RowList list) {
     for (int row = 0; row < bellkeys::kDetailedRows; ++row) {
         QListWidgetItem* item = widget->item(row);
         item->setText(qs(rows[row].text()));
-        item->setToolTip(item->text());
+        item->setToolTip(plainTip(item->text()));
         item->setCheckState(rows[row].checked ? Qt::Checked : Qt::Unchecked);
     }
     widget->setCurrentRow(m_editor.currentRow(list).value_or(-1));
@@ -149,7 +151,12 @@ bool BellSettingsWindow::eventFilter(QObject* watched, QEvent* event) {
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (!box) // the title, a drag source
         return SkinnedWindow::eventFilter(watched, event);
-    if (event->type() == QEvent::Enter)
+    if (event->type() == QEvent::InputMethod)
+        m_composing = !static_cast<QInputMethodEvent*>(event)->preeditString().isEmpty();
+    if (event->type() == QEvent::FocusOut)
+        m_composing = false;
+    // Taking the focus mid-composition would commit the unfinished syllables into the box left.
+    if (event->type() == QEvent::Enter && !m_composing)
         box->setFocus(Qt::MouseFocusReason);
     if (event->type() == QEvent::MouseButtonDblClick && m_editor.kind() == BellKind::Sound) {
         browseSimple(box);

@@ -70,6 +70,7 @@ private:
     QWidget* m_simpleFrame = nullptr;        // Frame1(0)
     QWidget* m_detailedFrame = nullptr;      // Frame1(1)
     std::array<QLineEdit*, 3> m_simpleBoxes; // Text1(1) … Text1(3)
+    bool m_composing = false;                // an input method's unfinished text is in a simple box
     QListWidget* m_soundList = nullptr;      // List1
     QListWidget* m_textList = nullptr;       // List2
     QWidget* m_simpleStrip = nullptr;        // Picture1

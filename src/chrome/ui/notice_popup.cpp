@@ -2,6 +2,7 @@
 
 #include "chrome/ui/click_label.h"
 #include "chrome/ui/look.h"
+#include "chrome/ui/plain_tip.h"
 #include "settings/gb18030.h"
 
 #include <QApplication>
@@ -11,7 +12,59 @@
 #include <QStyle>
 #include <QTimer>
 
+#include <climits>
+#include <functional>
+
 namespace qc {
+
+namespace {
+
+// Whether `text`, drawn as the label draws it, stays inside the label.
+bool fitsLabel(const QLabel* label, const QString& text) {
+    const QRect area = label->contentsRect();
+    const QRect needed =
+        label->fontMetrics().boundingRect(QRect(0, 0, area.width(), INT_MAX / 2), Qt::TextWordWrap, text);
+    return needed.width() <= area.width() && needed.height() <= area.height();
+}
+
+// Where a file path starts: a slash at the start, after a space or after the colon of "…：".
+qsizetype pathStart(const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (text[i] == u'/' && (i == 0 || text[i - 1].isSpace() || text[i - 1] == u'：'))
+            return i;
+    return -1;
+}
+
+// The longest of `shortened(kept)` for kept below `whole` that fits the label; empty when none does.
+QString longestFitting(const QLabel* label, qsizetype whole,
+                       const std::function<QString(qsizetype)>& shortened) {
+    for (qsizetype kept = whole - 1; kept > 0; --kept)
+        if (QString shown = shortened(kept); fitsLabel(label, shown))
+            return shown;
+    return QString();
+}
+
+// The message as it fits the label: whole when it can be; else a path loses its middle, the file
+// name kept; else the message loses its end. Both shortenings show "…".
+QString fittedMessage(const QLabel* label, const QString& text) {
+    if (fitsLabel(label, text))
+        return text;
+    if (const qsizetype start = pathStart(text); start >= 0) {
+        const QString head = text.left(start);
+        const QString path = text.mid(start);
+        const QString shown = longestFitting(label, path.size(), [&](qsizetype kept) {
+            const qsizetype left = kept / 3;
+            return head + path.left(left) + u'…' + path.right(kept - left);
+        });
+        if (!shown.isEmpty())
+            return shown;
+    }
+    const QString shown =
+        longestFitting(label, text.size(), [&](qsizetype kept) { return text.left(kept) + u'…'; });
+    return shown.isEmpty() ? QStringLiteral("…") : shown;
+}
+
+} // namespace
 
 NoticeWindow::NoticeWindow(const ProgramFolder& folder, QWidget* parent)
     : SkinnedWindow(folder, 3600, 1635, parent) {
@@ -28,12 +81,14 @@ NoticeWindow::NoticeWindow(const ProgramFolder& folder, QWidget* parent)
     m_title->setGeometry(twRect(300, 90, 2865, 180));
     m_title->setAlignment(Qt::AlignCenter);
     m_title->setFont(songFont(9, true));
+    m_title->setTextFormat(Qt::PlainText);
 
     m_message = new ClickLabel(QString(), this);
     m_message->setObjectName(QStringLiteral("TipMsg"));
     // Taller than the 345 twips of the Song bitmap face: two lines of the CJK face need 36 pixels.
     m_message->setGeometry(twRect(810, 660, 2595, 540));
     m_message->setWordWrap(true);
+    m_message->setTextFormat(Qt::PlainText);
 
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("Image1"));
@@ -63,13 +118,13 @@ NoticeWindow::NoticeWindow(const ProgramFolder& folder, QWidget* parent)
 void NoticeWindow::setNotice(const QString& message, const QString& title) {
     if (!title.isEmpty())
         m_title->setText(title);
-    QString text = message.left(message.indexOf(QChar(u'\0')));
-    m_message->setText(text);
-    bool centred = gbByteLength(text.toStdString()) < 24;
-    // A message longer than the label shows its beginning and is cut at the lower edge.
-    bool fits = m_message->heightForWidth(m_message->width()) <= m_message->height();
-    m_message->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) |
-                            (fits ? Qt::AlignVCenter : Qt::AlignTop));
+    const QString text = message.left(message.indexOf(QChar(u'\0')));
+    const QString shown = fittedMessage(m_message, text);
+    m_message->setText(shown);
+    m_message->setToolTip(shown == text ? QString() : plainTip(text));
+    m_message->setAccessibleName(text);
+    const bool centred = gbByteLength(text.toStdString()) < 24;
+    m_message->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
 }
 
 void NoticePopup::showNotice(const std::string& message, const std::string& title) {

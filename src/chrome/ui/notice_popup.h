@@ -17,7 +17,9 @@ public:
     static constexpr const char* kDefaultTitle = "事 件 提 醒";
 
     explicit NoticeWindow(const ProgramFolder& folder, QWidget* parent = nullptr);
-    // An empty title keeps the one shown; the message is cut at its first NUL.
+    // An empty title keeps the one shown; the message is cut at its first NUL. Both show as
+    // written. A message too long for its label is shortened there, whole in the tooltip and the
+    // accessible name.
     void setNotice(const QString& message, const QString& title);
 
 private:

@@ -4,6 +4,7 @@
 #include "chrome/titles.h"
 #include "chrome/ui/click_label.h"
 #include "chrome/ui/look.h"
+#include "chrome/ui/plain_tip.h"
 #include "chrome/ui/pressed_look.h"
 #include "chrome/ui/widgets.h"
 #include "plan/plan_board.h"
@@ -15,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolTip>
 
 namespace qc {
 
@@ -29,14 +31,18 @@ QLabel* addCellLine(QWidget* parent, const char* name, int cell, int top) {
                                 twRect(board::kColumnLefts[static_cast<std::size_t>((cell - 1) % 7)], top,
                                        board::kCellWidth, board::kLineHeight));
     line->setAttribute(Qt::WA_TransparentForMouseEvents); // presses on a cell move the board
+    line->setTextFormat(Qt::PlainText);
     return line;
 }
 
-// A line too long for its cell shows its beginning, so a long subject name stays recognisable.
+// A line too long for its cell shows its beginning and "…", so a long subject name stays
+// recognisable; the whole line is its tooltip and accessible name.
 void setCellText(QLabel* line, const QString& text) {
-    line->setText(text);
-    const bool fits = line->fontMetrics().horizontalAdvance(text) <= line->width();
-    line->setAlignment(fits ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    const QString shown = line->fontMetrics().elidedText(text, Qt::ElideRight, line->width());
+    line->setText(shown);
+    line->setToolTip(shown == text ? QString() : plainTip(text));
+    line->setAccessibleName(text);
+    line->setAlignment(shown == text ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void whiteOnBlack(QWidget* widget) {
@@ -202,6 +208,25 @@ void PlanBoardWindow::showPage() {
     m_month->setText(QString::number(page.month));
     setAvailable(m_previous, m_board->previousAvailable());
     setAvailable(m_next, m_board->nextAvailable());
+}
+
+bool PlanBoardWindow::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return SkinnedWindow::event(event);
+    showCellTip(static_cast<QHelpEvent*>(event));
+    return true;
+}
+
+// The cells let the mouse through to the board, their tooltips too: the board shows them.
+void PlanBoardWindow::showCellTip(QHelpEvent* help) {
+    for (const Cell& cell : m_cells)
+        for (QLabel* line : {cell.day, cell.subject, cell.chapter})
+            if (line->isVisible() && line->geometry().contains(help->pos()) && !line->toolTip().isEmpty()) {
+                QToolTip::showText(help->globalPos(), line->toolTip(), this, line->geometry());
+                return;
+            }
+    QToolTip::hideText();
+    help->ignore();
 }
 
 // An unavailable area lets clicks through to the board; the board leaves out its arrow.

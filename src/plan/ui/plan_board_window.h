@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+class QHelpEvent;
 class QLabel;
 class QScrollBar;
 
@@ -24,6 +25,7 @@ public:
     ~PlanBoardWindow() override;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -43,6 +45,7 @@ private:
     ClickLabel* addShadowPair(const char* name, int light, QPoint lightAt, QPoint darkAt,
                               const QString& text);
     void showPage();
+    void showCellTip(QHelpEvent* help);
     void setAvailable(ClickLabel* area, bool available);
     void pageForward();
     void pageBack();

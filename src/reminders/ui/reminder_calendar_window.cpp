@@ -3,6 +3,7 @@
 #include "chrome/clock.h"
 #include "chrome/ui/click_label.h"
 #include "chrome/ui/look.h"
+#include "chrome/ui/plain_tip.h"
 #include "chrome/ui/pressed_look.h"
 #include "chrome/ui/widgets.h"
 #include "reminders/reminder_calendar.h"
@@ -172,7 +173,7 @@ bool ReminderCalendarWindow::showMarkTip(QEvent* event) {
     if (tip.isEmpty())
         QToolTip::hideText();
     else
-        QToolTip::showText(help->globalPos(), tip, view->viewport());
+        QToolTip::showText(help->globalPos(), plainTip(tip), view->viewport());
     return true;
 }
 

@@ -465,6 +465,19 @@ TEST_F(MainWindowTest, Timer7RefreshesTheCountdownBeforeTheReminderCheck) {
     EXPECT_EQ(text("Text6"), QString());
 }
 
+TEST_F(MainWindowTest, ALongCountdownNameShowsItsBeginning) {
+    SaveDownTime(folder.okIni(),
+                 {"全国高等教育自学考试第二次课程考试", {2003, 5, 1}, {2003, 10, 22}, kUnitSeconds});
+    strips.countdownStarted();
+    auto* strip = find<QLineEdit>("Text6");
+    ASSERT_GT(strip->fontMetrics().horizontalAdvance(strip->text()), strip->width());
+    EXPECT_EQ(strip->cursorPosition(), 0);
+    clock.advanceSeconds(1);
+    QMetaObject::invokeMethod(timer("Timer7"), "timeout");
+    EXPECT_TRUE(strip->text().startsWith(QStringLiteral("距全国")));
+    EXPECT_EQ(strip->cursorPosition(), 0);
+}
+
 TEST_F(MainWindowTest, StartUpShowsARunningCountdownAndTheCountWhenCountingIsOn) {
     SaveDownTime(folder.okIni(), {"考试", {2003, 5, 1}, {2003, 5, 9}, kUnitDays});
     WriteSetting(folder.okIni(), "Option", "OptSave", "0");

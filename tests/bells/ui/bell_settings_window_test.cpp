@@ -8,6 +8,7 @@
 #include "support/doubles.h"
 #include "support/fake_clock.h"
 #include "support/qt_print.h"
+#include "support/shown_text.h"
 #include "support/temp_folder.h"
 #include "support/widgets.h"
 
@@ -272,6 +273,41 @@ TEST_F(BellSettingsWindowTest, SimpleBoxesTakeFocusOnHoverAndBrowseOnlyWithSound
     QTest::mouseDClick(find("Text1_1"), Qt::LeftButton);
     EXPECT_EQ(dialg.dialogTitles.size(), 2u);
     EXPECT_EQ(find<QLineEdit>("Text1_1")->text(), qs("现在开始上课 ！"));
+}
+
+// The row's tooltip shows a bell text as written, as the row itself does.
+TEST_F(BellSettingsWindowTest, ARowsTooltipShowsItsTextAsWritten) {
+    detailed();
+    textKind();
+    type("Text3", qs("上课啦 <b>注意</b> & 5<6"));
+    clickRow("List2", 0);
+    QListWidgetItem* item = list("List2")->item(0);
+    ASSERT_TRUE(item->text().endsWith(qs("上课啦 <b>注意</b> & 5<6")));
+    EXPECT_EQ(test::shownText(item->toolTip()), item->text());
+}
+
+TEST_F(BellSettingsWindowTest, HoverLeavesTheFocusWhileAPinyinCompositionIsOpen) {
+    const auto hover = [](QWidget* box) {
+        const QPointF centre = QRectF(box->rect()).center();
+        QEnterEvent enter(centre, centre, box->mapToGlobal(centre));
+        QApplication::sendEvent(box, &enter);
+    };
+    textKind();
+    auto* left = find<QLineEdit>("Text1_1");
+    auto* hovered = find<QLineEdit>("Text1_2");
+    left->setFocus();
+    left->clear();
+    QInputMethodEvent preedit(qs("wu li"), {});
+    QApplication::sendEvent(left, &preedit);
+    hover(hovered);
+    EXPECT_TRUE(left->hasFocus());
+
+    QInputMethodEvent commit;
+    commit.setCommitString(qs("物理"));
+    QApplication::sendEvent(left, &commit);
+    EXPECT_EQ(left->text(), qs("物理"));
+    hover(hovered);
+    EXPECT_TRUE(hovered->hasFocus());
 }
 
 // Every row label rule, row by row: what the row shows after each operation.

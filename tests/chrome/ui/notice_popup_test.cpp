@@ -1,5 +1,6 @@
 #include "chrome/ui/notice_popup.h"
 #include "support/qt_print.h"
+#include "support/shown_text.h"
 #include "support/temp_folder.h"
 
 #include <QApplication>
@@ -57,14 +58,40 @@ TEST(NoticePopup, AlignmentFollowsTheByteLength) {
     }
 }
 
-TEST(NoticePopup, AMessageTooLongForTheLabelShowsItsBeginning) {
+// A message too long for the label keeps what matters where it is seen, the whole of it in the
+// tooltip and the accessible name: a path loses its middle, keeping the file name; other text its end.
+TEST(NoticePopup, AMessageTooLongForTheLabelIsShortenedVisibly) {
     test::TempFolder dir;
     NoticeWindow tip{ProgramFolder(dir.path())};
     auto* label = tip.findChild<QLabel*>(QStringLiteral("TipMsg"));
+    const QString folder = QStringLiteral("/home/student/文档/学习资料/二〇二六年秋季学期/高等数学");
+    struct Case {
+        QString message;
+        QString starts;
+        QString ends;
+    } cases[] = {
+        {QStringLiteral("无法保存提醒文件：") + folder + QStringLiteral("/Calendar.dat"),
+         QStringLiteral("无法保存提醒文件：/"), QStringLiteral("/Calendar.dat")},
+        {QStringLiteral("这是一条很长的提醒，").repeated(6), QStringLiteral("这是一条很长的提醒，这是"),
+         QStringLiteral("…")},
+    };
+    for (const Case& c : cases) {
+        tip.setNotice(c.message, QString());
+        const QString shown = label->text();
+        EXPECT_TRUE(shown.startsWith(c.starts) && shown.endsWith(c.ends)) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(u'…')) << shown.toStdString();
+        const QRect needed = label->fontMetrics().boundingRect(
+            QRect(0, 0, label->contentsRect().width(), 1000), Qt::TextWordWrap, shown);
+        EXPECT_LE(needed.width(), label->contentsRect().width()) << shown.toStdString();
+        EXPECT_LE(needed.height(), label->contentsRect().height()) << shown.toStdString();
+        EXPECT_EQ(test::shownText(label->toolTip()), c.message);
+        EXPECT_EQ(label->accessibleName(), c.message);
+        EXPECT_EQ(label->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
+    }
     tip.setNotice(QStringLiteral("本次学习完毕,请重新设定！"), QString());
+    EXPECT_EQ(label->text(), QStringLiteral("本次学习完毕,请重新设定！"));
+    EXPECT_EQ(label->toolTip(), QString());
     EXPECT_EQ(label->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
-    tip.setNotice(QStringLiteral("这是一条很长的提醒，").repeated(6), QString());
-    EXPECT_EQ(label->alignment(), Qt::AlignLeft | Qt::AlignTop);
 }
 
 TEST(NoticePopup, TitleRuleNulCutAndBothCloseControls) {

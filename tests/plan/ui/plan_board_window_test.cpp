@@ -7,6 +7,7 @@
 #include "support/doubles.h"
 #include "support/fake_clock.h"
 #include "support/qt_print.h"
+#include "support/shown_text.h"
 #include "support/temp_folder.h"
 #include "support/widgets.h"
 
@@ -19,6 +20,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace qc {
@@ -147,13 +149,28 @@ TEST_F(BoardTest, ShowsTheSummary) {
     EXPECT_EQ(text("Label5"), QStringLiteral("0 天"));
 }
 
-TEST_F(BoardTest, ALongSubjectNameShowsItsBeginning) {
+TEST_F(BoardTest, ALongSubjectNameShowsItsBeginningAndAMarkTheWholeInItsTip) {
     savePlan(5, {{"马克思主义基本原理概论", 2, 2, 0}, {"数学", 2, 2, 0}});
     open();
+    window->show();
     QLabel* longName = cell("LabelName", 8);
-    EXPECT_EQ(longName->text(), QStringLiteral("马克思主义基本原理概论"));
+    EXPECT_TRUE(longName->text().startsWith(QStringLiteral("马克思"))) << longName->text().toStdString();
+    EXPECT_TRUE(longName->text().endsWith(u'…')) << longName->text().toStdString();
+    EXPECT_LE(longName->fontMetrics().horizontalAdvance(longName->text()), longName->width());
     EXPECT_EQ(longName->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
-    EXPECT_EQ(cell("LabelName", 9)->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(longName->accessibleName(), QStringLiteral("马克思主义基本原理概论"));
+    EXPECT_EQ(test::shownText(longName->toolTip()), QStringLiteral("马克思主义基本原理概论"));
+    // The cells let the mouse through to the board, which shows the cell's tooltip.
+    const QPoint at = longName->geometry().center();
+    QHelpEvent help(QEvent::ToolTip, at, window->mapToGlobal(at));
+    QApplication::sendEvent(window.get(), &help);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(test::shownText(QToolTip::text()), QStringLiteral("马克思主义基本原理概论"));
+
+    QLabel* shortName = cell("LabelName", 9);
+    EXPECT_EQ(shortName->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(shortName->toolTip(), QString());
+    EXPECT_EQ(shortName->accessibleName(), shortName->text());
     EXPECT_EQ(cell("Label", 8)->alignment(), Qt::AlignCenter);
 }
 

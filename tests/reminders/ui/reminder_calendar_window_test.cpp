@@ -5,6 +5,7 @@
 #include "support/doubles.h"
 #include "support/fake_clock.h"
 #include "support/qt_print.h"
+#include "support/shown_text.h"
 #include "support/temp_folder.h"
 #include "support/widgets.h"
 #include "typing.h"
@@ -79,7 +80,7 @@ protected:
         QPoint at = cellOf(date).center();
         QHelpEvent help(QEvent::ToolTip, at, days()->viewport()->mapToGlobal(at));
         QApplication::sendEvent(days()->viewport(), &help);
-        return QToolTip::isVisible() ? QToolTip::text() : QString();
+        return QToolTip::isVisible() ? test::shownText(QToolTip::text()) : QString();
     }
     void open() {
         window = std::make_unique<ReminderCalendarWindow>(folder, clock, notifier);
@@ -161,6 +162,12 @@ TEST_F(CalendarWindowTest, EveryDayOpensTheEntryAndSavedDaysAreMarkedWithTheirRe
     EXPECT_TRUE(marked(QDate(2003, 5, 21))) << "the prompt was kept for the next day";
     EXPECT_EQ(tipOf(QDate(2003, 5, 22)), QString());
     EXPECT_EQ(tipOf(QDate(2003, 5, 20)), qs("9:30:00 交作业\n0:00:00 报名截止"));
+}
+
+TEST_F(CalendarWindowTest, ADaysTipShowsItsRemindersAsWritten) {
+    SaveCalendarTime(folder, DateTime{2003, 5, 20}, DateTime{}, "交作业 <b>粗体</b> & 5<6 第3章");
+    open();
+    EXPECT_EQ(tipOf(QDate(2003, 5, 20)), qs("0:00:00 交作业 <b>粗体</b> & 5<6 第3章"));
 }
 
 TEST_F(CalendarWindowTest, MarksFollowTheStoreWhenAskedAndTheCloseLabelHides) {
