@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # What the two companions cost at rest, beside a floor (a C program that sleeps to the next minute),
-# all measured in the same run under their own Xvfb, each with its own program folder copy and
-# runtime folder:
+# all measured in the same run under their own Xvfb. Tocka and dll share one program folder copy, as
+# in a day at a desk (each wakes at the other's writes); every process has its own runtime folder:
 #   wake-ups   voluntary + involuntary context switches of all threads (/proc/PID/task/*/status)
 #   syscalls   strace -c -f -p over a second window of the same length (strace itself adds wake-ups,
 #              so the two windows are apart)
@@ -47,14 +47,15 @@ mkdir "$WORK/bin"
 cc -O2 -o "$WORK/bin/floor" "$WORK/floor.c"
 
 declare -A PID
-# A program folder of its own, set up for the process to run all day.
+# A program folder set up for a day at rest (made by its first process), a runtime folder of its own.
 start() {
-    local name=$1 program=$2 folder="$WORK/$1"
-    cp -a "$DIST" "$folder"
-    mkdir -m 700 "$folder/runtime"
-    printf '[Voice]\r\nRunWin=1\r\nSaveVoice=1\r\nOption1=1\r\nOption2=2\r\n' >"$folder/ok.ini"
-    (cd "$folder" && exec env -u XDG_RUNTIME_DIR XDG_RUNTIME_DIR="$folder/runtime" "$program" \
-        >"$WORK/$name.log" 2>&1) &
+    local name=$1 program=$2 folder="$WORK/$3"
+    if [ ! -d "$folder" ]; then
+        cp -a "$DIST" "$folder"
+        printf '[Voice]\r\nRunWin=1\r\nSaveVoice=1\r\nOption1=1\r\nOption2=2\r\n' >"$folder/ok.ini"
+    fi
+    mkdir -m 700 "$WORK/$name.runtime"
+    (cd "$folder" && exec env XDG_RUNTIME_DIR="$WORK/$name.runtime" "$program" >"$WORK/$name.log" 2>&1) &
     PIDS+=($!)
     PID[$name]=$!
 }
@@ -64,9 +65,9 @@ io() { awk -v k="$2" '$1 == k":" {print $2}' "/proc/$1/io"; }
 rollup() { awk -v k="$2" '$1 == k":" {print $2}' "/proc/$1/smaps_rollup"; }
 per_minute() { awk -v d="$1" -v s="$SECONDS_WINDOW" 'BEGIN {printf "%.1f", d * 60 / s}'; }
 
-start floor "$WORK/bin/floor"
-start Tocka ./Tocka
-start dll ./dll
+start floor "$WORK/bin/floor" floor
+start Tocka ./Tocka day
+start dll ./dll day
 NAMES=(floor Tocka dll)
 sleep 5 # past their start
 

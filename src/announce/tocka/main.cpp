@@ -1,5 +1,5 @@
 // Tocka: tells the hours from logon on, from the same Voice settings as the program. At rest it
-// holds no window system: it sleeps to the next full hour or the next change in the data folder,
+// holds no window system: it sleeps to the next full hour or the next change of ok.ini,
 // and starts its telling part, TockaTell, for an hour to tell. It ends when the announcement is
 // switched off or handed back to the program.
 #include "announce/logon_teller.h"
@@ -38,6 +38,13 @@ void wakeAt(int timer, long long epochSeconds) {
     ::timerfd_settime(timer, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &at, nullptr);
 }
 
+// Watches the ok.ini of now: an edit in place, or its replacement (the old file loses its name).
+// Not the whole folder, whose other files dll rewrites every minute. Without an ok.ini Tocka has
+// ended already.
+void watchSettings(int watch, const std::filesystem::path& okIni) {
+    ::inotify_add_watch(watch, okIni.c_str(), IN_CLOSE_WRITE | IN_ATTRIB | IN_DELETE_SELF | IN_MOVE_SELF);
+}
+
 pid_t startTelling(const qc::ProgramFolder& folder) {
     const std::string program = folder.file("TockaTell").native();
     char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
@@ -70,7 +77,6 @@ int main(int argc, char** argv) {
     sigprocmask(SIG_BLOCK, &ended, nullptr);
     const int children = ::signalfd(-1, &ended, SFD_CLOEXEC | SFD_NONBLOCK);
     const int watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
-    ::inotify_add_watch(watch, folder.okIni().parent_path().c_str(), IN_CLOSE_WRITE | IN_MOVED_TO);
     const int timer = ::timerfd_create(CLOCK_REALTIME, TFD_CLOEXEC | TFD_NONBLOCK);
 
     const qc::SystemClock clock;
@@ -87,6 +93,7 @@ int main(int argc, char** argv) {
         }
         if (check.tellNow && telling == 0)
             telling = startTelling(folder);
+        watchSettings(watch, folder.okIni());
         wakeAt(timer, qc::epochOfLocal(check.wakeAt));
         pollfd ready[] = {{timer, POLLIN, 0}, {watch, POLLIN, 0}, {children, POLLIN, 0}};
         ::poll(ready, 3, -1);
