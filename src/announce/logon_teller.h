@@ -1,9 +1,9 @@
 #pragma once
-// Tocka's check: tells the stored announcement from logon on, reading the Voice settings afresh at
-// every check, and says when Tocka is to end: when the run environment is no longer "1" or the
-// announcement is off. It checks every second, also in the minute after a telling (the guard keeps
-// the hour from being told twice), so a hand-back to the program is followed at once. It writes
-// nothing.
+// Tocka's checks: they tell the stored announcement from logon on, reading the Voice settings afresh
+// at every check, and say when Tocka is to end: when the run environment is no longer "1" or the
+// announcement is off. Tocka at rest (`LogonRest`) checks at each full hour and each change of the
+// settings; its telling part (`LogonTeller`) tells the hour (the guard keeps it from being told
+// twice). They write nothing.
 #include "announce/hour_rules.h"
 #include "announce/hour_teller.h"
 #include "chrome/clock.h"
@@ -16,6 +16,31 @@ struct LogonCheck {
     bool keepRunning = true;
     int nextCheckMs = kPollMs;
     std::optional<int> numberInMs; // the hour number is due after this pause
+};
+
+// Whether Tocka is to run at all: at logon, with an announcement on.
+bool tellsAtLogon(const ProgramFolder& folder);
+// Whether `now` is a full hour the stored announcement tells.
+bool hourToTell(const ProgramFolder& folder, const DateTime& now);
+
+// Tocka at rest between tellings: it sleeps to the next full hour or the next change of the
+// settings, and starts its telling part (players, notices, a window system) only for an hour to
+// tell, once per hour.
+struct RestCheck {
+    bool keepRunning = true;
+    bool tellNow = false;
+    DateTime wakeAt; // the next full hour
+};
+
+class LogonRest {
+public:
+    LogonRest(ProgramFolder folder, const Clock& clock) : m_folder(std::move(folder)), m_clock(clock) {}
+    RestCheck check();
+
+private:
+    ProgramFolder m_folder;
+    const Clock& m_clock;
+    FullHourGuard m_guard;
 };
 
 class LogonTeller {

@@ -1,8 +1,16 @@
 #include "chrome/command_line.h"
 
+#include <cstdlib>
 #include <string>
 
 namespace qc {
+
+bool displayNamed() {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        if (const char* value = std::getenv(variable); value && value[0] != '\0')
+            return true;
+    return false;
+}
 
 std::string_view programVersion() {
     return QC_VERSION;

@@ -6,6 +6,12 @@
 
 namespace qc {
 
+inline constexpr const char* kNoDisplay = "无法连接到显示器";
+
+// Whether the environment names a display (X, Wayland, or a Qt platform set by hand). A program
+// that holds no window system until later tells a missing one at its start.
+bool displayNamed();
+
 // The version of the package the programs come from.
 std::string_view programVersion();
 

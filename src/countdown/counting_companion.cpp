@@ -21,8 +21,9 @@ bool countingOff(const ProgramFolder& folder) {
     return ReadSetting(folder.okIni(), countdownkeys::kOnOff) == "1";
 }
 
+// A soft count: rewritten every minute, it is not flushed to disk each time.
 void writeCount(const ProgramFolder& folder, long long minutes) {
-    WriteSetting(folder.okIni(), countdownkeys::kTimeS, std::to_string(minutes));
+    WriteSettings(folder.okIni(), {{countdownkeys::kTimeS, std::to_string(minutes)}}, Flush::Lazily);
 }
 
 std::filesystem::path dataFolder(const ProgramFolder& folder) {
@@ -72,14 +73,14 @@ std::string markText(const SessionMark& mark) {
 }
 
 // Only a regular file or nothing is replaced: anything else in the mark's place is left alone.
-bool writeMark(const ProgramFolder& folder, const SessionMark& mark) {
+bool writeMark(const ProgramFolder& folder, const SessionMark& mark, Flush flush) {
     const std::filesystem::path file = sessionMarkFile(folder);
     struct stat st {};
     if (::stat(file.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
         reportNotAFile(file);
         return false;
     }
-    return replaceFile(file, markText(mark));
+    return replaceFile(file, markText(mark), flush);
 }
 
 void dropBrokenMark(const ProgramFolder& folder) {
@@ -137,7 +138,7 @@ std::optional<SessionMark> loadSessionMark(const ProgramFolder& folder) {
 
 bool saveSessionMark(const ProgramFolder& folder, const SessionMark& mark) {
     const FolderLock lock(dataFolder(folder));
-    return !lock.busy() && writeMark(folder, mark);
+    return !lock.busy() && writeMark(folder, mark, Flush::Lazily);
 }
 
 bool storeSessionLine(const ProgramFolder& folder, const SessionMark& mark) {
@@ -158,7 +159,7 @@ bool storeSessionLine(const ProgramFolder& folder, const SessionMark& mark) {
         // The mark says where the line goes before it goes there: a kill after the append finds it.
         SessionMark adding = mark;
         adding.lineAt = fd >= 0 ? sizeOf(fd) : 0;
-        const bool marked = writeMark(folder, adding);
+        const bool marked = writeMark(folder, adding, Flush::ToDisk);
         if (marked && fd < 0)
             fd = openRecord(record);
         stored = marked && fd >= 0 && appendWhole(fd, bytes);

@@ -46,6 +46,8 @@ public:
     bool tick(const DateTime& now, long long elapsed);
     // Logout or shutdown: writes the count and the session's line.
     void end(const DateTime& now, long long elapsed);
+    // The monotonic second at which the next minute is counted.
+    long long nextMinuteAt(long long elapsed) const { return m_begun + (minutesAt(elapsed) + 1) * 60; }
 
 private:
     long long minutesAt(long long elapsed) const { return (elapsed - m_begun) / 60; }

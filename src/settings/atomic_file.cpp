@@ -124,13 +124,14 @@ namespace {
 
 // Fills the open work file, flushes it and renames it over the file; the work file is gone either way.
 bool fillAndRename(int fd, const std::string& work, const std::filesystem::path& file,
-                   const std::string& bytes) {
+                   const std::string& bytes, Flush flush = Flush::ToDisk) {
     struct stat st {};
     mode_t mode = ::stat(file.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0644;
-    bool ok = ::fchmod(fd, mode) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
+    bool ok = ::fchmod(fd, mode) == 0 && writeAll(fd, bytes) && (flush == Flush::Lazily || ::fsync(fd) == 0);
     ok = ::close(fd) == 0 && ok;
     if (ok && std::rename(work.c_str(), file.c_str()) == 0) {
-        syncFolder(folderOf(file)); // the rename itself survives a power loss only once the folder is on disk
+        if (flush == Flush::ToDisk)
+            syncFolder(folderOf(file)); // the rename survives a power loss only once the folder is on disk
         return true;
     }
     ::unlink(work.c_str());
@@ -139,14 +140,14 @@ bool fillAndRename(int fd, const std::string& work, const std::filesystem::path&
 
 } // namespace
 
-bool replaceFile(const std::filesystem::path& file, const std::string& bytes) {
+bool replaceFile(const std::filesystem::path& file, const std::string& bytes, Flush flush) {
     const std::filesystem::path folder = folderOf(file);
     std::string pattern =
         (folder / (temporaryPrefix(file) + "XXXXXX" + std::string(kTemporaryMark))).string();
     int fd = ::mkstemps(pattern.data(), static_cast<int>(kTemporaryMark.size()));
     if (fd < 0)
         return false;
-    return fillAndRename(fd, pattern, file, bytes);
+    return fillAndRename(fd, pattern, file, bytes, flush);
 }
 
 bool replaceFileThrough(const std::filesystem::path& file, const std::filesystem::path& work,

@@ -34,10 +34,14 @@ struct StampedBytes {
 };
 std::optional<StampedBytes> readStampedFile(const std::filesystem::path& file, std::size_t maxBytes);
 
+// ToDisk: flushed before and after the rename. Lazily: left to the system, for a count rewritten
+// every minute whose last value a power loss may take back.
+enum class Flush { ToDisk, Lazily };
+
 // Replaces the file by a temporary file in the same folder, flushed to disk and renamed over it,
 // then flushes the folder, so a crash or a power loss leaves the old or the new file, never a mix.
 // Returns false (the old file untouched) when any step before the rename fails.
-bool replaceFile(const std::filesystem::path& file, const std::string& bytes);
+bool replaceFile(const std::filesystem::path& file, const std::string& bytes, Flush flush = Flush::ToDisk);
 // The same through a work file of a known name, for stores whose work file others look for.
 bool replaceFileThrough(const std::filesystem::path& file, const std::filesystem::path& work,
                         const std::string& bytes);

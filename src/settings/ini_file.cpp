@@ -39,7 +39,8 @@ bool WriteSetting(const std::filesystem::path& file, std::string_view section, s
     return WriteSettings(file, {{section, key, value}});
 }
 
-bool WriteSettings(const std::filesystem::path& file, const std::vector<SettingChange>& changes) {
+bool WriteSettings(const std::filesystem::path& file, const std::vector<SettingChange>& changes,
+                   Flush flush) {
     const std::filesystem::path target = linkTarget(file);
     FolderLock lock(target.parent_path());
     if (lock.busy())
@@ -55,7 +56,7 @@ bool WriteSettings(const std::filesystem::path& file, const std::vector<SettingC
     std::error_code error;
     if (updated == *old && std::filesystem::exists(target, error))
         return true;
-    return updated.size() <= kMaxSettingsFileBytes && replaceFile(target, updated);
+    return updated.size() <= kMaxSettingsFileBytes && replaceFile(target, updated, flush);
 }
 
 } // namespace qc

@@ -1,6 +1,7 @@
 #pragma once
 // ok.ini and Bell.ini: INI text in GB18030, read and written with the rules of the Windows profile
 // functions, so files move between the two systems unchanged.
+#include "settings/atomic_file.h"
 #include "settings/setting_key.h"
 
 #include <filesystem>
@@ -38,7 +39,8 @@ struct SettingChange {
 
 // Stores several values at once, each as WriteSetting would, in order: one lock and one replace,
 // so no reader ever sees some of them without the others. False when they could not be stored.
-bool WriteSettings(const std::filesystem::path& file, const std::vector<SettingChange>& changes);
+bool WriteSettings(const std::filesystem::path& file, const std::vector<SettingChange>& changes,
+                   Flush flush = Flush::ToDisk);
 
 // The same, spelled by a key constant of a subsystem's key header.
 inline std::string ReadSetting(const std::filesystem::path& file, const SettingKey& key) {

@@ -113,5 +113,32 @@ TEST(Tocka, WritesNothing) {
     EXPECT_EQ(test::readBytes(f.folder.okIni()), before);
 }
 
+// Tocka at rest wakes at the next full hour, not every second, and starts its telling part for
+// each hour to tell once.
+TEST(TockaAtRest, WakesAtTheNextFullHourAndTellsEachHourOnce) {
+    struct Step {
+        int hour, minute, second;
+        bool tellNow;
+        DateTime wakeAt;
+    };
+    test::AnnounceFixture f;
+    f.store({{"RunWin", "1"}, {"SaveVoice", "2"}, {"CheckVal", "8,24"}, {"CheckNum", "2"}});
+    LogonRest rest(f.folder, f.clock);
+    const Step steps[] = {
+        {7, 59, 59, false, {2003, 5, 6, 8, 0, 0}}, {8, 0, 0, true, {2003, 5, 6, 9, 0, 0}},
+        {8, 0, 40, false, {2003, 5, 6, 9, 0, 0}},  {9, 0, 0, false, {2003, 5, 6, 10, 0, 0}},
+        {23, 30, 0, false, {2003, 5, 7, 0, 0, 0}}, {0, 0, 1, true, {2003, 5, 6, 1, 0, 0}},
+    };
+    for (const Step& s : steps) {
+        f.startAt(s.hour, s.minute, s.second);
+        const RestCheck check = rest.check();
+        EXPECT_TRUE(check.keepRunning);
+        EXPECT_EQ(check.tellNow, s.tellNow) << s.hour << ":" << s.minute;
+        EXPECT_EQ(check.wakeAt, s.wakeAt) << s.hour << ":" << s.minute;
+    }
+    f.store({{"RunWin", "2"}});
+    EXPECT_FALSE(rest.check().keepRunning);
+}
+
 } // namespace
 } // namespace qc

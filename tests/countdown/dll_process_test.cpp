@@ -13,6 +13,7 @@
 #include <regex>
 #include <signal.h>
 #include <spawn.h>
+#include <sstream>
 #include <sys/wait.h>
 #include <thread>
 #include <vector>
@@ -111,6 +112,21 @@ TEST_F(DllProcessTest, OneCopyPerDataFolderWhateverTheRuntimeFolder) {
     std::filesystem::create_directory(otherRuntime);
     EXPECT_EQ(ended(start(otherRuntime)), 0);
     EXPECT_TRUE(stillRunning(first));
+}
+
+// Between two counted minutes dll sleeps in one wait for its signals and the folder watch: not a
+// wait of a second in a loop.
+TEST_F(DllProcessTest, SleepsToTheNextMinuteInOneWait) {
+    const pid_t pid = start();
+    ASSERT_TRUE(counting());
+    constexpr long kPoll = 7; // x86-64 system call numbers
+    constexpr long kPpoll = 271;
+    std::string call;
+    ASSERT_TRUE(eventually([&] {
+        std::istringstream(test::readBytes("/proc/" + std::to_string(pid) + "/syscall")) >> call;
+        return call == std::to_string(kPoll) || call == std::to_string(kPpoll);
+    })) << "in system call "
+        << call;
 }
 
 TEST_F(DllProcessTest, OnOffOneEndsItWithItsLine) {

@@ -2,9 +2,9 @@
 // Qt ends a program that finds no display with an abort and a page of advice. From this object's
 // making until `connected()` (around the construction of the application object) the program says
 // "无法连接到显示器" instead and ends with status 1.
-namespace qc {
+#include "chrome/command_line.h"
 
-inline constexpr const char* kNoDisplay = "无法连接到显示器";
+namespace qc {
 
 class NoDisplayExit {
 public:

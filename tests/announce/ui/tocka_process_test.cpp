@@ -40,6 +40,7 @@ protected:
         const auto built = std::filesystem::path(qEnvironmentVariable("QC_DIST_DIR").toStdString()) / "Tocka";
         ASSERT_TRUE(std::filesystem::exists(built)) << built;
         std::filesystem::copy_file(built, dir / "Tocka");
+        std::filesystem::copy_file(built.parent_path() / "TockaTell", dir / "TockaTell");
         std::filesystem::create_directories(run);
         std::filesystem::permissions(run, std::filesystem::perms::owner_all);
         // Started Tockas inherit it: their lock lives here, apart from any other copy.
@@ -85,6 +86,17 @@ TEST_F(TockaProcess, ASecondStartEndsAtOnceAndTheFirstEndsWhenHandedBack) {
     ASSERT_TRUE(first->waitForFinished(kPatienceMs));
     EXPECT_EQ(first->exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(first->exitCode(), 0);
+}
+
+// At rest Tocka holds no window system: no Qt library is in the process until an hour is told.
+TEST_F(TockaProcess, RestsWithoutAWindowSystem) {
+    store("RunWin", "1");
+    store("SaveVoice", "2"); // the ticked hours: none, so nothing is told while the test runs
+    QProcess* tocka = startTocka();
+    ASSERT_TRUE(eventually([&] { return tockaRuns() || tocka->state() == QProcess::NotRunning; }));
+    ASSERT_EQ(tocka->state(), QProcess::Running);
+    const std::string maps = test::readBytes("/proc/" + std::to_string(tocka->processId()) + "/maps");
+    EXPECT_EQ(maps.find("libQt6"), std::string::npos);
 }
 
 // Starts detached as the program does, and keeps the id so the test can end what it started.

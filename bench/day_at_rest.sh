@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# What the two companions cost at rest, beside a floor (a C program that sleeps to the next minute),
+# all measured in the same run under their own Xvfb. Tocka and dll share one program folder copy, as
+# in a day at a desk (each wakes at the other's writes); every process has its own runtime folder:
+#   wake-ups   voluntary + involuntary context switches of all threads (/proc/PID/task/*/status)
+#   syscalls   strace -c -f -p over a second window of the same length (strace itself adds wake-ups,
+#              so the two windows are apart)
+#   memory     Rss and Pss of /proc/PID/smaps_rollup at the end
+#   disk       write_bytes (reached the storage layer) and wchar (handed to write) of /proc/PID/io
+# Figures are per minute (memory in kB). Tocka tells every hour; dll counts minutes.
+# Usage: bench/day_at_rest.sh [SECONDS]   (120 by default; DIST may name another built program folder)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+SECONDS_WINDOW="${1:-120}"
+DIST="${DIST:-build/dist}"
+for f in "$DIST/Tocka" "$DIST/dll"; do
+    [ -x "$f" ] || { echo "missing $f: build first (scripts/build)" >&2; exit 1; }
+done
+command -v strace >/dev/null || { echo "strace is needed" >&2; exit 1; }
+
+if [ -z "${DISPLAY_READY:-}" ]; then
+    exec env DISPLAY_READY=1 xvfb-run -a -s "-screen 0 1280x800x24 -noreset" "$0" "$@"
+fi
+
+# On a disk, not in memory: the bytes written are what a disk would see.
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/qc-rest.XXXXXX")
+PIDS=()
+cleanup() {
+    for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+cat >"$WORK/floor.c" <<'C'
+#include <time.h>
+int main(void) {
+    for (;;) {
+        struct timespec now;
+        clock_gettime(CLOCK_REALTIME, &now);
+        struct timespec next = {now.tv_sec - now.tv_sec % 60 + 60, 0};
+        clock_nanosleep(CLOCK_REALTIME, TIMER_ABSTIME, &next, 0);
+    }
+}
+C
+mkdir "$WORK/bin"
+cc -O2 -o "$WORK/bin/floor" "$WORK/floor.c"
+
+declare -A PID
+# A program folder set up for a day at rest (made by its first process), a runtime folder of its own.
+start() {
+    local name=$1 program=$2 folder="$WORK/$3"
+    if [ ! -d "$folder" ]; then
+        cp -a "$DIST" "$folder"
+        printf '[Voice]\r\nRunWin=1\r\nSaveVoice=1\r\nOption1=1\r\nOption2=2\r\n' >"$folder/ok.ini"
+    fi
+    mkdir -m 700 "$WORK/$name.runtime"
+    (cd "$folder" && exec env XDG_RUNTIME_DIR="$WORK/$name.runtime" "$program" >"$WORK/$name.log" 2>&1) &
+    PIDS+=($!)
+    PID[$name]=$!
+}
+
+switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ {n += $2} END {print n + 0}'; }
+io() { awk -v k="$2" '$1 == k":" {print $2}' "/proc/$1/io"; }
+rollup() { awk -v k="$2" '$1 == k":" {print $2}' "/proc/$1/smaps_rollup"; }
+per_minute() { awk -v d="$1" -v s="$SECONDS_WINDOW" 'BEGIN {printf "%.1f", d * 60 / s}'; }
+
+start floor "$WORK/bin/floor" floor
+start Tocka ./Tocka day
+start dll ./dll day
+NAMES=(floor Tocka dll)
+sleep 5 # past their start
+
+declare -A SW WB WC
+for n in "${NAMES[@]}"; do
+    p=${PID[$n]}
+    [ -d "/proc/$p" ] || { echo "$n ended at start:" >&2; cat "$WORK/$n.log" >&2; exit 1; }
+    SW[$n]=$(switches "$p") WB[$n]=$(io "$p" write_bytes) WC[$n]=$(io "$p" wchar)
+done
+sleep "$SECONDS_WINDOW"
+
+printf '%-6s %12s %12s %9s %9s %14s %14s\n' process wake-ups/min syscalls/min "RSS kB" "PSS kB" "written B/min" "wchar B/min"
+declare -A LINE
+for n in "${NAMES[@]}"; do
+    p=${PID[$n]}
+    LINE[$n]=$(printf '%-6s %12s' "$n" "$(per_minute $(($(switches "$p") - SW[$n])))")
+    LINE[$n]+=$(printf ' %%s %9s %9s %14s %14s' "$(rollup "$p" Rss)" "$(rollup "$p" Pss)" \
+        "$(per_minute $(($(io "$p" write_bytes) - WB[$n])))" "$(per_minute $(($(io "$p" wchar) - WC[$n])))")
+done
+# The syscall window: all three traced at once.
+TRACERS=()
+for n in "${NAMES[@]}"; do
+    timeout -s INT "$SECONDS_WINDOW" strace -c -f -p "${PID[$n]}" -o "$WORK/$n.strace" 2>/dev/null &
+    TRACERS+=($!)
+done
+wait "${TRACERS[@]}" || true
+for n in "${NAMES[@]}"; do
+    calls=$(awk '$NF == "total" {print $4 + 0}' "$WORK/$n.strace" 2>/dev/null || echo 0)
+    # shellcheck disable=SC2059
+    printf "${LINE[$n]}\n" "$(printf '%12s' "$(per_minute "${calls:-0}")")"
+done
+for n in Tocka dll; do
+    echo "-- $n: most frequent calls over the syscall window"
+    sed -n '3,8p' "$WORK/$n.strace" 2>/dev/null | awk '{print "   " $0}'
+done
