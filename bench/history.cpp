@@ -1,6 +1,8 @@
 // The study log: statistics over a year of daily lessons, and one logged event with its commit.
+#include "history/log_export.h"
 #include "history/study_log.h"
 #include "history/study_stats.h"
+#include "settings/atomic_file.h"
 #include "support/temp_folder.h"
 
 #include <benchmark/benchmark.h>
@@ -54,6 +56,23 @@ BENCHMARK_DEFINE_F(YearOfLessons, Statistics)(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(contents.lessons.size());
 }
 BENCHMARK_REGISTER_F(YearOfLessons, Statistics)->Unit(benchmark::kMillisecond);
+
+// "导出记录" of the year, against the floor of writing the same bytes through the same replace.
+BENCHMARK_DEFINE_F(YearOfLessons, ExportTheYear)(benchmark::State& state) {
+    const auto contents = qc::readStudyLog(dir / "StudyLog.db");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(qc::exportStudyLog(dir / "export.csv", contents.lessons, 8));
+    state.counters["rows"] = static_cast<double>(contents.lessons.size());
+}
+BENCHMARK_REGISTER_F(YearOfLessons, ExportTheYear)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_DEFINE_F(YearOfLessons, WriteTheSameBytes)(benchmark::State& state) {
+    const auto contents = qc::readStudyLog(dir / "StudyLog.db");
+    const std::string bytes = qc::studyLogCsv(contents.lessons, 8);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(qc::replaceFile(dir / "floor.csv", bytes));
+}
+BENCHMARK_REGISTER_F(YearOfLessons, WriteTheSameBytes)->Unit(benchmark::kMillisecond);
 
 // One pause of a day eight lessons in: its entry and the current lesson, committed.
 void BM_OneLoggedEvent(benchmark::State& state) {

@@ -18,23 +18,39 @@ long long dayOf(const DateTime& t) {
     return dayNumber(t.year, t.month, t.day);
 }
 
+// Under a bar: the 1st, and a Monday more than two days from a 1st, whose date would overlap it.
+bool marked(long long day) {
+    if (fromDayNumber(day).day == 1)
+        return true;
+    if (day != mondayOf(day))
+        return false;
+    for (long long near = day - 2; near <= day + 2; ++near) {
+        if (fromDayNumber(near).day == 1)
+            return false;
+    }
+    return true;
+}
+
 std::vector<DayMinutes> daysOf(const StudyDays& days, long long from, long long to, long long today) {
     std::vector<DayMinutes> result;
     for (long long day = from; day <= to; ++day) {
         const DateTime date = fromDayNumber(day);
         result.push_back({std::to_string(date.month) + "/" + std::to_string(date.day), days.minutesOn(day),
-                          day > today, days.completedOn(day), date.day == 1 || day == mondayOf(day)});
+                          day > today, days.completedOn(day), marked(day)});
     }
     return result;
 }
 
+// The first week is named too, unless the next one names its own month right beside it.
 std::vector<std::string> monthsOf(long long firstMonday, int weeks) {
+    const auto begins = [firstMonday](int week) { // the week holds the month's 1st
+        return fromDayNumber(firstMonday + 7LL * week + 6).day <= 7;
+    };
     std::vector<std::string> months;
     for (int week = 0; week < weeks; ++week) {
-        const long long monday = firstMonday + 7LL * week;
-        const DateTime sunday = fromDayNumber(monday + 6);
-        const bool begins = week == 0 || sunday.day <= 7; // the week holds the month's 1st
-        months.push_back(begins ? std::to_string(sunday.month) + "月" : "");
+        const bool named = begins(week) || (week == 0 && !begins(1));
+        const int month = fromDayNumber(firstMonday + 7LL * week + 6).month;
+        months.push_back(named ? std::to_string(month) + "月" : "");
     }
     return months;
 }

@@ -50,6 +50,20 @@ TEST(StatsView, MarksMondaysAndFirstsUnderTheBars) {
             marked.push_back(d.label);
     }
     EXPECT_EQ(marked, (std::vector<std::string>{"4/21", "4/28", "5/1", "5/5", "5/12"}));
+    // A Monday beside a 1st gives way to it: 2026-11-30 and 12/1 would run together.
+    const StatsView december =
+        statsView({LogContents::State::Ready, {{day(5, 14), 60, ""}}}, {2026, 12, 13, 8, 0, 0});
+    EXPECT_FALSE(december.lastDays[16].marked) << december.lastDays[16].label;
+    EXPECT_TRUE(december.lastDays[17].marked) << december.lastDays[17].label;
+}
+
+// The first week is named unless the next names its month beside it: "9月10月" would run together.
+TEST(StatsView, NamesTheMonthsAboveTheWeeksApart) {
+    const StatsView view =
+        statsView({LogContents::State::Ready, {{day(5, 14), 60, ""}}}, {2003, 12, 10, 8, 0, 0});
+    EXPECT_EQ(view.heat.front().label, "9/22");
+    EXPECT_EQ(view.heatMonths,
+              (std::vector<std::string>{"", "10月", "", "", "", "11月", "", "", "", "", "12月", ""}));
 }
 
 TEST(StatsView, DurationsFromAnHourUpAreHoursAndMinutes) {
