@@ -26,8 +26,10 @@
 #include "countdown/ui/timing_window.h"
 #include "engine/lesson_engine.h"
 #include "help/ui/help_window.h"
+#include "history/away_watch.h"
 #include "history/day_recorder.h"
 #include "history/today_goal.h"
+#include "history/ui/desktop_idle_source.h"
 #include "history/ui/study_stats_window.h"
 #include "plan/plan_day.h"
 #include "plan/ui/plan_chooser_window.h"
@@ -36,6 +38,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 
 #include <functional>
 #include <iostream>
@@ -101,6 +104,16 @@ int main(int argc, char** argv) {
     qc::StudyLog studyLog(folder.dataFile(qc::kStudyLogFile));
     qc::DayRecorder recorder(studyLog, folder.okIni(), notifier);
     engine.setDayListener(recorder);
+    // Asked once a minute while a day runs; logs nothing unless the statistics window's option is on.
+    const auto idle = qc::desktopIdleSource();
+    qc::AwayWatch awayWatch(studyLog, *idle, clock);
+    QTimer awayMinute;
+    awayMinute.setInterval(60 * 1000);
+    QObject::connect(&awayMinute, &QTimer::timeout, [&engine, &awayWatch] {
+        if (engine.view().state == qc::DayState::Running)
+            awayWatch.minute();
+    });
+    awayMinute.start();
     qc::TimeStrips strips(folder, clock, [&clock](std::uint32_t ms) { qc::DelayWithEvents(clock, ms); });
     qc::OnDesktopWhileAway countdownEnd(desktop, away);
     strips.setEndNotifier(countdownEnd);

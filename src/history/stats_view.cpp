@@ -82,6 +82,14 @@ std::string lessonsText(long long lessons) {
     return "完成 " + std::to_string(lessons) + " 节";
 }
 
+// "，离开 12 分钟" when time away was taken off today's lessons.
+std::string awayText(const std::vector<LessonRow>& rows, long long today) {
+    long long seconds = 0;
+    for (const LessonRow& row : rows)
+        seconds += row.day == today ? row.away : 0;
+    return seconds >= 60 ? "，离开 " + std::to_string(seconds / 60) + " 分钟" : "";
+}
+
 } // namespace
 
 std::string durationText(long long minutes) {
@@ -122,7 +130,8 @@ StatsView statsView(const LogContents& log, const DateTime& now, const DailyGoal
     view.lastDays = daysOf(days, today - (kChartDays - 1), today, today);
     if (goal.lessons > 0 && goal.lessonMinutes > 0)
         view.goalMinutes = std::llround(static_cast<double>(goal.lessons) * goal.lessonMinutes);
-    view.today = "今天 " + durationText(days.minutesOn(today)) + "，" + lessonsText(days.completedOn(today));
+    view.today = "今天 " + durationText(days.minutesOn(today)) + "，" + lessonsText(days.completedOn(today)) +
+                 awayText(log.lessons, today);
     view.currentRun = "连续学习 " + std::to_string(days.currentRun(today)) + " 天";
     view.longestRun = "最长连续 " + std::to_string(days.longestRun()) + " 天";
     if (goal.lessons > 0)

@@ -30,7 +30,7 @@ struct StatsView {
     bool offerRestart = false;        // the file is damaged: "重新开始记录" moves it aside
     std::vector<DayMinutes> lastDays; // the last 30 days, today last
     long long goalMinutes = 0;        // the goal as a line over the bars; 0: none
-    std::string today;                // "今天 1 小时 30 分，完成 2 节"
+    std::string today;                // "今天 1 小时 30 分，完成 2 节", "…，离开 12 分钟"
     std::string currentRun;           // "连续学习 5 天"
     std::string longestRun;           // "最长连续 12 天"
     std::string goalRuns;             // "连续达标 3 天，最长 7 天"

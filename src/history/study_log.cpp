@@ -14,7 +14,7 @@ namespace qc {
 namespace {
 
 // Step n turns a database of user_version n into one of version n + 1. Steps are only ever added.
-constexpr std::array<std::string_view, 2> kMigrations = {
+constexpr std::array<std::string_view, 3> kMigrations = {
     R"(CREATE TABLE days (
            id INTEGER PRIMARY KEY,
            start TEXT NOT NULL UNIQUE -- the day's start moment, YYYY-MM-DD HH:MM:SS
@@ -40,8 +40,13 @@ constexpr std::array<std::string_view, 2> kMigrations = {
            name TEXT PRIMARY KEY,
            value INTEGER NOT NULL
        );)",
+    R"(CREATE TABLE away ( -- spans of five minutes or more without input, while a day ran
+           start TEXT PRIMARY KEY,
+           end TEXT NOT NULL
+       );)",
 };
 constexpr std::string_view kDailyGoal = "daily_goal";
+constexpr std::string_view kAwayNotCounted = "away_not_counted";
 constexpr auto kSchemaVersion = static_cast<std::int64_t>(kMigrations.size());
 
 constexpr std::array<std::string_view, 6> kEventNames = {"started", "paused",  "continued",
@@ -146,10 +151,25 @@ bool StudyLog::connect() {
     return true;
 }
 
-bool StudyLog::setDailyGoal(long long lessons) {
+bool StudyLog::setSetting(std::string_view name, long long value) {
     return connect() && m_db->prepare("INSERT OR REPLACE INTO settings(name, value) VALUES(?1, ?2)")
-                            .bind(1, kDailyGoal)
-                            .bind(2, static_cast<std::int64_t>(lessons))
+                            .bind(1, name)
+                            .bind(2, static_cast<std::int64_t>(value))
+                            .run();
+}
+
+bool StudyLog::setDailyGoal(long long lessons) {
+    return setSetting(kDailyGoal, lessons);
+}
+
+bool StudyLog::setAwayNotCounted(bool on) {
+    return setSetting(kAwayNotCounted, on ? 1 : 0);
+}
+
+bool StudyLog::recordAway(const DateTime& start, const DateTime& end) {
+    return connect() && m_db->prepare("INSERT OR REPLACE INTO away(start, end) VALUES(?1, ?2)")
+                            .bind(1, isoMoment(start))
+                            .bind(2, isoMoment(end))
                             .run();
 }
 
@@ -209,6 +229,30 @@ std::optional<std::filesystem::path> startNewStudyLog(const std::filesystem::pat
     return aside;
 }
 
+namespace {
+
+// A lesson spans its start and the seconds studied after it; the away spans it overlaps come off.
+void subtractAway(SqliteDb& db, std::vector<LessonRow>& lessons) {
+    std::vector<std::pair<long long, long long>> spans;
+    auto select = db.prepare("SELECT start, end FROM away");
+    while (select.step()) {
+        const auto start = parseDateTime(select.text(0));
+        const auto end = parseDateTime(select.text(1));
+        if (start && end)
+            spans.emplace_back(toSeconds(*start), toSeconds(*end));
+    }
+    for (LessonRow& row : lessons) {
+        const long long from = toSeconds(row.start);
+        const long long to = from + std::max(0LL, row.seconds);
+        for (const auto& [start, end] : spans)
+            row.away += std::max(0LL, std::min(to, end) - std::max(from, start));
+        row.away = std::min(row.away, std::max(0LL, row.seconds));
+        row.seconds -= row.away;
+    }
+}
+
+} // namespace
+
 LogContents readStudyLog(const std::filesystem::path& file) {
     std::error_code ec;
     if (!std::filesystem::exists(file, ec))
@@ -239,7 +283,11 @@ LogContents readStudyLog(const std::filesystem::path& file) {
         auto goal = db.prepare("SELECT value FROM settings WHERE name = ?1");
         if (goal.bind(1, kDailyGoal).step())
             contents.dailyGoal = goal.integer(0);
+        auto away = db.prepare("SELECT value FROM settings WHERE name = ?1");
+        contents.awayNotCounted = away.bind(1, kAwayNotCounted).step() && away.integer(0) != 0;
     }
+    if (version >= 3 && contents.awayNotCounted)
+        subtractAway(db, contents.lessons);
     return contents;
 }
 

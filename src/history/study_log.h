@@ -47,8 +47,11 @@ public:
     // False when the write failed; it then stays queued.
     bool record(std::optional<DayEntry> day, std::vector<LoggedLesson> lessons);
     std::size_t queued() const { return m_queue.size(); }
-    // "每日目标", in lessons; stored at once, not queued.
+    // "每日目标", in lessons, and "离开电脑时不计入学习时间"; stored at once, not queued.
     bool setDailyGoal(long long lessons);
+    bool setAwayNotCounted(bool on);
+    // A span without input; a later call with the same start replaces its end.
+    bool recordAway(const DateTime& start, const DateTime& end);
     // The last write failed for another reason than a busy file: damaged, unwritable, not a file.
     bool broken() const { return m_broken; }
     const std::filesystem::path& file() const { return m_file; }
@@ -60,6 +63,7 @@ private:
     };
     bool connect();
     bool flush();
+    bool setSetting(std::string_view name, long long value);
 
     std::filesystem::path m_file;
     std::unique_ptr<SqliteDb> m_db;
@@ -75,6 +79,7 @@ struct LessonRow {
     long long lesson = 0; // its number in its day
     DateTime start{};     // when it began
     long long length = 0; // its whole length in seconds; 0 in a log written before lengths were kept
+    long long away = 0;   // seconds away from the desk, already taken off `seconds`
     bool operator==(const LessonRow&) const = default;
 };
 
@@ -88,6 +93,7 @@ struct LogContents {
     State state = State::Ready;
     std::vector<LessonRow> lessons;
     std::optional<long long> dailyGoal{}; // as the user set it, or nothing
+    bool awayNotCounted = false;          // away spans are taken off the lessons they overlap
 };
 
 // "重新开始记录": the file in the log's place (and its WAL files) is renamed aside with the day's date,

@@ -30,7 +30,7 @@ protected:
 TEST_F(StudyLogTest, ANewFileGetsTheSchemaInWalMode) {
     StudyLog log(file);
     EXPECT_TRUE(log.record(DayEntry{DayEvent::Started, kDay, kDay}, {}));
-    EXPECT_EQ(rowsOf(file, "PRAGMA user_version", 1), std::vector<std::string>{"2"});
+    EXPECT_EQ(rowsOf(file, "PRAGMA user_version", 1), std::vector<std::string>{"3"});
     EXPECT_EQ(rowsOf(file, "PRAGMA journal_mode", 1), std::vector<std::string>{"wal"});
     EXPECT_EQ(eventsOf(file), std::vector<std::string>{"2003-05-06 08:00:00|started|2003-05-06 08:00:00"});
 }
@@ -51,8 +51,9 @@ TEST_F(StudyLogTest, ADayResumedIsOneDayWithALessonKeepingItsLongestTime) {
                                    "2003-05-06 08:00:00|2|2003-05-06|2003-05-06 08:55:00|5|",
                                }));
     EXPECT_EQ(eventsOf(file).size(), 3u);
-    EXPECT_EQ(readStudyLog(file).lessons, (std::vector<LessonRow>{{dayNumber(2003, 5, 6), 2700, "语文"},
-                                                                  {dayNumber(2003, 5, 6), 5, ""}}));
+    const long long day = dayNumber(2003, 5, 6);
+    EXPECT_EQ(readStudyLog(file).lessons, (std::vector<LessonRow>{{day, 2700, "语文", 1, kDay},
+                                                                  {day, 5, "", 2, addSeconds(kDay, 3300)}}));
 }
 
 TEST_F(StudyLogTest, AWriteToALockedFileWaitsForTheNextEvent) {

@@ -15,6 +15,7 @@
 #include "settings/ini_file.h"
 #include "settings/number.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -103,7 +104,7 @@ void StudyStatsWindow::buildMessage(const StatsView& view) {
 void StudyStatsWindow::buildChart() {
     m_chart = new DayBarsView(this);
     m_chart->setObjectName(QStringLiteral("Chart1"));
-    m_chart->setGeometry(twRect(180, 420, 8640, 3060));
+    m_chart->setGeometry(twRect(180, 420, 8640, 2760));
 }
 
 QLabel* StudyStatsWindow::figure(const char* name, const QRect& place, const std::string& text) {
@@ -114,34 +115,34 @@ QLabel* StudyStatsWindow::figure(const char* name, const QRect& place, const std
 
 void StudyStatsWindow::buildFigures() {
     const QFont large = songFont(10.5, true);
-    m_today = figure("Label10", twRect(360, 3540, 3000, 330), "");
-    m_weeks = figure("Label5", twRect(3420, 3540, 5400, 330), "");
-    m_currentRun = figure("Label3", twRect(360, 3900, 2200, 330), "");
-    m_longestRun = figure("Label4", twRect(2620, 3900, 2200, 330), "");
-    m_goalRuns = figure("Label11", twRect(4880, 3900, 3940, 330), "");
+    m_today = figure("Label10", twRect(360, 3240, 3000, 330), "");
+    m_weeks = figure("Label5", twRect(3420, 3240, 5400, 330), "");
+    m_currentRun = figure("Label3", twRect(360, 3600, 2200, 330), "");
+    m_longestRun = figure("Label4", twRect(2620, 3600, 2200, 330), "");
+    m_goalRuns = figure("Label11", twRect(4880, 3600, 3940, 330), "");
     for (QLabel* label : {m_today, m_weeks, m_currentRun, m_longestRun, m_goalRuns})
         label->setFont(large);
-    m_weekdays = figure("Label6", twRect(4560, 4290, 4260, 480), "");
+    m_weekdays = figure("Label6", twRect(4560, 3990, 4260, 480), "");
 }
 
 void StudyStatsWindow::buildSubjects() {
-    auto* caption = figure("Label7", twRect(4560, 4860, 900, 300), "各科：");
-    m_period = placed<QComboBox>(this, qs("Combo1"), twRect(5460, 4830, 1500, 330));
+    auto* caption = figure("Label7", twRect(4560, 4560, 900, 300), "各科：");
+    m_period = placed<QComboBox>(this, qs("Combo1"), twRect(5460, 4530, 1500, 330));
     for (const char* name : kPeriodNames)
         m_period->addItem(qs(name));
     m_period->setAccessibleName(QStringLiteral("各科时间的范围"));
     caption->setBuddy(m_period);
-    m_subjects = placed<QListWidget>(this, qs("List1"), twRect(4560, 5220, 4260, 1380));
+    m_subjects = placed<QListWidget>(this, qs("List1"), twRect(4560, 4920, 4260, 1200));
     m_subjects->setUniformItemSizes(true);
     m_subjects->setAccessibleName(QStringLiteral("各科学习时间，按时间多少排列"));
     connect(m_period, &QComboBox::currentIndexChanged, this, &StudyStatsWindow::renderSubjects);
 }
 
 void StudyStatsWindow::buildHeat() {
-    figure("Label9", twRect(360, 4290, 3900, 240), "近 12 周每天的学习");
+    figure("Label9", twRect(360, 3990, 3900, 240), "近 12 周每天的学习");
     m_heat = new HeatView(this);
     m_heat->setObjectName(QStringLiteral("Heat1"));
-    m_heat->setGeometry(twRect(360, 4560, 4140, 2040));
+    m_heat->setGeometry(twRect(360, 4260, 4140, 1860));
 }
 
 void StudyStatsWindow::buildGoal() {
@@ -159,7 +160,12 @@ void StudyStatsWindow::buildGoal() {
         placed<QPushButton>(this, qs("Command3"), qs("导出记录"), twRect(6000, 6690, 1440, 315));
     exportButton->setCursor(programCursor(folder()));
     connect(exportButton, &QPushButton::clicked, this, &StudyStatsWindow::exportLog);
-    m_exported = figure("Label13", twRect(2220, 6720, 3720, 300), "");
+    m_exported = figure("Label13", twRect(4560, 6270, 4260, 300), "");
+
+    m_awayOff =
+        placed<QCheckBox>(this, qs("Check1"), qs("离开电脑时不计入学习时间"), twRect(360, 6240, 4140, 330));
+    m_awayOff->setChecked(m_log->awayNotCounted);
+    connect(m_awayOff, &QCheckBox::toggled, this, &StudyStatsWindow::setAwayNotCounted);
 }
 
 void StudyStatsWindow::render() {
@@ -181,6 +187,14 @@ void StudyStatsWindow::renderSubjects() {
     const auto period = static_cast<std::size_t>(std::max(0, m_period->currentIndex()));
     for (const std::string& line : m_view->subjects[period])
         m_subjects->addItem(qs(line));
+}
+
+// Kept in the log at once; the lessons are read again with the away time taken off or not.
+void StudyStatsWindow::setAwayNotCounted(bool on) {
+    StudyLog log(m_file);
+    log.setAwayNotCounted(on);
+    *m_log = readStudyLog(m_file);
+    render();
 }
 
 // Kept in the log at once; the figures that count goal days follow.

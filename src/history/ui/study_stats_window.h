@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QListWidget;
@@ -50,6 +51,7 @@ private:
     void render();
     void renderSubjects();
     void setGoal(int lessons);
+    void setAwayNotCounted(bool on);
     void exportLog();
     QLabel* figure(const char* name, const QRect& place, const std::string& text);
 
@@ -72,6 +74,7 @@ private:
     QComboBox* m_period = nullptr;
     QListWidget* m_subjects = nullptr;
     QSpinBox* m_goal = nullptr;
+    QCheckBox* m_awayOff = nullptr;
 };
 
 } // namespace qc

@@ -10,6 +10,7 @@
 #include "support/temp_folder.h"
 #include "support/widgets.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -155,6 +156,23 @@ TEST_F(StudyStatsWindowTest, ExportWritesTheChosenFileAndSaysWhere) {
     window->setExportChooser([&] { return dir.path(); }); // a folder: cannot be written
     QTest::mouseClick(find<QPushButton>("Command3"), Qt::LeftButton);
     EXPECT_EQ(text("Label13"), qs("无法写入文件：" + dir.path().string()));
+}
+
+TEST_F(StudyStatsWindowTest, TimeAwayIsTakenOffOnlyWhileTheOptionIsOn) {
+    writeLog();
+    {
+        StudyLog log(folder.dataFile(kStudyLogFile));
+        log.recordAway({2003, 5, 14, 8, 10, 0}, {2003, 5, 14, 8, 22, 0});
+    }
+    open();
+    auto* option = find<QCheckBox>("Check1");
+    ASSERT_NE(option, nullptr);
+    EXPECT_EQ(option->text(), qs("离开电脑时不计入学习时间"));
+    EXPECT_FALSE(option->isChecked());
+    EXPECT_EQ(text("Label10"), qs("今天 45 分钟，完成 1 节"));
+    option->click();
+    EXPECT_TRUE(readStudyLog(folder.dataFile(kStudyLogFile)).awayNotCounted);
+    EXPECT_EQ(text("Label10"), qs("今天 33 分钟，完成 1 节，离开 12 分钟")); // of unknown length: whole
 }
 
 TEST_F(StudyStatsWindowTest, AnEmptyLogSaysHowItFills) {

@@ -1,0 +1,33 @@
+#include "history/away_watch.h"
+
+#include "history/study_log.h"
+
+#include <cstdlib>
+
+namespace qc {
+
+namespace {
+
+constexpr long long kSameSpan = 60; // the idle count and the clock may disagree by a tick
+
+} // namespace
+
+AwayWatch::AwayWatch(StudyLog& log, const IdleSource& idle, const Clock& clock)
+    : m_log(log), m_idle(idle), m_clock(clock) {}
+
+void AwayWatch::minute() {
+    const auto idle = m_idle.idleSeconds();
+    if (!idle || *idle < kAwayAfterSeconds) {
+        m_spanStart.reset();
+        return;
+    }
+    if (!readStudyLog(m_log.file()).awayNotCounted)
+        return;
+    const long long now = m_clock.epochSeconds();
+    const long long start = now - *idle;
+    if (!m_spanStart || std::llabs(*m_spanStart - start) > kSameSpan)
+        m_spanStart = start;
+    m_log.recordAway(localOfEpoch(*m_spanStart), localOfEpoch(now));
+}
+
+} // namespace qc

@@ -1,0 +1,30 @@
+#pragma once
+// "离开电脑时不计入学习时间": asked once a minute while a day runs, it logs each span of five minutes
+// or more without input as away time; the statistics take it off the lessons it overlaps. The day
+// itself (its clock, bells and ok.ini) never hears of it. Nothing is asked of the log while the
+// user is at the desk or the option is off.
+#include "chrome/clock.h"
+#include "history/idle_source.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace qc {
+
+class StudyLog;
+
+inline constexpr long long kAwayAfterSeconds = 300;
+
+class AwayWatch {
+public:
+    AwayWatch(StudyLog& log, const IdleSource& idle, const Clock& clock);
+    void minute();
+
+private:
+    StudyLog& m_log;
+    const IdleSource& m_idle;
+    const Clock& m_clock;
+    std::optional<long long> m_spanStart; // epoch seconds of the open span
+};
+
+} // namespace qc

@@ -1,0 +1,85 @@
+#include "history/away_watch.h"
+
+#include "history/stats_view.h"
+#include "history/study_log.h"
+#include "support/fake_clock.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace qc {
+namespace {
+
+// The desktop's idle count, set by the test.
+class FakeIdle final : public IdleSource {
+public:
+    std::optional<long long> idleSeconds() const override { return seconds; }
+    std::optional<long long> seconds = 0;
+};
+
+class AwayWatchTest : public ::testing::Test {
+protected:
+    // A lesson of 45 minutes from 8:00, logged whole; the user leaves at 8:10 for `minutes`.
+    void awayFrom810(long long minutes) {
+        const DateTime start{2003, 5, 14, 8, 0, 0};
+        ASSERT_TRUE(log.record(std::nullopt, {{start, 1, start, 2700, "语文", 2700}}));
+        for (long long m = 1; m <= 45; ++m) {
+            clock.set(addSeconds(start, m * 60));
+            const long long since = m - 10;
+            idle.seconds = since > 0 && since <= minutes ? since * 60 : 0;
+            watch.minute();
+        }
+    }
+
+    test::TempFolder dir;
+    StudyLog log{dir / "StudyLog.db"};
+    FakeIdle idle;
+    test::FakeClock clock{DateTime{2003, 5, 14, 8, 0, 0}};
+    AwayWatch watch{log, idle, clock};
+};
+
+TEST_F(AwayWatchTest, ASpanOfFiveMinutesOrMoreComesOffTheLessonItOverlaps) {
+    ASSERT_TRUE(log.setAwayNotCounted(true));
+    awayFrom810(12);
+    const LogContents contents = readStudyLog(log.file());
+    ASSERT_EQ(contents.lessons.size(), 1u);
+    EXPECT_EQ(contents.lessons[0].away, 12 * 60);
+    EXPECT_EQ(contents.lessons[0].seconds, 2700 - 12 * 60);
+    EXPECT_EQ(statsView(contents, clock.now()).today, "今天 33 分钟，完成 0 节，离开 12 分钟");
+    ASSERT_TRUE(log.setAwayNotCounted(false)); // the lesson's own record never changed
+    EXPECT_EQ(readStudyLog(log.file()).lessons[0].seconds, 2700);
+}
+
+TEST_F(AwayWatchTest, ShortBreaksAndTheOptionOffLogNothing) {
+    const struct {
+        const char* what;
+        bool on;
+        long long minutes;
+    } cases[] = {{"four minutes away", true, 4}, {"option off", false, 20}};
+    for (const auto& c : cases) {
+        test::TempFolder here;
+        StudyLog own(here / "StudyLog.db");
+        AwayWatch ownWatch(own, idle, clock);
+        ASSERT_TRUE(own.setAwayNotCounted(c.on));
+        const DateTime start{2003, 5, 14, 8, 0, 0};
+        ASSERT_TRUE(own.record(std::nullopt, {{start, 1, start, 2700, "语文", 2700}}));
+        for (long long m = 1; m <= 45; ++m) {
+            clock.set(addSeconds(start, m * 60));
+            idle.seconds = m > 10 && m - 10 <= c.minutes ? (m - 10) * 60 : 0;
+            ownWatch.minute();
+        }
+        EXPECT_EQ(readStudyLog(own.file()).lessons[0].seconds, 2700) << c.what;
+    }
+}
+
+TEST_F(AwayWatchTest, ADesktopThatCannotTellLogsNothing) {
+    ASSERT_TRUE(log.setAwayNotCounted(true));
+    idle.seconds.reset();
+    watch.minute();
+    const DateTime start{2003, 5, 14, 8, 0, 0};
+    ASSERT_TRUE(log.record(std::nullopt, {{start, 1, start, 2700, "语文", 2700}}));
+    EXPECT_EQ(readStudyLog(log.file()).lessons[0].away, 0);
+}
+
+} // namespace
+} // namespace qc
