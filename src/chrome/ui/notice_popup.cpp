@@ -36,12 +36,22 @@ qsizetype pathStart(const QString& text) {
 }
 
 // The longest of `shortened(kept)` for kept below `whole` that fits the label; empty when none does.
+// Halving the range keeps a message of any length quick to fit.
 QString longestFitting(const QLabel* label, qsizetype whole,
                        const std::function<QString(qsizetype)>& shortened) {
-    for (qsizetype kept = whole - 1; kept > 0; --kept)
-        if (QString shown = shortened(kept); fitsLabel(label, shown))
-            return shown;
-    return QString();
+    QString best;
+    qsizetype fits = 0;
+    qsizetype tooLong = whole;
+    while (tooLong - fits > 1) {
+        const qsizetype kept = fits + (tooLong - fits) / 2;
+        if (QString shown = shortened(kept); fitsLabel(label, shown)) {
+            fits = kept;
+            best = std::move(shown);
+        } else {
+            tooLong = kept;
+        }
+    }
+    return best;
 }
 
 // The message as it fits the label: whole when it can be; else a path loses its middle, the file

@@ -74,6 +74,7 @@ TEST(NoticePopup, AMessageTooLongForTheLabelIsShortenedVisibly) {
          QStringLiteral("无法保存提醒文件：/"), QStringLiteral("/Calendar.dat")},
         {QStringLiteral("这是一条很长的提醒，").repeated(6), QStringLiteral("这是一条很长的提醒，这是"),
          QStringLiteral("…")},
+        {QStringLiteral("长").repeated(20000), QStringLiteral("长长长"), QStringLiteral("长…")},
     };
     for (const Case& c : cases) {
         tip.setNotice(c.message, QString());
