@@ -63,10 +63,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "晴窗书院 developers <dev@qingchuang.inv
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Loaded at run time, so dpkg-shlibdeps cannot see them: Qt's sound and film back end, the codecs
-# it plays through, and the Chinese face.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6multimedia6, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, fonts-noto-cjk")
+# Loaded at run time, so dpkg-shlibdeps cannot see them: the codecs Qt's sound and film back end
+# plays through, and the Chinese face. Qt Multimedia itself it finds in players.so.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, fonts-noto-cjk")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "study at home the way one studies at school")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "晴窗书院 keeps a school day at home: lessons and breaks of

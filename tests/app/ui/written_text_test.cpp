@@ -21,7 +21,6 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 
 namespace qc {
@@ -75,9 +74,9 @@ public: // the table names these
 private:
     // The window before goes first: a main window lets go of the strips when it goes.
     template <class Window, class... Args> Window* open(Args&&... args) {
-        m_window.reset();
+        onScreen.reset();
         auto* window = new Window(std::forward<Args>(args)...);
-        m_window.reset(window);
+        onScreen.reset(window);
         return window;
     }
     static QLabel* label(QWidget* window, const char* name) {
@@ -110,7 +109,7 @@ private:
     test::FakePlayer media;
     LessonEngine engine{folder, clock, bells, notifier, prompter};
     TimeStrips strips{folder, clock, [](std::uint32_t) {}};
-    std::unique_ptr<QWidget> m_window;
+    std::unique_ptr<QWidget> onScreen;
 };
 
 TEST_F(WrittenTextTest, EveryPlaceShowsAStudentsTextAsWritten) {
