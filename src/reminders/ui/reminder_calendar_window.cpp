@@ -127,22 +127,24 @@ void ReminderCalendarWindow::render() {
     m_year->setValue(m_state->year());
     m_yearBox->setText(QString::number(m_state->year()));
     m_calendar->setCurrentPage(m_state->year(), m_state->month());
+    markPage();
 }
 
 void ReminderCalendarWindow::refreshMarks() {
+    m_marks = reminderMarks(readReminders(folder()));
+    markPage();
+}
+
+void ReminderCalendarWindow::markPage() {
     m_calendar->setDateTextFormat(QDate(), QTextCharFormat());
-    m_tips.clear();
     QTextCharFormat marked;
     marked.setFontWeight(QFont::Bold);
     marked.setForeground(Qt::red);
-    for (const auto& [day, lines] : reminderMarks(readReminders(folder()))) {
-        QDate date(day.year, day.month, day.day);
-        QStringList tip;
-        for (const std::string& line : lines)
-            tip << qs(line);
-        m_tips.insert(date, tip.join(QLatin1Char('\n')));
-        m_calendar->setDateTextFormat(date, marked);
-    }
+    // The grid's six weeks begin at most a week before the month and end at most two after it.
+    const DateTime first{m_calendar->yearShown(), m_calendar->monthShown(), 1};
+    const DateTime last = addDays(first, 7 * 7);
+    for (auto it = m_marks.lower_bound(addDays(first, -7)); it != m_marks.end() && it->first < last; ++it)
+        m_calendar->setDateTextFormat(QDate(it->first.year, it->first.month, it->first.day), marked);
 }
 
 void ReminderCalendarWindow::openEntry(const QDate& day) {
@@ -168,7 +170,11 @@ bool ReminderCalendarWindow::showMarkTip(QEvent* event) {
     auto* help = static_cast<QHelpEvent*>(event);
     QTableView* view = daysView(m_calendar);
     const QModelIndex cell = view->indexAt(help->pos());
-    const QString tip = cell.isValid() && cell.row() > 0 ? m_tips.value(dateOf(cell)) : QString();
+    QString tip;
+    if (const QDate day = cell.isValid() && cell.row() > 0 ? dateOf(cell) : QDate(); day.isValid())
+        if (auto found = m_marks.find(DateTime{day.year(), day.month(), day.day()}); found != m_marks.end())
+            for (const std::string& line : found->second)
+                tip += (tip.isEmpty() ? QString() : QStringLiteral("\n")) + qs(line);
     if (tip.isEmpty())
         QToolTip::hideText();
     else

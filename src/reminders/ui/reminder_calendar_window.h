@@ -5,10 +5,14 @@
 #include "chrome/seams.h"
 #include "chrome/ui/skinned_window.h"
 
-#include <QDate>
-#include <QMap>
+#include "settings/date_time.h"
 
+#include <QDate>
+
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 class QCalendarWidget;
 class QComboBox;
@@ -40,14 +44,16 @@ private:
     void buildChoosers();
     void buildCalendar();
     void render();
+    // Marks the days of reminders among those the page shows: the store may hold many years.
+    void markPage();
     void openEntry(const QDate& day);
     QDate dateOf(const QModelIndex& cell) const;
     bool showMarkTip(QEvent* event);
 
     std::unique_ptr<ReminderCalendar> m_state;
     ModalNotifier& m_notifier;
-    ReminderEntryWindow* m_entry = nullptr; // SetTimeS, built at its first opening
-    QMap<QDate, QString> m_tips;            // the reminders of each marked day, a line each
+    ReminderEntryWindow* m_entry = nullptr;               // SetTimeS, built at its first opening
+    std::map<DateTime, std::vector<std::string>> m_marks; // the reminders of each day, a line each
 
     QComboBox* m_month = nullptr;          // Combo1
     QLineEdit* m_yearBox = nullptr;        // Text1
