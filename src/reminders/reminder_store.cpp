@@ -136,16 +136,23 @@ bool tryRecoverCalendarWorkFile(const ProgramFolder& folder) {
     return true;
 }
 
-std::vector<Reminder> readReminders(const ProgramFolder& folder) {
+std::string readStoredRecords(const ProgramFolder& folder) {
     tryRecoverCalendarWorkFile(folder);
-    const std::string bytes = readWholeFile(calendarFile(folder)).value_or(std::string());
+    std::string bytes = readWholeFile(calendarFile(folder)).value_or(std::string());
+    if (!bytes.empty() && bytes.back() != '\n')
+        bytes += kLineEnd;
+    for (const KeptRecord& record : keptRecords())
+        if (calendarFile(record.folder) == calendarFile(folder))
+            bytes.append(record.storedLine).append(kLineEnd);
+    return bytes;
+}
+
+std::vector<Reminder> readReminders(const ProgramFolder& folder) {
+    const std::string bytes = readStoredRecords(folder);
     std::vector<Reminder> reminders;
     for (std::string_view line : storedLines(bytes))
         if (std::optional<Reminder> reminder = parseReminderLine(line))
             reminders.push_back(std::move(*reminder));
-    for (const KeptRecord& record : keptRecords())
-        if (calendarFile(record.folder) == calendarFile(folder))
-            reminders.push_back(*parseReminderLine(record.storedLine));
     return reminders;
 }
 

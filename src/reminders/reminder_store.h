@@ -53,8 +53,10 @@ bool SaveCalendarTime(const ProgramFolder& folder, const DateTime& day, const Da
 // when any of them could not be stored; nothing is touched when none is kept.
 bool storePendingReminders(const LockWait& wait = kTryOnce);
 
-// Every readable record in file order, then the records kept to be stored; a missing store is
-// empty. Takes no lock.
+// The store's lines as stored, then the records kept to be stored, a line each; a missing store
+// is empty. Takes no lock.
+std::string readStoredRecords(const ProgramFolder& folder);
+// Every readable record of those, in order.
 std::vector<Reminder> readReminders(const ProgramFolder& folder);
 
 enum class Removal {

@@ -131,7 +131,7 @@ void ReminderCalendarWindow::render() {
 }
 
 void ReminderCalendarWindow::refreshMarks() {
-    m_marks = reminderMarks(readReminders(folder()));
+    m_marks = std::make_unique<ReminderMarks>(readStoredRecords(folder()));
     markPage();
 }
 
@@ -143,8 +143,10 @@ void ReminderCalendarWindow::markPage() {
     // The grid's six weeks begin at most a week before the month and end at most two after it.
     const DateTime first{m_calendar->yearShown(), m_calendar->monthShown(), 1};
     const DateTime last = addDays(first, 7 * 7);
-    for (auto it = m_marks.lower_bound(addDays(first, -7)); it != m_marks.end() && it->first < last; ++it)
-        m_calendar->setDateTextFormat(QDate(it->first.year, it->first.month, it->first.day), marked);
+    if (!m_marks)
+        return;
+    for (const DateTime& day : m_marks->daysBetween(addDays(first, -7), last))
+        m_calendar->setDateTextFormat(QDate(day.year, day.month, day.day), marked);
 }
 
 void ReminderCalendarWindow::openEntry(const QDate& day) {
@@ -171,10 +173,9 @@ bool ReminderCalendarWindow::showMarkTip(QEvent* event) {
     QTableView* view = daysView(m_calendar);
     const QModelIndex cell = view->indexAt(help->pos());
     QString tip;
-    if (const QDate day = cell.isValid() && cell.row() > 0 ? dateOf(cell) : QDate(); day.isValid())
-        if (auto found = m_marks.find(DateTime{day.year(), day.month(), day.day()}); found != m_marks.end())
-            for (const std::string& line : found->second)
-                tip += (tip.isEmpty() ? QString() : QStringLiteral("\n")) + qs(line);
+    if (const QDate day = cell.isValid() && cell.row() > 0 ? dateOf(cell) : QDate(); day.isValid() && m_marks)
+        for (const std::string& line : m_marks->linesOf(DateTime{day.year(), day.month(), day.day()}))
+            tip += (tip.isEmpty() ? QString() : QStringLiteral("\n")) + qs(line);
     if (tip.isEmpty())
         QToolTip::hideText();
     else

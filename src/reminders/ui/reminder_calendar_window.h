@@ -5,14 +5,9 @@
 #include "chrome/seams.h"
 #include "chrome/ui/skinned_window.h"
 
-#include "settings/date_time.h"
-
 #include <QDate>
 
-#include <map>
 #include <memory>
-#include <string>
-#include <vector>
 
 class QCalendarWidget;
 class QComboBox;
@@ -24,6 +19,7 @@ namespace qc {
 
 class Clock;
 class ReminderCalendar;
+class ReminderMarks;
 class ReminderEntryWindow;
 
 class ReminderCalendarWindow : public SkinnedWindow {
@@ -52,8 +48,8 @@ private:
 
     std::unique_ptr<ReminderCalendar> m_state;
     ModalNotifier& m_notifier;
-    ReminderEntryWindow* m_entry = nullptr;               // SetTimeS, built at its first opening
-    std::map<DateTime, std::vector<std::string>> m_marks; // the reminders of each day, a line each
+    ReminderEntryWindow* m_entry = nullptr; // SetTimeS, built at its first opening
+    std::unique_ptr<ReminderMarks> m_marks;
 
     QComboBox* m_month = nullptr;          // Combo1
     QLineEdit* m_yearBox = nullptr;        // Text1
