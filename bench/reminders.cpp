@@ -1,5 +1,5 @@
-// One due check of a 10,000-record Calendar.dat with nothing due: the steady tick, and the first
-// check after start, which reads and parses the whole store. Neither may write.
+// One due check of a Calendar.dat of 10,000 and 100,000 records with nothing due: the steady tick,
+// and the first check after start, which reads and parses the whole store. Neither may write.
 #include "reminders/reminder_check.h"
 #include "reminders/reminder_store.h"
 #include "settings/gb18030.h"
@@ -17,9 +17,9 @@ public:
     int shown = 0;
 };
 
-void writeStore(const qc::ProgramFolder& folder) {
+void writeStore(const qc::ProgramFolder& folder, int records) {
     std::string bytes;
-    for (int i = 0; i < 10000; ++i) {
+    for (int i = 0; i < records; ++i) {
         qc::DateTime day{2030 + i % 50, 1 + i % 12, 1 + i % 28};
         bytes += qc::utf8ToGb(qc::reminderLine(day, qc::DateTime{1899, 12, 30, i % 24, i % 60, 0},
                                                "交作业，记得带上练习册 " + std::to_string(i))) +
@@ -37,7 +37,7 @@ long long modified(const qc::ProgramFolder& folder) {
 void run(benchmark::State& state, bool firstCheck) {
     qc::test::TempFolder dir;
     qc::ProgramFolder folder(dir.path());
-    writeStore(folder);
+    writeStore(folder, static_cast<int>(state.range(0)));
     const long long before = modified(folder);
     qc::test::FakeClock clock(qc::DateTime{2003, 5, 6, 9, 30, 0});
     NoPopup popup;
@@ -58,12 +58,12 @@ void run(benchmark::State& state, bool firstCheck) {
 void BM_CheckReminders(benchmark::State& state) {
     run(state, false);
 }
-BENCHMARK(BM_CheckReminders)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CheckReminders)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 void BM_FirstCheckAfterStart(benchmark::State& state) {
     run(state, true);
 }
-BENCHMARK(BM_FirstCheckAfterStart)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FirstCheckAfterStart)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -34,7 +34,9 @@
 #include "plan/plan_day.h"
 #include "plan/ui/plan_chooser_window.h"
 #include "reminders/reminder_check.h"
+#include "reminders/reminder_store.h"
 #include "reminders/ui/reminder_calendar_window.h"
+#include "settings/ini_file.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -69,6 +71,9 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
     const auto folder = qc::ProgramFolder::forRunningProgram();
+    // The window never waits for another program holding the data folder: a write is kept and
+    // tried again on a later tick.
+    qc::setWriteWait(qc::kTryOnce);
     qc::WorkAside ahead([&folder] {
         qc::readFontconfig();
         qc::readAhead(folder, qc::MainWindow::kFirstPictures);
@@ -188,7 +193,14 @@ int main(int argc, char** argv) {
     QObject::connect(&window, &qc::MainWindow::programEnds, &app, &QCoreApplication::quit);
     qc::EndSignal endSignal;
     QObject::connect(&endSignal, &qc::EndSignal::received, &window, &qc::MainWindow::endProgram);
-    QObject::connect(&window, &qc::MainWindow::reminderCheck, &window, [&] { reminders.CheckReminders(); });
+    QObject::connect(&window, &qc::MainWindow::reminderCheck, &window, [&] {
+        qc::storePendingSettings();
+        reminders.CheckReminders();
+    });
     window.startUp();
-    return app.exec();
+    const int code = app.exec();
+    // What was kept while another program held the data folder: stored if it lets go soon.
+    qc::storePendingSettings(qc::aboutASecond());
+    qc::storePendingReminders(qc::aboutASecond());
+    return code;
 }

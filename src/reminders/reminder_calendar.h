@@ -3,6 +3,7 @@
 #include "reminders/reminder_store.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,23 @@ private:
     int m_chosenMonth;
 };
 
-// The days that hold reminders, each with its lines "9:30:00 交作业" in file order.
-std::map<DateTime, std::vector<std::string>> reminderMarks(const std::vector<Reminder>& reminders);
+// The days that hold reminders, from the records as stored. Only moments are read here; a day's
+// prompts are decoded when its lines are asked for, so a store of many years opens at once.
+class ReminderMarks {
+public:
+    explicit ReminderMarks(std::string storedRecords = {});
+    // The days holding reminders from `first` up to, not including, `end`.
+    std::vector<DateTime> daysBetween(const DateTime& first, const DateTime& end) const;
+    // The day's reminders, "9:30:00 交作业" a line each, in file order.
+    std::vector<std::string> linesOf(const DateTime& day) const;
+
+private:
+    struct Record {
+        DateTime moment;
+        std::string_view line;
+    };
+    std::unique_ptr<const std::string> m_bytes; // where the lines point, moved with them
+    std::map<DateTime, std::vector<Record>> m_days;
+};
 
 } // namespace qc

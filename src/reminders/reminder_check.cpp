@@ -12,12 +12,13 @@ ReminderCheck::ReminderCheck(ProgramFolder folder, const Clock& clock, ModalNoti
     : m_folder(std::move(folder)), m_clock(clock), m_notifier(notifier) {}
 
 void ReminderCheck::refresh() {
-    FolderLock lock(calendarFile(m_folder).parent_path());
-    if (!lock.busy())
-        recoverCalendarWorkFile(m_folder);
+    // Reading takes no lock; the leftover of an interrupted rewrite is looked after once a run.
+    if (!m_recovered)
+        m_recovered = tryRecoverCalendarWorkFile(m_folder);
     std::optional<FileStamp> stamp = stampOf(calendarFile(m_folder));
-    if (stamp && stamp == m_stamp)
+    if (m_looked && stamp == m_stamp)
         return;
+    m_looked = true;
     m_stamp = stamp;
     m_bytes = readWholeFile(calendarFile(m_folder)).value_or(std::string());
     m_earliest.reset();
@@ -51,9 +52,11 @@ bool ReminderCheck::removeOwed() {
         const Removal removal = removeStoredLine(m_folder, m_owed.front());
         if (removal == Removal::Busy)
             break; // a later check tries again
-        if (removal == Removal::Failed) {
+        if (removal == Removal::Failed || removal == Removal::TooLarge) {
             if (!std::exchange(m_toldNotStored, true))
-                m_notifier.showNotice(calendarNotStored(m_folder), "");
+                m_notifier.showNotice(removal == Removal::Failed ? calendarNotStored(m_folder)
+                                                                 : calendarTooLarge(m_folder),
+                                      "");
             break;
         }
         m_owed.erase(m_owed.begin());
@@ -66,6 +69,7 @@ void ReminderCheck::CheckReminders() {
     if (m_running)
         return;
     m_running = true;
+    storePendingReminders();
     bool changed = removeOwed();
     refresh();
     for (const Due& reminder : dueNow()) {

@@ -44,7 +44,9 @@ private:
     std::vector<std::string> m_owed; // lines shown whose removal has not happened yet
     bool m_toldNotStored = false;
 
-    std::optional<FileStamp> m_stamp;    // of the file last read; nothing: not read or missing
+    bool m_recovered = false;
+    bool m_looked = false;               // the store has been looked at once
+    std::optional<FileStamp> m_stamp;    // of the file last read; nothing: missing
     std::string m_bytes;                 // its contents, as stored
     std::optional<long long> m_earliest; // seconds of the earliest readable moment
 };

@@ -3,6 +3,7 @@
 // between openings, so the next day opens with the last prompt, time and size.
 #include "reminders/reminder_store.h"
 
+#include <optional>
 #include <string>
 
 namespace qc {
@@ -47,5 +48,11 @@ private:
 
 // Characters of a UTF-8 text (not bytes).
 std::size_t characterCount(std::string_view utf8);
+
+// A prompt that grew past kMaxPromptCharacters by what was just put in before `cursor` (a byte
+// offset; a paste or an input method's commit): the text keeping the characters of the insertion
+// that fit, the cursor moved back to the insertion's new end. Nothing when the text around the
+// cursor alone is too long.
+std::optional<std::string> fittedPrompt(std::string_view utf8, std::size_t& cursor);
 
 } // namespace qc

@@ -14,8 +14,6 @@ namespace qc {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
-// Rounds of FolderLock's own wait (about a second each) a record the user asked to store may take.
-constexpr int kSaveLockRounds = 5;
 
 // Whether the open file is empty or ends with a line end, so an append starts a line of its own.
 bool endsWithLine(int fd) {
@@ -49,7 +47,11 @@ std::optional<DateTime> parseReminderMoment(std::string_view storedLine) {
     std::size_t separator = storedLine.find('%');
     if (separator == std::string_view::npos)
         return std::nullopt;
-    return parseDateTime(storedLine.substr(0, separator));
+    const std::string_view moment = storedLine.substr(0, separator);
+    // A reminder names a day: "0" and a time alone are shorthands of the countdown's keys only.
+    if (moment.find_first_of("-/") == std::string_view::npos)
+        return std::nullopt;
+    return parseDateTime(moment);
 }
 
 std::optional<Reminder> parseReminderLine(std::string_view storedLine) {
@@ -57,19 +59,6 @@ std::optional<Reminder> parseReminderLine(std::string_view storedLine) {
     if (!moment)
         return std::nullopt;
     return Reminder{*moment, gbToUtf8(storedLine.substr(storedLine.find('%') + 1))};
-}
-
-std::vector<std::string_view> storedLines(std::string_view bytes) {
-    std::vector<std::string_view> lines;
-    while (!bytes.empty()) {
-        std::size_t end = bytes.find('\n');
-        std::string_view line = bytes.substr(0, end);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        lines.push_back(line);
-        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
-    }
-    return lines;
 }
 
 void recoverCalendarWorkFile(const ProgramFolder& folder) {
@@ -83,25 +72,83 @@ void recoverCalendarWorkFile(const ProgramFolder& folder) {
         std::filesystem::rename(work, calendarFile(folder), error);
 }
 
+namespace {
+
+enum class Append { Done, Busy, Failed };
+
+Append appendUnderLock(const std::filesystem::path& store, const std::string& storedLine,
+                       const ProgramFolder& folder, const LockWait& wait) {
+    FolderLock lock(store.parent_path(), wait);
+    if (lock.busy())
+        return Append::Busy;
+    recoverCalendarWorkFile(folder);
+    return appendLine(store, storedLine) ? Append::Done : Append::Failed;
+}
+
+struct KeptRecord {
+    ProgramFolder folder;
+    std::string storedLine;
+};
+
+// Records the user confirmed while another program held the folder, oldest first.
+std::vector<KeptRecord>& keptRecords() {
+    static std::vector<KeptRecord> kept;
+    return kept;
+}
+
+// Stores the kept records in order, stopping at the first that has to wait.
+void storeKept(const LockWait& wait) {
+    std::vector<KeptRecord>& kept = keptRecords();
+    while (!kept.empty()) {
+        const KeptRecord& first = kept.front();
+        if (appendUnderLock(calendarFile(first.folder), first.storedLine, first.folder, wait) == Append::Busy)
+            return;
+        kept.erase(kept.begin());
+    }
+}
+
+} // namespace
+
 bool SaveCalendarTime(const ProgramFolder& folder, const DateTime& day, const DateTime& time,
                       std::string_view prompt) {
-    std::optional<FolderLock> lock;
-    for (int round = 0; round < kSaveLockRounds && (!lock || lock->busy()); ++round)
-        lock.emplace(calendarFile(folder).parent_path());
-    if (lock->busy())
+    std::string storedLine = utf8ToGb(reminderLine(day, time, prompt));
+    storeKept(kTryOnce); // what was confirmed earlier goes first
+    if (keptRecords().empty()) {
+        const Append appended = appendUnderLock(calendarFile(folder), storedLine, folder, writeWait());
+        if (appended != Append::Busy)
+            return appended == Append::Done;
+    }
+    keptRecords().push_back({folder, std::move(storedLine)});
+    return true;
+}
+
+bool storePendingReminders(const LockWait& wait) {
+    if (!keptRecords().empty())
+        storeKept(wait);
+    return keptRecords().empty();
+}
+
+bool tryRecoverCalendarWorkFile(const ProgramFolder& folder) {
+    FolderLock lock(calendarFile(folder).parent_path(), kTryOnce);
+    if (lock.busy())
         return false;
     recoverCalendarWorkFile(folder);
-    return appendLine(calendarFile(folder), utf8ToGb(reminderLine(day, time, prompt)));
+    return true;
+}
+
+std::string readStoredRecords(const ProgramFolder& folder) {
+    tryRecoverCalendarWorkFile(folder);
+    std::string bytes = readWholeFile(calendarFile(folder)).value_or(std::string());
+    if (!bytes.empty() && bytes.back() != '\n')
+        bytes += kLineEnd;
+    for (const KeptRecord& record : keptRecords())
+        if (calendarFile(record.folder) == calendarFile(folder))
+            bytes.append(record.storedLine).append(kLineEnd);
+    return bytes;
 }
 
 std::vector<Reminder> readReminders(const ProgramFolder& folder) {
-    std::string bytes;
-    {
-        FolderLock lock(calendarFile(folder).parent_path());
-        if (!lock.busy())
-            recoverCalendarWorkFile(folder);
-        bytes = readWholeFile(calendarFile(folder)).value_or(std::string());
-    }
+    const std::string bytes = readStoredRecords(folder);
     std::vector<Reminder> reminders;
     for (std::string_view line : storedLines(bytes))
         if (std::optional<Reminder> reminder = parseReminderLine(line))
@@ -110,14 +157,17 @@ std::vector<Reminder> readReminders(const ProgramFolder& folder) {
 }
 
 Removal removeStoredLine(const ProgramFolder& folder, std::string_view storedLine) {
-    FolderLock lock(calendarFile(folder).parent_path());
+    FolderLock lock(calendarFile(folder).parent_path(), kTryOnce);
     if (lock.busy())
         return Removal::Busy;
     recoverCalendarWorkFile(folder);
+    if (std::optional<FileStamp> stamp = stampOf(calendarFile(folder));
+        stamp && static_cast<std::size_t>(stamp->size) > kMaxCalendarBytes)
+        return Removal::TooLarge;
     std::optional<std::string> bytes = readWholeFile(calendarFile(folder));
     if (!bytes) {
-        std::error_code
-            error; // a missing store holds no line; a folder or a pipe in its place cannot be rewritten
+        // A missing store holds no line; a folder or a pipe in its place cannot be rewritten.
+        std::error_code error;
         return std::filesystem::exists(calendarFile(folder), error) ? Removal::Failed : Removal::Done;
     }
     std::string kept;

@@ -13,8 +13,8 @@ namespace qc {
 
 namespace {
 
-constexpr int kLockTries = 100;
-constexpr long kLockPauseNanoseconds = 10'000'000; // 100 tries of 10 ms: about a second
+constexpr std::uint32_t kAboutASecond = 1000;
+constexpr long kLockPauseNanoseconds = 10'000'000;
 constexpr std::string_view kTemporaryMark = ".tmp";
 constexpr std::size_t kRandomChars = 6; // mkstemps' XXXXXX
 
@@ -172,23 +172,48 @@ std::filesystem::path linkTarget(const std::filesystem::path& file) {
     return target;
 }
 
-FolderLock::FolderLock(const std::filesystem::path& folder) {
+LockWait aboutASecond() {
+    static const SystemClock clock;
+    return {kAboutASecond, &clock, [] {
+                const timespec pause{0, kLockPauseNanoseconds};
+                ::nanosleep(&pause, nullptr);
+            }};
+}
+
+namespace {
+
+LockWait& writeWaitSetting() {
+    static LockWait wait = aboutASecond();
+    return wait;
+}
+
+} // namespace
+
+void setWriteWait(const LockWait& wait) {
+    writeWaitSetting() = wait;
+}
+
+const LockWait& writeWait() {
+    return writeWaitSetting();
+}
+
+FolderLock::FolderLock(const std::filesystem::path& folder, const LockWait& wait) {
     m_fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (m_fd < 0)
         return;
-    for (int attempt = 1;; ++attempt) {
+    const std::uint32_t start = wait.clock ? wait.clock->milliseconds() : 0;
+    for (;;) {
         if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0) {
             m_held = true;
             return;
         }
         if (errno != EWOULDBLOCK && errno != EINTR)
             return; // a file system without locks: go on unlocked, as before such locks existed
-        if (attempt == kLockTries) {
+        if (!wait.clock || wait.clock->milliseconds() - start >= wait.milliseconds) {
             m_busy = true;
             return;
         }
-        const timespec pause{0, kLockPauseNanoseconds};
-        ::nanosleep(&pause, nullptr);
+        wait.pause();
     }
 }
 

@@ -1,5 +1,9 @@
 #pragma once
+#include "chrome/clock.h"
+
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <sys/types.h>
@@ -49,12 +53,30 @@ bool replaceFileThrough(const std::filesystem::path& file, const std::filesystem
 // The file a write must replace: where a chain of symbolic links at the path ends.
 std::filesystem::path linkTarget(const std::filesystem::path& file);
 
+// How long a lock is waited for while another process holds it: the time is read from the clock,
+// and `pause` lets some of it pass between two tries. No time at all: one try.
+struct LockWait {
+    std::uint32_t milliseconds = 0;
+    const Clock* clock = nullptr;
+    std::function<void()> pause;
+};
+// For a window's thread, which never waits for another process.
+inline const LockWait kTryOnce{};
+// About a second by the system clock, for the companion programs, which have no window to freeze.
+LockWait aboutASecond();
+// How long this process's writes of settings and reminders wait for another holder of the folder
+// before they are kept in memory to be tried again: about a second unless set otherwise. The
+// program with a window sets kTryOnce at its start.
+void setWriteWait(const LockWait& wait);
+const LockWait& writeWait();
+
 // An exclusive advisory lock on a folder, held for the object's life; the companion programs take
-// the same lock around their own read-modify-write of files in the program folder. Another
-// holder is waited for about a second, no longer, so a stuck process cannot freeze a window.
+// the same lock around their own read-modify-write of files in the program folder.
 class FolderLock {
 public:
-    explicit FolderLock(const std::filesystem::path& folder);
+    // Waits about a second for another holder, no longer.
+    explicit FolderLock(const std::filesystem::path& folder) : FolderLock(folder, aboutASecond()) {}
+    FolderLock(const std::filesystem::path& folder, const LockWait& wait);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;

@@ -5,6 +5,9 @@
 #include "settings/ini_text.h"
 #include "settings/parsed_file_cache.h"
 
+#include <map>
+#include <mutex>
+
 namespace qc {
 
 namespace {
@@ -22,13 +25,102 @@ std::optional<std::string> textToEdit(const std::filesystem::path& file) {
     return std::string();
 }
 
+std::string withChanges(std::string text, const std::vector<SettingChange>& changes) {
+    for (const SettingChange& change : changes)
+        text = withKey(std::move(text), utf8ToGb(change.section), utf8ToGb(change.key),
+                       utf8ToGb(oneLine(change.value)));
+    return text;
+}
+
+enum class Store { Done, Busy, Failed };
+
+Store storeChanges(const std::filesystem::path& file, const std::vector<SettingChange>& changes,
+                   const LockWait& wait, Flush flush) {
+    const std::filesystem::path target = linkTarget(file);
+    FolderLock lock(target.parent_path(), wait);
+    if (lock.busy())
+        return Store::Busy;
+    lock.removeStaleTemporaries(target);
+    std::optional<std::string> old = textToEdit(target);
+    if (!old)
+        return Store::Failed;
+    std::string updated = withChanges(*old, changes);
+    std::error_code error;
+    if (updated == *old && std::filesystem::exists(target, error))
+        return Store::Done;
+    return updated.size() <= kMaxSettingsFileBytes && replaceFile(target, updated, flush) ? Store::Done
+                                                                                   : Store::Failed;
+}
+
+// Values written while another process held the folder, per file in the order written.
+class PendingChanges {
+public:
+    // Stores the kept values of the file with the new ones; false when they cannot be stored.
+    bool write(const std::filesystem::path& file, const std::vector<SettingChange>& changes, Flush flush) {
+        std::lock_guard guard(m_mutex);
+        std::vector<SettingChange>& kept = m_files[file];
+        kept.insert(kept.end(), changes.begin(), changes.end());
+        return settle(file, writeWait(), flush) != Store::Failed;
+    }
+
+    bool storeAll(const LockWait& wait) {
+        std::lock_guard guard(m_mutex);
+        for (auto it = m_files.begin(); it != m_files.end();) {
+            const std::filesystem::path file = (it++)->first;
+            settle(file, wait);
+        }
+        return m_files.empty();
+    }
+
+    // The kept values of the file, empty when none.
+    std::vector<SettingChange> of(const std::filesystem::path& file) {
+        std::lock_guard guard(m_mutex);
+        if (m_files.empty())
+            return {};
+        auto found = m_files.find(file);
+        return found == m_files.end() ? std::vector<SettingChange>() : found->second;
+    }
+
+private:
+    // Values kept for a later try are flushed to disk when they are stored.
+    Store settle(const std::filesystem::path& file, const LockWait& wait, Flush flush = Flush::ToDisk) {
+        Store stored = storeChanges(file, m_files[file], wait, flush);
+        if (stored != Store::Busy)
+            m_files.erase(file);
+        return stored;
+    }
+
+    std::mutex m_mutex;
+    std::map<std::filesystem::path, std::vector<SettingChange>> m_files;
+};
+
+PendingChanges& pendingChanges() {
+    static PendingChanges pending;
+    return pending;
+}
+
+std::optional<std::string> findValue(const std::filesystem::path& file, std::string_view section,
+                                     std::string_view key) {
+    const std::string sectionGb = utf8ToGb(section);
+    const std::string keyGb = utf8ToGb(key);
+    std::vector<SettingChange> kept = pendingChanges().of(file);
+    if (kept.empty()) {
+        std::shared_ptr<const IniIndex> index = parsedSettingsFile(file);
+        std::optional<std::string_view> value = index ? index->find(sectionGb, keyGb) : std::nullopt;
+        return value ? std::optional<std::string>(*value) : std::nullopt;
+    }
+    // Rare: the file as it will be once the kept values are stored.
+    std::optional<StampedBytes> read = readStampedFile(file, kMaxSettingsFileBytes);
+    const IniIndex index(withChanges(read ? read->bytes : std::string(), kept));
+    std::optional<std::string_view> value = index.find(sectionGb, keyGb);
+    return value ? std::optional<std::string>(*value) : std::nullopt;
+}
+
 } // namespace
 
 std::string ReadSetting(const std::filesystem::path& file, std::string_view section, std::string_view key,
                         std::string_view defaultText) {
-    std::shared_ptr<const IniIndex> index = parsedSettingsFile(file);
-    std::optional<std::string_view> value =
-        index ? index->find(utf8ToGb(section), utf8ToGb(key)) : std::nullopt;
+    std::optional<std::string> value = findValue(file, section, key);
     if (!value)
         return std::string(defaultText);
     return gbToUtf8(gbCut(*value, kMaxValueBytes));
@@ -41,22 +133,11 @@ bool WriteSetting(const std::filesystem::path& file, std::string_view section, s
 
 bool WriteSettings(const std::filesystem::path& file, const std::vector<SettingChange>& changes,
                    Flush flush) {
-    const std::filesystem::path target = linkTarget(file);
-    FolderLock lock(target.parent_path());
-    if (lock.busy())
-        return false;
-    lock.removeStaleTemporaries(target);
-    std::optional<std::string> old = textToEdit(target);
-    if (!old)
-        return false;
-    std::string updated = *old;
-    for (const SettingChange& change : changes)
-        updated = withKey(std::move(updated), utf8ToGb(change.section), utf8ToGb(change.key),
-                          utf8ToGb(oneLine(change.value)));
-    std::error_code error;
-    if (updated == *old && std::filesystem::exists(target, error))
-        return true;
-    return updated.size() <= kMaxSettingsFileBytes && replaceFile(target, updated, flush);
+    return pendingChanges().write(file, changes, flush);
+}
+
+bool storePendingSettings(const LockWait& wait) {
+    return pendingChanges().storeAll(wait);
 }
 
 } // namespace qc

@@ -22,7 +22,10 @@ std::string ReadSetting(const std::filesystem::path& file, std::string_view sect
 
 // Stores one value, keeping every other byte of the file: the new text replaces the old by a
 // rename, under the folder lock, never leaving a damaged file. A symbolic link at the path is
-// written through. False when the value could not be stored; most callers go on regardless.
+// written through. Another process holding the folder is waited for as writeWait() says; after
+// that the value is kept in this process (and read back as written) until storePendingSettings
+// finds the folder free.
+// False when the value could not be stored; most callers go on regardless.
 bool WriteSetting(const std::filesystem::path& file, std::string_view section, std::string_view key,
                   std::string_view value);
 
@@ -41,6 +44,10 @@ struct SettingChange {
 // so no reader ever sees some of them without the others. False when they could not be stored.
 bool WriteSettings(const std::filesystem::path& file, const std::vector<SettingChange>& changes,
                    Flush flush = Flush::ToDisk);
+
+// Tries again the values kept while the folder was held; true when none is left. Nothing is
+// touched when none is kept, so a program may call it on every tick.
+bool storePendingSettings(const LockWait& wait = kTryOnce);
 
 // The same, spelled by a key constant of a subsystem's key header.
 inline std::string ReadSetting(const std::filesystem::path& file, const SettingKey& key) {

@@ -1,5 +1,6 @@
 #include "engine_fixture.h"
 #include "support/berlin_time.h"
+#include "support/held_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -100,23 +101,20 @@ TEST_F(LessonEngineTest, StartThatCannotStoreTheDaySaysSoAndStartsNothing) {
     EXPECT_TRUE(std::filesystem::is_directory(folder.okIni()));
 }
 
-TEST_F(LessonEngineTest, StartThatCannotStoreTheDayDoesNotRunTheOldDay) {
+// Another program holding the folder delays the day's settings, never the day: they are kept
+// and stored once it lets go.
+TEST_F(LessonEngineTest, StartWhileTheFolderIsHeldRunsTheDayAndStoresItLater) {
     store("Old Time", "2003-5-5 8:00:00"); // yesterday's day: over long ago
     const std::string before = test::readBytes(folder.okIni());
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    pid_t holder = fork(); // another process keeps the folder locked
-    if (holder == 0) {
-        flock(open(dir.path().c_str(), O_RDONLY | O_DIRECTORY), LOCK_EX);
-        (void)!write(ready[1], "x", 1);
-        pause();
-    }
-    char byte = 0;
-    ASSERT_EQ(read(ready[0], &byte, 1), 1);
-    expectStartRefusedWithNotice(*this);
-    kill(holder, SIGKILL);
-    waitpid(holder, nullptr, 0);
+    test::WritesTryOnce asTheWindowDoes;
+    test::HeldFolder other(dir.path());
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(said.log.empty());
+    EXPECT_EQ(view().command1(), "停止");
     EXPECT_EQ(test::readBytes(folder.okIni()), before);
+    other.release();
+    EXPECT_TRUE(storePendingSettings());
+    EXPECT_EQ(stored("Old Time"), "2003-5-6 8:00:00");
 }
 
 TEST_F(LessonEngineTest, StartRefusesALengthThatReadsAsZero) {

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <map>
 #include <random>
+#include <set>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -56,14 +57,18 @@ pid_t startAppender(const std::filesystem::path& folder, int round) {
     return pid;
 }
 
-// Records of the round seen so far, fired or stored.
+// Records of the round seen so far, fired or stored; a fired record whose removal waits for the
+// folder is both, and counts once.
 long seenOfRound(const ProgramFolder& folder, const std::vector<std::string>& shown, int round) {
     const std::string prefix = std::to_string(round) + "-";
-    auto ofRound = [&](const std::string& prompt) { return prompt.starts_with(prefix); };
-    long stored = 0;
+    std::set<std::string> seen;
     for (const Reminder& reminder : readReminders(folder))
-        stored += ofRound(reminder.prompt);
-    return stored + std::count_if(shown.begin(), shown.end(), ofRound);
+        if (reminder.prompt.starts_with(prefix))
+            seen.insert(reminder.prompt);
+    for (const std::string& prompt : shown)
+        if (prompt.starts_with(prefix))
+            seen.insert(prompt);
+    return static_cast<long>(seen.size());
 }
 
 TEST_F(ReminderFixture, AppendingWhileChecksFireLosesAndDoublesNothing) {

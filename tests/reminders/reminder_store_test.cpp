@@ -41,5 +41,32 @@ TEST_F(ReminderFixture, ReadRemindersSkipsBadLinesAndReadsLfOnlyFiles) {
                                                             {DateTime{2003, 5, 7, 10, 0, 0}, "二"}}));
 }
 
+// Junk read as records: only a calendar date names a reminder's moment.
+TEST_F(ReminderFixture, OnlyALineWithADateIsARecord) {
+    const std::pair<const char*, bool> lines[] = {
+        {"0%垃圾", false},
+        {"  0 %垃圾", false},
+        {"8:30:00%只有时间", false},
+        {"%没有时刻", false},
+        {"2003-5-6%一天", true},
+        {"2003-5-6 8:30%带时间", true},
+        {"2003/5/6 8:30:00%斜线", true},
+    };
+    for (const auto& [line, record] : lines) {
+        writeStore({line});
+        EXPECT_EQ(readReminders(folder).size(), record ? 1u : 0u) << line;
+    }
+}
+
+TEST_F(ReminderFixture, AStoreOverTheLimitIsReadAndNeverRewrittenAndSaidOnce) {
+    std::string bytes = utf8ToGb("2003-5-6 9:00:00%一\r\n2003-5-6 9:10:00%二\r\n");
+    bytes.resize(kMaxCalendarBytes + 1, '#');
+    test::writeBytes(calendarFile(folder), bytes);
+    check.CheckReminders();
+    check.CheckReminders();
+    EXPECT_EQ(popup.shown, (Lines{"一", calendarTooLarge(folder), "二"}));
+    EXPECT_EQ(test::readBytes(calendarFile(folder)), bytes);
+}
+
 } // namespace
 } // namespace qc

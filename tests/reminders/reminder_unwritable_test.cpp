@@ -113,10 +113,22 @@ TEST_P(UnwritableStore, ShowsEachDueReminderOnceAndSaysOnceThatTheStoreCannotBeW
 INSTANTIATE_TEST_SUITE_P(Blockers, UnwritableStore,
                          ::testing::Values(Blocker::WorkFileIsAFolder, Blocker::ReadOnlyFolder));
 
-TEST_F(ReminderFixture, ASaveWaitsForAFolderHeldForMoreThanASecond) {
-    FolderHolder holder(dir.path(), 2);
+// The wait is the clock's: a fake one lets the second pass without the test waiting for it.
+TEST_F(ReminderFixture, ASaveWaitsItsTimeForAHeldFolderThenKeepsTheRecord) {
+    FolderHolder holder(dir.path(), 0);
     ASSERT_TRUE(holder.held());
+    int pauses = 0;
+    setWriteWait({1000, &clock, [&] {
+                      ++pauses;
+                      clock.advanceMilliseconds(250);
+                  }});
     EXPECT_TRUE(SaveCalendarTime(folder, DateTime{2003, 5, 7}, DateTime{}, "明天"));
+    setWriteWait(aboutASecond());
+    EXPECT_EQ(pauses, 4);
+    EXPECT_EQ(readReminders(folder), (std::vector<Reminder>{{DateTime{2003, 5, 7}, "明天"}}));
+    EXPECT_FALSE(storePendingReminders());
+    holder.release();
+    EXPECT_TRUE(storePendingReminders());
     EXPECT_EQ(storeLines(), Lines{"2003-5-7 0:00:00%明天"});
 }
 

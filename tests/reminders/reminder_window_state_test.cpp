@@ -28,13 +28,14 @@ TEST_F(ReminderFixture, TheFirstAndLastChoosableYearsReadBack) {
 }
 
 TEST(ReminderCalendar, MarksListADaysRemindersInFileOrder) {
-    std::vector<Reminder> reminders{{{2003, 5, 6, 9, 30, 0}, "交作业"},
-                                    {{2003, 5, 7, 0, 0, 0}, "报名截止"},
-                                    {{2003, 5, 6, 8, 0, 0}, "早读"}};
-    auto marks = reminderMarks(reminders);
-    ASSERT_EQ(marks.size(), 2u);
-    EXPECT_EQ(marks[(DateTime{2003, 5, 6})], (std::vector<std::string>{"9:30:00 交作业", "8:00:00 早读"}));
-    EXPECT_EQ(marks[(DateTime{2003, 5, 7})], (std::vector<std::string>{"0:00:00 报名截止"}));
+    ReminderMarks marks(utf8ToGb("2003-5-6 9:30:00%交作业\r\n0%垃圾\r\n2003-5-7 0:00:00%报名截止\r\n"
+                                 "2003-5-6 8:00:00%早读\r\n2003-6-1 0:00:00%下月\r\n"));
+    EXPECT_EQ(marks.daysBetween(DateTime{2003, 5, 1}, DateTime{2003, 6, 1}),
+              (std::vector<DateTime>{{2003, 5, 6}, {2003, 5, 7}}));
+    EXPECT_EQ(marks.linesOf(DateTime{2003, 5, 6}),
+              (std::vector<std::string>{"9:30:00 交作业", "8:00:00 早读"}));
+    EXPECT_EQ(marks.linesOf(DateTime{2003, 5, 7}), (std::vector<std::string>{"0:00:00 报名截止"}));
+    EXPECT_TRUE(marks.linesOf(DateTime{2003, 5, 8}).empty());
 }
 
 TEST_F(ReminderFixture, TheEntryStoresTheChosenDayWithItsTimeOfDay) {

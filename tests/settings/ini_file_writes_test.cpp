@@ -1,6 +1,8 @@
 // What a write reports and what it leaves: batches, the folder lock, links, leftovers, oversized files.
 #include "settings/gb18030.h"
 #include "settings/ini_file.h"
+#include "support/fake_clock.h"
+#include "support/held_folder.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace qc {
@@ -99,26 +102,53 @@ TEST(IniWrite, ReportsWhetherTheValueWasStored) {
                               "6")); // no room for the temporary
 }
 
-TEST(IniWrite, AHeldFolderLockDelaysAWriteAboutASecondThenFailsIt) {
+TEST(IniWrite, AHeldFolderKeepsTheWriteReadableUntilTheFolderIsFree) {
     TempFolder dir;
     auto file = dir / "ok.ini";
-    writeBytes(file, "[Time]\r\nOption=8\r\n");
-    int ready[2];
-    ASSERT_EQ(pipe(ready), 0);
-    Child holder([&] {
-        int fd = open(dir.path().c_str(), O_RDONLY | O_DIRECTORY);
-        flock(fd, LOCK_EX);
-        (void)!write(ready[1], "x", 1);
-        pause();
-    });
-    char byte = 0;
-    ASSERT_EQ(read(ready[0], &byte, 1), 1);
-    EXPECT_EQ(ReadSetting(file, "Time", "Option", ""), "8"); // reads take no lock
-    EXPECT_FALSE(WriteSetting(file, "Time", "Option", "6"));
-    EXPECT_FALSE(WriteSettings(file, {{"Time", "Option", "6"}}));
-    EXPECT_EQ(readBytes(file), "[Time]\r\nOption=8\r\n");
-    close(ready[0]);
-    close(ready[1]);
+    writeBytes(file, "[Time]\r\nOption=8\r\nText1=45\r\n");
+    test::WritesTryOnce asTheWindowDoes;
+    test::HeldFolder other(dir.path());
+    EXPECT_TRUE(WriteSetting(file, "Time", "Option", "6"));
+    EXPECT_TRUE(WriteSettings(file, {{"Time", "Text1", "40"}, {"Plan", "Count", "3"}}));
+    EXPECT_FALSE(storePendingSettings()); // still held: kept, not waited for
+    EXPECT_EQ(readBytes(file), "[Time]\r\nOption=8\r\nText1=45\r\n");
+    for (auto [section, key, value] :
+         {std::tuple{"Time", "Option", "6"}, {"time", "TEXT1", "40"}, {"Plan", "Count", "3"}})
+        EXPECT_EQ(ReadSetting(file, section, key, ""), value) << key;
+    other.release();
+    EXPECT_TRUE(storePendingSettings());
+    EXPECT_EQ(readBytes(file), "[Time]\r\nOption=6\r\nText1=40\r\n[Plan]\r\nCount=3\r\n");
+    EXPECT_TRUE(storePendingSettings()); // nothing left
+}
+
+TEST(IniWrite, AKeptWriteGoesBeforeALaterOneToTheFile) {
+    TempFolder dir;
+    auto file = dir / "ok.ini";
+    test::WritesTryOnce asTheWindowDoes;
+    {
+        test::HeldFolder other(dir.path());
+        WriteSetting(file, "Time", "Option", "6");
+        WriteSetting(file, "Time", "Text1", "40");
+    }
+    WriteSetting(file, "Time", "Option", "7");
+    EXPECT_EQ(readBytes(file), "[Time]\r\nOption=7\r\nText1=40\r\n");
+}
+
+TEST(FolderLock, WaitsAsLongAsItsClockSaysThenIsBusy) {
+    TempFolder dir;
+    test::HeldFolder other(dir.path());
+    test::FakeClock clock;
+    int pauses = 0;
+    const LockWait wait{1000, &clock, [&] {
+                            ++pauses;
+                            clock.advanceMilliseconds(10);
+                        }};
+    EXPECT_TRUE(FolderLock(dir.path(), wait).busy());
+    EXPECT_EQ(pauses, 100);
+    EXPECT_TRUE(FolderLock(dir.path(), kTryOnce).busy());
+    EXPECT_EQ(pauses, 100); // one try, no pause
+    other.release();
+    EXPECT_FALSE(FolderLock(dir.path(), wait).busy());
 }
 
 TEST(IniWrite, TwoProcessesWritingDifferentKeysLoseNothing) {

@@ -4,6 +4,7 @@
 #include "chrome/ui/look.h"
 #include "chrome/ui/pressed_look.h"
 
+#include <QApplication>
 #include <QBitmap>
 #include <QGuiApplication>
 #include <QImage>
@@ -12,9 +13,14 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <utility>
+
 namespace qc {
 
 namespace {
+
+// Marks the widgets whose mouse events move the window.
+constexpr const char* kDragSource = "qcDragSource";
 
 // A two-colour mask read from its bits as they are, without a conversion to full colour: its black
 // pixels are the window.
@@ -85,6 +91,7 @@ void SkinnedWindow::setSkin(std::string_view pictureFile, const QColor& fallback
 }
 
 void SkinnedWindow::addDragSource(QWidget* widget) {
+    widget->setProperty(kDragSource, true);
     widget->installEventFilter(this);
 }
 
@@ -104,18 +111,24 @@ void SkinnedWindow::paintEvent(QPaintEvent*) {
         painter.drawPixmap(rect(), m_skin);
 }
 
-void SkinnedWindow::beginDrag(const QPointF& globalPos) {
+void SkinnedWindow::beginDrag(const QPoint& pressedAt) {
     if (windowHandle() && windowHandle()->startSystemMove())
         return;
-    m_dragOffset = globalPos.toPoint() - pos();
+    m_dragOffset = pressedAt - pos();
 }
 
 void SkinnedWindow::dragTo(const QMouseEvent& event) {
     // A release taken by a child never reaches us: the held button is what counts.
-    if (!(event.buttons() & Qt::LeftButton))
+    if (!(event.buttons() & Qt::LeftButton)) {
+        m_pressedAt.reset();
         m_dragOffset.reset();
+    }
+    const QPoint at = event.globalPosition().toPoint();
+    // A press and release in place (a tap) is a click, never a move.
+    if (m_pressedAt && (at - *m_pressedAt).manhattanLength() >= QApplication::startDragDistance())
+        beginDrag(*std::exchange(m_pressedAt, std::nullopt));
     if (m_dragOffset)
-        move(event.globalPosition().toPoint() - *m_dragOffset);
+        move(at - *m_dragOffset);
 }
 
 // The window's own mouse events and those of its drag sources move it alike.
@@ -123,12 +136,13 @@ void SkinnedWindow::followDrag(const QMouseEvent& event) {
     switch (event.type()) {
     case QEvent::MouseButtonPress:
         if (event.button() == Qt::LeftButton)
-            beginDrag(event.globalPosition());
+            m_pressedAt = event.globalPosition().toPoint();
         break;
     case QEvent::MouseMove:
         dragTo(event);
         break;
     case QEvent::MouseButtonRelease:
+        m_pressedAt.reset();
         m_dragOffset.reset();
         break;
     default:
@@ -152,7 +166,8 @@ void SkinnedWindow::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 bool SkinnedWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (auto* mouse = dynamic_cast<QMouseEvent*>(event))
+    // Subclasses watch other children too (for tooltips): those never move the window.
+    if (auto* mouse = dynamic_cast<QMouseEvent*>(event); mouse && watched->property(kDragSource).toBool())
         followDrag(*mouse);
     return QDialog::eventFilter(watched, event);
 }

@@ -29,7 +29,8 @@ public:
     bool applyMask(std::string_view maskFile);
     // The face under the controls; the fallback colour fills it when the picture is missing.
     void setSkin(std::string_view pictureFile, const QColor& fallback = Qt::white);
-    // A press of the left button on the widget drags the window.
+    // The widget (a title) moves the window as its background does: once the pointer has travelled
+    // the drag distance with the left button held. No other child ever starts a move.
     void addDragSource(QWidget* widget);
     // The close label `name`: tooltip and accessible name "关闭", a border while a button of
     // `press` is down, gone on the release of one of `release`. The window's face picture carries
@@ -48,13 +49,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void beginDrag(const QPointF& globalPos);
+    void beginDrag(const QPoint& pressedAt);
     void dragTo(const QMouseEvent& event);
     void followDrag(const QMouseEvent& event);
 
     ProgramFolder m_folder;
     QPixmap m_skin;
     QColor m_fallback = Qt::white;
+    std::optional<QPoint> m_pressedAt;  // global, while the left button is held and no move began
     std::optional<QPoint> m_dragOffset; // set while moving by hand, where the system cannot
 };
 

@@ -2,9 +2,11 @@
 
 #include "chrome/ui/look.h"
 #include "countdown/time_record.h"
+#include "settings/gb18030.h"
 
+#include <QAbstractListModel>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QPainter>
 #include <QPushButton>
 
@@ -22,6 +24,11 @@ constexpr int kWidth = 6600;
 constexpr int kHeight = 4200;
 constexpr int kSideLeft = 5820; // the buttons and the tile picture right of the list
 
+// The half-width share of a row: a line's GB18030 bytes count its width in half-width characters.
+int halfWidth(const QFontMetrics& metrics) {
+    return (metrics.horizontalAdvance(QChar(0x4E2D)) + 1) / 2; // 中
+}
+
 void paintWith(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
     QPalette palette = widget->palette();
     palette.setColor(role, colour);
@@ -30,6 +37,34 @@ void paintWith(QWidget* widget, QPalette::ColorRole role, const QColor& colour) 
 
 } // namespace
 
+class RecordViewerWindow::Rows final : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    void show(RecordLines lines, QSize rowSize) {
+        beginResetModel();
+        m_lines = std::move(lines);
+        m_rowSize = rowSize;
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& parent) const override {
+        return parent.isValid() ? 0 : static_cast<int>(m_lines.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid())
+            return {};
+        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
+            return qs(gbToUtf8(m_lines[static_cast<std::size_t>(index.row())]));
+        if (role == Qt::SizeHintRole)
+            return m_rowSize;
+        return {};
+    }
+
+private:
+    RecordLines m_lines;
+    QSize m_rowSize;
+};
+
 RecordViewerWindow::RecordViewerWindow(const ProgramFolder& folder, QWidget* parent)
     : SkinnedWindow(folder, kWidth, kHeight, parent),
       m_tile(programPicture(folder, "skin/timelisttile.png")) {
@@ -37,15 +72,18 @@ RecordViewerWindow::RecordViewerWindow(const ProgramFolder& folder, QWidget* par
     setWindowTitle(QStringLiteral("开机计时记录"));
     setWindowFlag(Qt::Tool); // no task bar button
 
-    m_List1 = new QListWidget(this);
+    m_List1 = new QListView(this);
     m_List1->setObjectName(QStringLiteral("List1"));
+    m_List1->setUniformItemSizes(true);
+    m_List1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_rows = new Rows(m_List1);
+    m_List1->setModel(m_rows);
     m_List1->setGeometry(twRect(180, 180, kSideLeft - 300, 3270));
     m_List1->setFont(songFont(9, true));
     m_List1->setAccessibleName(QStringLiteral("开机计时记录"));
     paintWith(m_List1, QPalette::Base, kRows);
     paintWith(m_List1, QPalette::Text, Qt::white);
     m_List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    addDragSource(m_List1->viewport());
 
     auto* picture1 = new QLabel(this);
     picture1->setObjectName(QStringLiteral("Picture1"));
@@ -75,16 +113,16 @@ RecordViewerWindow::RecordViewerWindow(const ProgramFolder& folder, QWidget* par
 }
 
 void RecordViewerWindow::ShowRecord() {
-    for (const std::string& line : qc::ShowRecord(folder())) {
-        auto* row = new QListWidgetItem(qs(line), m_List1);
-        const int textWidth = m_List1->fontMetrics().horizontalAdvance(row->text());
-        row->setSizeHint(QSize(textWidth + 2 * kRowPadding, kRowHeight));
-    }
+    RecordLines lines = qc::ShowRecord(folder());
+    // Wide enough for the longest line, measured by its bytes rather than drawn.
+    const int width = static_cast<int>(lines.longest()) * halfWidth(m_List1->fontMetrics()) + 2 * kRowPadding;
+    m_rows->show(std::move(lines), QSize(width, kRowHeight));
 }
 
 void RecordViewerWindow::clear() {
-    m_List1->clear();
-    ClearRecord(folder());
+    // While the companion holds the folder the rows stay, as the file does: a later click clears.
+    if (ClearRecord(folder()))
+        m_rows->show(RecordLines(), QSize());
 }
 
 void RecordViewerWindow::paintEvent(QPaintEvent*) {

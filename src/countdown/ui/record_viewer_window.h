@@ -1,11 +1,13 @@
 #pragma once
 // TimeList: the record of computer use, one row per line of Record.dat as the companion wrote it,
-// with "清除" to delete the record. Opened modally by the timing window and unloaded when closed.
+// with "清除" to delete the record. Rows are decoded as they come into sight and all have one
+// size, so a file of a million lines opens about as fast as a short one. Opened modally by the timing window
+// and unloaded when closed.
 #include "chrome/ui/skinned_window.h"
 
 #include <QPixmap>
 
-class QListWidget;
+class QListView;
 
 namespace qc {
 
@@ -23,7 +25,9 @@ private:
     void clear();
 
     QPixmap m_tile;
-    QListWidget* m_List1 = nullptr;
+    QListView* m_List1 = nullptr;
+    class Rows;
+    Rows* m_rows = nullptr;
 };
 
 } // namespace qc

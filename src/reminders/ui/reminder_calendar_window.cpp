@@ -128,22 +128,26 @@ void ReminderCalendarWindow::render() {
     m_year->setValue(m_state->year());
     m_yearBox->setText(QString::number(m_state->year()));
     m_calendar->setCurrentPage(m_state->year(), m_state->month());
+    markPage();
 }
 
 void ReminderCalendarWindow::refreshMarks() {
+    m_marks = std::make_unique<ReminderMarks>(readStoredRecords(folder()));
+    markPage();
+}
+
+void ReminderCalendarWindow::markPage() {
     m_calendar->setDateTextFormat(QDate(), QTextCharFormat());
-    m_tips.clear();
     QTextCharFormat marked;
     marked.setFontWeight(QFont::Bold);
     marked.setForeground(Qt::red);
-    for (const auto& [day, lines] : reminderMarks(readReminders(folder()))) {
-        QDate date(day.year, day.month, day.day);
-        QStringList tip;
-        for (const std::string& line : lines)
-            tip << qs(line);
-        m_tips.insert(date, tip.join(QLatin1Char('\n')));
-        m_calendar->setDateTextFormat(date, marked);
-    }
+    // The grid's six weeks begin at most a week before the month and end at most two after it.
+    const DateTime first{m_calendar->yearShown(), m_calendar->monthShown(), 1};
+    const DateTime last = addDays(first, 7 * 7);
+    if (!m_marks)
+        return;
+    for (const DateTime& day : m_marks->daysBetween(addDays(first, -7), last))
+        m_calendar->setDateTextFormat(QDate(day.year, day.month, day.day), marked);
 }
 
 void ReminderCalendarWindow::openEntry(const QDate& day) {
@@ -169,7 +173,10 @@ bool ReminderCalendarWindow::showMarkTip(QEvent* event) {
     auto* help = static_cast<QHelpEvent*>(event);
     QTableView* view = daysView(m_calendar);
     const QModelIndex cell = view->indexAt(help->pos());
-    const QString tip = cell.isValid() && cell.row() > 0 ? m_tips.value(dateOf(cell)) : QString();
+    QString tip;
+    if (const QDate day = cell.isValid() && cell.row() > 0 ? dateOf(cell) : QDate(); day.isValid() && m_marks)
+        for (const std::string& line : m_marks->linesOf(DateTime{day.year(), day.month(), day.day()}))
+            tip += (tip.isEmpty() ? QString() : QStringLiteral("\n")) + qs(line);
     if (tip.isEmpty())
         QToolTip::hideText();
     else

@@ -6,7 +6,6 @@
 #include "chrome/ui/skinned_window.h"
 
 #include <QDate>
-#include <QMap>
 
 #include <memory>
 
@@ -20,6 +19,7 @@ namespace qc {
 
 class Clock;
 class ReminderCalendar;
+class ReminderMarks;
 class ReminderEntryWindow;
 
 class ReminderCalendarWindow : public SkinnedWindow {
@@ -40,6 +40,8 @@ private:
     void buildChoosers();
     void buildCalendar();
     void render();
+    // Marks the days of reminders among those the page shows: the store may hold many years.
+    void markPage();
     void openEntry(const QDate& day);
     QDate dateOf(const QModelIndex& cell) const;
     bool showMarkTip(QEvent* event);
@@ -47,7 +49,7 @@ private:
     std::unique_ptr<ReminderCalendar> m_state;
     ModalNotifier& m_notifier;
     ReminderEntryWindow* m_entry = nullptr; // SetTimeS, built at its first opening
-    QMap<QDate, QString> m_tips;            // the reminders of each marked day, a line each
+    std::unique_ptr<ReminderMarks> m_marks;
 
     QComboBox* m_month = nullptr;          // Combo1
     QLineEdit* m_yearBox = nullptr;        // Text1

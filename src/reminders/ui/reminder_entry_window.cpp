@@ -8,6 +8,7 @@
 #include "reminders/ui/stretched_mask.h"
 
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimeEdit>
@@ -22,12 +23,39 @@ constexpr const char* kMaskFile = "skin/shijianmask.bmp";
 // Grows or shrinks the window a pixel at a time, in about a third of a second.
 constexpr int kResizeMilliseconds = 300;
 
-// Refuses a text of more characters (not bytes, not UTF-16 units) than a prompt may hold.
+// Holds a prompt to its characters (not bytes, not UTF-16 units): of a paste or a committed phrase
+// that would pass the limit, the characters that fit are kept.
 class PromptLength final : public QValidator {
 public:
     using QValidator::QValidator;
-    State validate(QString& text, int&) const override {
-        return characterCount(str(text)) <= ReminderEntry::kMaxPromptCharacters ? Acceptable : Invalid;
+    State validate(QString& text, int& cursor) const override {
+        std::size_t at = str(text.left(cursor)).size();
+        std::optional<std::string> fitted = fittedPrompt(str(text), at);
+        if (!fitted)
+            return Invalid;
+        text = qs(*fitted);
+        cursor = static_cast<int>(qs(fitted->substr(0, at)).size());
+        return Acceptable;
+    }
+};
+
+// A click into a section of the time selects it, as Tab does, so a typed digit replaces the
+// section ("4", not "14").
+class SectionTimeEdit final : public QTimeEdit {
+public:
+    SectionTimeEdit(QTime time, QWidget* parent) : QTimeEdit(time, parent) {
+        lineEdit()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != lineEdit() || event->type() != QEvent::MouseButtonRelease ||
+            static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+            return QTimeEdit::eventFilter(watched, event);
+        // The editor's own release first: it may still move the cursor or drop a selection.
+        watched->event(event);
+        setSelectedSection(currentSection());
+        return true;
     }
 };
 
@@ -107,7 +135,7 @@ void ReminderEntryWindow::buildTimePanel() {
     panel->setObjectName(QStringLiteral("Picture1"));
     panel->setGeometry(twRect(120, 1500, 3360, 780));
     placed<QLabel>(panel, QStringLiteral("Label3"), qs("输入时间："), twRect(120, 75, 900, 255));
-    m_time = new QTimeEdit(QTime(0, 0, 0), panel);
+    m_time = new SectionTimeEdit(QTime(0, 0, 0), panel);
     m_time->setObjectName(QStringLiteral("DTime"));
     m_time->setDisplayFormat(QStringLiteral("H:mm:ss"));
     m_time->setGeometry(twRect(1020, 45, 1500, 300));

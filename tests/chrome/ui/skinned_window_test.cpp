@@ -1,7 +1,10 @@
 #include "chrome/ui/skinned_window.h"
 #include "support/temp_folder.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QRegion>
 #include <gtest/gtest.h>
 
@@ -42,6 +45,65 @@ TEST(MaskRegion, AOneBitMaskShapesTheWindowLikeTheSamePictureInFullColour) {
         EXPECT_EQ(maskRegion(bmp), maskRegion(png)) << name;
     }
     EXPECT_EQ(maskRegion(QString::fromStdString((dir / "none.bmp").string())), QRegion());
+}
+
+// A window with a title that moves it and a child watched for another reason (as the calendar's
+// day view is, for its tooltips) that takes its own presses.
+class DragWindow final : public SkinnedWindow {
+public:
+    explicit DragWindow(const ProgramFolder& folder) : SkinnedWindow(folder, 3000, 3000) {
+        title = new QLabel(QStringLiteral("标题"), this);
+        title->setGeometry(0, 0, 100, 20);
+        addDragSource(title);
+        days = new QWidget(this);
+        days->setGeometry(0, 40, 100, 100);
+        days->setAttribute(Qt::WA_NoMousePropagation); // it takes its presses, as a view does
+        days->installEventFilter(this);
+    }
+    QLabel* title;
+    QWidget* days;
+};
+
+void send(QWidget* widget, QEvent::Type type, QPoint global, Qt::MouseButtons held) {
+    const QPoint local = widget->mapFromGlobal(global);
+    QMouseEvent event(type, local, local, global, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+// Where the window ends after a press on the widget, a move by `travel` with the button held and
+// a release there.
+QPoint afterDrag(DragWindow& window, QWidget* on, QPoint travel) {
+    const QPoint start = window.pos();
+    const QPoint pressed = on->mapToGlobal(QPoint(10, 10));
+    send(on, QEvent::MouseButtonPress, pressed, Qt::LeftButton);
+    if (!travel.isNull())
+        send(on, QEvent::MouseMove, pressed + travel, Qt::LeftButton);
+    send(on, QEvent::MouseButtonRelease, pressed + travel, Qt::NoButton);
+    return window.pos() - start;
+}
+
+TEST(SkinnedWindowDrag, OnlyTheTitleAndTheBackgroundMoveAndOnlyPastTheDragDistance) {
+    test::TempFolder dir;
+    DragWindow window{ProgramFolder(dir.path())};
+    window.show();
+    const int far = QApplication::startDragDistance();
+    struct Case {
+        const char* name;
+        QWidget* on;
+        QPoint travel;
+        QPoint moved;
+    };
+    const Case cases[] = {
+        {"TapOnTheTitle", window.title, {}, {}},
+        {"TitleWithinTheDragDistance", window.title, {far - 1, 0}, {}},
+        {"TitlePastTheDragDistance", window.title, {far, 3}, {far, 3}},
+        {"Background", &window, {-far, far}, {-far, far}},
+        {"TapOnTheDays", window.days, {}, {}},
+        {"DaysDragged", window.days, {far * 4, far * 4}, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(afterDrag(window, c.on, c.travel), c.moved) << c.name;
 }
 
 } // namespace

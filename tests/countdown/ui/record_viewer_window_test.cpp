@@ -3,11 +3,12 @@
 #include "chrome/ui/look.h"
 #include "countdown/counting_companion.h"
 #include "settings/gb18030.h"
+#include "support/held_folder.h"
 #include "support/qt_print.h"
 #include "support/temp_folder.h"
 
 #include <QApplication>
-#include <QListWidget>
+#include <QListView>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -24,11 +25,13 @@ protected:
         window = std::make_unique<RecordViewerWindow>(folder);
         window->show();
     }
-    QListWidget* list() const { return window->findChild<QListWidget*>(QStringLiteral("List1")); }
+    QListView* list() const { return window->findChild<QListView*>(QStringLiteral("List1")); }
+    int count() const { return list()->model()->rowCount(); }
+    QModelIndex row(int r) const { return list()->model()->index(r, 0); }
     QStringList rows() const {
         QStringList texts;
-        for (int r = 0; r < list()->count(); ++r)
-            texts << list()->item(r)->text();
+        for (int r = 0; r < count(); ++r)
+            texts << row(r).data().toString();
         return texts;
     }
     void click(const char* name) {
@@ -49,7 +52,8 @@ TEST_F(RecordViewerTest, ShowsEveryLineOfTheGbFileVerbatimWithEmptyLinesAsRows) 
     EXPECT_EQ(rows(),
               (QStringList{QStringLiteral("2026-12-14 8:02:10 至 2026-12-14 11:47:40  共 225 分钟"),
                            QString(), QStringLiteral("  手写的一行  "), QStringLiteral("最后一行无换行")}));
-    EXPECT_EQ(list()->visualItemRect(list()->item(0)).height(), 18);
+    EXPECT_EQ(list()->visualRect(row(0)).height(), 18);
+    EXPECT_TRUE(list()->uniformItemSizes()) << "rows are not measured one by one";
     EXPECT_TRUE(list()->font().bold());
     EXPECT_EQ(list()->palette().color(QPalette::Base), QColor(0xFF, 0xC0, 0xC0));
     EXPECT_EQ(list()->palette().color(QPalette::Text), QColor(Qt::white));
@@ -60,7 +64,7 @@ TEST_F(RecordViewerTest, ClearEmptiesTheListAndDeletesTheFile) {
     open();
     EXPECT_EQ(rows().size(), 2);
     click("Command2");
-    EXPECT_EQ(list()->count(), 0);
+    EXPECT_EQ(count(), 0);
     EXPECT_FALSE(std::filesystem::exists(dir / "Record.dat"));
     click("Command2"); // already gone: still usable
     EXPECT_TRUE(window->isVisible());
@@ -68,9 +72,22 @@ TEST_F(RecordViewerTest, ClearEmptiesTheListAndDeletesTheFile) {
     EXPECT_FALSE(window->isVisible());
 }
 
+TEST_F(RecordViewerTest, ClearWhileTheCompanionHoldsTheFolderKeepsFileAndRows) {
+    test::writeBytes(dir / "Record.dat", "a\r\nb\r\n");
+    open();
+    test::HeldFolder companion(dir.path());
+    click("Command2");
+    EXPECT_EQ(count(), 2);
+    EXPECT_TRUE(std::filesystem::exists(dir / "Record.dat"));
+    companion.release();
+    click("Command2");
+    EXPECT_EQ(count(), 0);
+    EXPECT_FALSE(std::filesystem::exists(dir / "Record.dat"));
+}
+
 TEST_F(RecordViewerTest, AFileGoneBeforeReadingGivesAnEmptyList) {
     open();
-    EXPECT_EQ(list()->count(), 0);
+    EXPECT_EQ(count(), 0);
     EXPECT_EQ(window->size(), QSize(tw(6600), tw(4200)));
 }
 
@@ -86,8 +103,8 @@ TEST_F(RecordViewerTest, RowsShowTheirWholeText) {
     const QFontMetrics metrics(list()->font());
     EXPECT_LT(metrics.horizontalAdvance(companion), viewport - 8) << str(companion);
     for (int r = 0; r < 2; ++r) {
-        const QListWidgetItem* row = list()->item(r);
-        EXPECT_GT(row->sizeHint().width(), metrics.horizontalAdvance(row->text())) << r;
+        EXPECT_GT(list()->visualRect(row(r)).width(), metrics.horizontalAdvance(row(r).data().toString()))
+            << r;
     }
     EXPECT_GT(list()->horizontalScrollBar()->maximum(), 0);
 }

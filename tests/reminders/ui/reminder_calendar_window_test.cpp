@@ -180,5 +180,20 @@ TEST_F(CalendarWindowTest, MarksFollowTheStoreWhenAskedAndTheCloseLabelHides) {
     EXPECT_FALSE(window->isVisible());
 }
 
+// A store of many years marks only the days the page shows; another page marks its own.
+TEST_F(CalendarWindowTest, OnlyTheShownPageIsMarked) {
+    SaveCalendarTime(folder, DateTime{2003, 5, 20}, DateTime{}, "本月");
+    SaveCalendarTime(folder, DateTime{2003, 6, 2}, DateTime{}, "下月初");
+    SaveCalendarTime(folder, DateTime{2010, 3, 3}, DateTime{}, "以后");
+    open();
+    EXPECT_TRUE(marked(QDate(2003, 5, 20)));
+    EXPECT_TRUE(marked(QDate(2003, 6, 2))) << "shown in the last row";
+    EXPECT_EQ(calendar()->dateTextFormat().size(), 2);
+    calendar()->setCurrentPage(2010, 3);
+    EXPECT_TRUE(marked(QDate(2010, 3, 3)));
+    EXPECT_EQ(calendar()->dateTextFormat().size(), 1);
+    EXPECT_EQ(tipOf(QDate(2010, 3, 3)), qs("0:00:00 以后"));
+}
+
 } // namespace
 } // namespace qc

@@ -11,6 +11,9 @@
 #include "typing.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -99,6 +102,75 @@ TEST_F(EntryWindowTest, TheTwentyThirdCharacterIsRefused) {
         QTest::keyClick(find("Text1"), Qt::Key_Backspace);
         test::typeText(find("Text1"), qs("𠀀x"));
         EXPECT_EQ(find<QLineEdit>("Text1")->text(), qs("一二三四五六七八九十一二三四五六七八九十一𠀀"));
+    });
+}
+
+// A paste or an input method's commit that would pass 22 characters keeps the characters that fit.
+TEST_F(EntryWindowTest, AnInsertionPastTheLimitKeepsWhatFits) {
+    const QString ten = qs("一二三四五六七八九十");
+    struct Case {
+        const char* name;
+        QString before;
+        int cursor;
+        std::function<void(QLineEdit*)> insert;
+        QString after;
+        int cursorAfter;
+    };
+    auto paste = [](const QString& text) {
+        return [text](QLineEdit* edit) {
+            QApplication::clipboard()->setText(text);
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        };
+    };
+    auto commit = [](const QString& text) {
+        return [text](QLineEdit* edit) {
+            QInputMethodEvent preedit(qs("shuxuezuoye"), {});
+            QApplication::sendEvent(edit, &preedit);
+            QInputMethodEvent done;
+            done.setCommitString(text);
+            QApplication::sendEvent(edit, &done);
+        };
+    };
+    const Case cases[] = {
+        {"PasteIntoEmpty", QString(), 0, paste(ten + ten + ten), ten + ten + qs("一二"), 22},
+        {"PasteInTheMiddle", qs("甲乙"), 1, paste(ten + ten + ten), qs("甲") + ten + ten + qs("乙"), 21},
+        {"CommitAtTwenty", ten + ten, 20, commit(qs("数学作业")), ten + ten + qs("数学"), 22},
+        {"CommitThatFits", ten, 10, commit(qs("数学作业")), ten + qs("数学作业"), 14},
+    };
+    enter(2003, 5, 6, [&] {
+        auto* edit = find<QLineEdit>("Text1");
+        for (const Case& c : cases) {
+            edit->setText(c.before);
+            edit->setCursorPosition(c.cursor);
+            c.insert(edit);
+            EXPECT_EQ(edit->text(), c.after) << c.name;
+            EXPECT_EQ(edit->cursorPosition(), c.cursorAfter) << c.name;
+        }
+    });
+}
+
+// Typed digits replace the section the click or Tab went into.
+TEST_F(EntryWindowTest, ADigitTypedIntoATimeSectionReplacesIt) {
+    enter(2003, 5, 6, [&] {
+        changeSize();
+        auto* time = find<QTimeEdit>("DTime");
+        auto* edit = time->findChild<QLineEdit*>();
+        for (bool byClick : {true, false}) {
+            time->setTime(QTime(1, 25, 0));
+            find("Text1")->setFocus();
+            if (byClick) {
+                edit->setCursorPosition(1); // where "1" ends
+                const QPoint end = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+                edit->setCursorPosition(6);
+                QTest::mouseClick(edit, Qt::LeftButton, {}, end - QPoint(1, 0));
+            } else {
+                time->setFocus(Qt::TabFocusReason);
+                QFocusEvent tabbedIn(QEvent::FocusIn, Qt::TabFocusReason); // the window is not active
+                QApplication::sendEvent(time, &tabbedIn);
+            }
+            QTest::keyClick(time, Qt::Key_4);
+            EXPECT_EQ(time->time(), QTime(4, 25, 0)) << (byClick ? "click" : "Tab");
+        }
     });
 }
 
