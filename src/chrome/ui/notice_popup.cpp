@@ -4,6 +4,7 @@
 #include "chrome/ui/look.h"
 #include "settings/gb18030.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QEventLoop>
 #include <QLabel>
@@ -13,12 +14,27 @@
 
 namespace qc {
 
+namespace {
+
+// An alert, so that a screen reader reads it as it appears: named by the title it shows, its
+// message the description.
+QAccessibleInterface* noticeInterface(const QString&, QObject* object) {
+    if (auto* tip = qobject_cast<NoticeWindow*>(object))
+        return new QAccessibleWidget(tip, QAccessible::AlertMessage);
+    return nullptr;
+}
+
+} // namespace
+
 NoticeWindow::NoticeWindow(const ProgramFolder& folder, QWidget* parent)
     : SkinnedWindow(folder, 3600, 1635, parent) {
+    static const bool installed = (QAccessible::installFactory(noticeInterface), true);
+    (void)installed;
     setObjectName(QStringLiteral("EventTip"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(windowFlags() | Qt::Tool | Qt::WindowStaysOnTopHint);
     setWindowTitle(QString::fromUtf8(kDefaultTitle));
+    setAccessibleName(QString::fromUtf8(kDefaultTitle));
     applyMask("skin/shijianmask.bmp");
     setSkin("skin/EventTip.png", Qt::white);
 
@@ -57,14 +73,19 @@ NoticeWindow::NoticeWindow(const ProgramFolder& folder, QWidget* parent)
     mark->setObjectName(QStringLiteral("Label6"));
     mark->setGeometry(twRect(3180, 60, 285, 255));
     mark->setCursor(programCursor(folder));
+    mark->setAccessibleName(QStringLiteral("关闭"));
+    mark->actAsButton();
     connect(mark, &ClickLabel::clicked, this, [this](Qt::MouseButton) { accept(); });
 }
 
 void NoticeWindow::setNotice(const QString& message, const QString& title) {
-    if (!title.isEmpty())
+    if (!title.isEmpty()) {
         m_title->setText(title);
+        setAccessibleName(title);
+    }
     QString text = message.left(message.indexOf(QChar(u'\0')));
     m_message->setText(text);
+    setAccessibleDescription(text);
     bool centred = gbByteLength(text.toStdString()) < 24;
     // A message longer than the label shows its beginning and is cut at the lower edge.
     bool fits = m_message->heightForWidth(m_message->width()) <= m_message->height();

@@ -2,6 +2,7 @@
 
 #include "chrome/clock.h"
 #include "chrome/ui/click_label.h"
+#include "chrome/ui/live_announcement.h"
 #include "chrome/ui/look.h"
 #include "chrome/ui/pressed_look.h"
 #include "chrome/ui/widgets.h"
@@ -11,6 +12,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -68,8 +70,9 @@ void ReminderCalendarWindow::buildChrome() {
 }
 
 void ReminderCalendarWindow::buildChoosers() {
-    caption(this, "Label2", "月份", twRect(300, 465, 480, 300));
+    QLabel* monthCaption = caption(this, "Label2", "月份", twRect(300, 465, 480, 300));
     m_month = new QComboBox(this);
+    monthCaption->setBuddy(m_month);
     m_month->setObjectName(QStringLiteral("Combo1"));
     m_month->setGeometry(twRect(780, 450, 1080, 330));
     m_month->setAccessibleName(QStringLiteral("月份"));
@@ -83,6 +86,7 @@ void ReminderCalendarWindow::buildChoosers() {
     auto* yearCaption =
         static_cast<ClickLabel*>(caption(this, "Label1", "年份：", twRect(2220, 465, 720, 300)));
     yearCaption->setCursor(programCursor(folder()));
+    yearCaption->actAsButton();
     connect(yearCaption, &ClickLabel::clicked, this, [this](Qt::MouseButton) {
         m_state->showMarch();
         render();
@@ -118,7 +122,32 @@ void ReminderCalendarWindow::buildCalendar() {
         render();
     });
     connect(m_calendar, &QCalendarWidget::clicked, this, &ReminderCalendarWindow::openEntry);
+    connect(m_calendar, &QCalendarWidget::selectionChanged, this, [this] { describeDay(true); });
+    daysView(m_calendar)->setAccessibleName(QStringLiteral("日历"));
     daysView(m_calendar)->viewport()->installEventFilter(this);
+    daysView(m_calendar)->installEventFilter(this);
+    m_announcement = new LiveAnnouncement(this);
+}
+
+// A day that holds reminders says so to assistive technologies, and is spoken when the keys
+// move onto it.
+void ReminderCalendarWindow::describeDay(bool spoken) {
+    const QString lines = m_tips.value(m_calendar->selectedDate());
+    const QString description =
+        lines.isEmpty() ? QString() : QStringLiteral("有提醒：") + QString(lines).replace(u'\n', u'；');
+    daysView(m_calendar)->setAccessibleDescription(description);
+    m_calendar->setAccessibleDescription(description);
+    if (spoken && !description.isEmpty() && daysView(m_calendar)->hasFocus())
+        m_announcement->announce(description);
+}
+
+// Return and Space open the entry window for the chosen day, as a click on it does.
+bool ReminderCalendarWindow::openOnKey(QEvent* event) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space)
+        return false;
+    openEntry(m_calendar->selectedDate());
+    return true;
 }
 
 void ReminderCalendarWindow::render() {
@@ -143,6 +172,7 @@ void ReminderCalendarWindow::refreshMarks() {
         m_tips.insert(date, tip.join(QLatin1Char('\n')));
         m_calendar->setDateTextFormat(date, marked);
     }
+    describeDay(false);
 }
 
 void ReminderCalendarWindow::openEntry(const QDate& day) {
@@ -179,6 +209,8 @@ bool ReminderCalendarWindow::showMarkTip(QEvent* event) {
 bool ReminderCalendarWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ToolTip && watched == daysView(m_calendar)->viewport())
         return showMarkTip(event);
+    if (event->type() == QEvent::KeyPress && watched == daysView(m_calendar))
+        return openOnKey(event);
     return SkinnedWindow::eventFilter(watched, event);
 }
 

@@ -19,6 +19,7 @@ class QScrollBar;
 namespace qc {
 
 class Clock;
+class LiveAnnouncement;
 class ReminderCalendar;
 class ReminderEntryWindow;
 
@@ -43,6 +44,8 @@ private:
     void openEntry(const QDate& day);
     QDate dateOf(const QModelIndex& cell) const;
     bool showMarkTip(QEvent* event);
+    void describeDay(bool spoken);
+    bool openOnKey(QEvent* event);
 
     std::unique_ptr<ReminderCalendar> m_state;
     ModalNotifier& m_notifier;
@@ -53,6 +56,7 @@ private:
     QLineEdit* m_yearBox = nullptr;        // Text1
     QScrollBar* m_year = nullptr;          // VScroll1
     QCalendarWidget* m_calendar = nullptr; // MonthView1
+    LiveAnnouncement* m_announcement = nullptr;
 };
 
 } // namespace qc
