@@ -272,6 +272,18 @@ TEST(DayAnnouncement, theFirstStatusIsNotSpoken) {
     EXPECT_TRUE(heard.names.empty());
 }
 
+// A screen reader's press action is a click: it starts the day.
+TEST(PressAction, ofALabelThatActsClicksIt) {
+    Parts parts;
+    auto window = mainWindow(parts);
+    QAccessibleInterface* start = test::accessible(test::findWidget(*window, "Command1"));
+    ASSERT_EQ(start->actionInterface()->actionNames(),
+              QStringList{QAccessibleActionInterface::pressAction()});
+    start->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(parts.engine.view().state, DayState::Running);
+    EXPECT_EQ(start->text(QAccessible::Name), QStringLiteral("停止"));
+}
+
 TEST(ProgressBar, tellsTheDaysShareInPercent) {
     Parts parts;
     auto window = mainWindow(parts);
