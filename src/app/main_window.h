@@ -13,7 +13,6 @@
 #include <string_view>
 
 class QComboBox;
-class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
