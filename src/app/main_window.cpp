@@ -3,9 +3,11 @@
 #include "engine/lesson_engine.h"
 
 #include "app/media_panel.h"
+#include "app/progress_frame.h"
 #include "app/tray_icon.h"
 #include "chrome/ui/click_label.h"
 #include "chrome/ui/first_frame.h"
+#include "chrome/ui/live_announcement.h"
 #include "chrome/ui/look.h"
 #include "chrome/ui/media_player.h"
 #include "controls/ui/control_host.h"
@@ -24,11 +26,12 @@ namespace qc {
 namespace {
 
 // Converts and sets a text only when it changed since it was last shown: the ticks stay cheap.
-template <typename Widget> void setShown(Widget* widget, const std::string& text, std::string& shown) {
+template <typename Widget> bool setShown(Widget* widget, const std::string& text, std::string& shown) {
     if (text == shown)
-        return;
+        return false;
     shown = text;
     widget->setText(qs(text));
+    return true;
 }
 
 // A strip reads from its start, as a long event name would otherwise show only its end.
@@ -62,7 +65,9 @@ MainWindow::MainWindow(const ProgramFolder& folder, MainWindowParts parts, QWidg
     buildSettings();
     buildCorner();
     buildFocusParking();
+    buildTabChain();
     buildTimers();
+    m_announcement = new LiveAnnouncement(this);
     // The transparent panel shows nothing of its own: it joins once the window is on screen, so the
     // first sight of the window does not wait for its library.
     afterFirstFrame(this, [this] { placePanelControl(this->folder(), this); });
@@ -102,7 +107,7 @@ void MainWindow::setTodayPlan(std::function<std::string()> today) {
 
 void MainWindow::refreshTodayPlan() {
     m_todayText = m_today ? m_today() : std::string();
-    setShown(m_Label8, statusText(), m_shown.status);
+    renderStatus();
     if (m_tray)
         m_tray->setToday(m_todayText);
 }
@@ -121,7 +126,7 @@ void MainWindow::showDay() {
 
 void MainWindow::render() {
     const EngineView& v = m_engine.view();
-    setShown(m_Label8, statusText(), m_shown.status);
+    renderStatus();
     setShown(m_Text3, v.lessonMinutes, m_shown.lessonMinutes);
     setShown(m_Text4, v.second, m_shown.second);
     setShown(m_Text5, v.breakMinutes, m_shown.breakMinutes);
@@ -150,6 +155,13 @@ void MainWindow::render() {
     renderStrips();
 }
 
+// A lesson, a break, a pause or the day's end: each new status after the first is spoken.
+void MainWindow::renderStatus() {
+    const bool first = m_shown.status.empty();
+    if (setShown(m_Label8, statusText(), m_shown.status) && !first)
+        m_announcement->announce(m_Label8->text());
+}
+
 void MainWindow::renderStrips() {
     const TimeStripsView& v = m_parts.strips.view();
     showStrip(m_Text6, v.countdown.text, m_shown.countdownStrip);
@@ -161,8 +173,7 @@ void MainWindow::renderStrips() {
 
 void MainWindow::renderProgress() {
     const EngineView& v = m_engine.view();
-    const int fill = static_cast<int>(v.progress * m_PicProgress->width() + 0.5);
-    m_PicFill->resize(std::clamp(fill, 0, m_PicProgress->width()), m_PicProgress->height());
+    m_PicProgress->setShare(v.progress);
     if (m_tray)
         m_tray->setMinutes(v.minutesStudied);
 }

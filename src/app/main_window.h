@@ -13,7 +13,6 @@
 #include <string_view>
 
 class QComboBox;
-class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -26,7 +25,9 @@ namespace qc {
 class LessonEngine;
 class ClickLabel;
 class EventPlayer;
+class LiveAnnouncement;
 class MediaPanel;
+class ProgressFrame;
 class TimeStrips;
 class TrayIcon;
 
@@ -108,12 +109,14 @@ private:
     void buildSettings();
     void buildCorner();
     void buildFocusParking();
+    void buildTabChain();
     void buildTimers();
     void onLeftClick(ClickLabel* label, std::function<void()> action);
 
     // main_window.cpp
     void render();
     void renderProgress();
+    void renderStatus();
     void renderStrips();
     void onCommand1(Qt::MouseButton button);
     void onCommand2(Qt::MouseButton button);
@@ -134,6 +137,7 @@ private:
     ClickSound m_click;
     LessonEngine& m_engine;
     MediaPanel* m_panel = nullptr;
+    LiveAnnouncement* m_announcement = nullptr;
     TrayIcon* m_tray = nullptr;
     std::map<RowButton, std::function<void()>> m_openers;
     std::function<std::string()> m_today;
@@ -154,8 +158,7 @@ private:
     std::array<QLabel*, 7> m_Label99{}; // 1 … 6 used
     QGroupBox* m_Frame1 = nullptr;
     QGroupBox* m_Frame2 = nullptr;
-    QFrame* m_PicProgress = nullptr;
-    QWidget* m_PicFill = nullptr;
+    ProgressFrame* m_PicProgress = nullptr;
     QScrollBar* m_HScroll1 = nullptr;
     QScrollBar* m_HScroll2 = nullptr;
     QTimer* m_Timer4 = nullptr;

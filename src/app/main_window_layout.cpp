@@ -4,6 +4,7 @@
 #include "engine/lesson_engine.h"
 
 #include "app/media_panel.h"
+#include "app/progress_frame.h"
 #include "chrome/ui/click_label.h"
 #include "chrome/ui/ink_label.h"
 #include "chrome/ui/look.h"
@@ -11,6 +12,7 @@
 #include "chrome/ui/widgets.h"
 #include "countdown/time_strips.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -22,21 +24,6 @@
 namespace qc {
 
 namespace {
-
-// PicFill: orange above, deep red below. Painted rather than styled: a style sheet would load Qt's
-// style-sheet engine before the first frame.
-class ProgressFill : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QLinearGradient shade(0, 0, 0, height());
-        shade.setColorAt(0, QColor(0xe8, 0x73, 0x4a));
-        shade.setColorAt(1, QColor(0xb3, 0x26, 0x1e));
-        QPainter(this).fillRect(rect(), shade);
-    }
-};
 
 struct RowPlace {
     RowButton button;
@@ -61,7 +48,7 @@ public:
     using ClickLabel::ClickLabel;
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintFace(QPaintEvent*) override {
         QPainter painter(this);
         drawFrame(&painter);
         painter.setPen(palette().color(QPalette::WindowText));
@@ -134,6 +121,7 @@ void MainWindow::buildButtonRow() {
         label->setFont(songFont(9, true));
         label->setCursor(programCursor(folder()));
         giveColourLook(label, kDarkRed);
+        label->actAsButton();
         connect(label, &ClickLabel::released, this, [this, button = b.button] { openWindow(button); });
     }
 }
@@ -147,13 +135,14 @@ void MainWindow::buildStrips() {
         int height;
         int labelTop;
         const char* tip;
+        const char* spoken; // the name of the label under it
     };
     static const char* const kShowTip = "单击鼠标左键显示此项信息，要用此项功能请选“计时功能”";
     const Strip strips[] = {
-        {&m_Text8, "Text8", "Label10", 1260, 270, 1260, kShowTip},
-        {&m_Text6, "Text6", "Label11", 1560, 270, 1590, kShowTip},
-        {&m_Text7, "Text7", "Label9", 1890, 240, 1890,
-         "单击鼠标左键显示此项信息，要用此项功能请点“开始”按钮"},
+        {&m_Text8, "Text8", "Label10", 1260, 270, 1260, kShowTip, "显示计时信息"},
+        {&m_Text6, "Text6", "Label11", 1560, 270, 1590, kShowTip, "显示倒计时信息"},
+        {&m_Text7, "Text7", "Label9", 1890, 240, 1890, "单击鼠标左键显示此项信息，要用此项功能请点“开始”按钮",
+         "显示学习信息"},
     };
     std::array<ClickLabel*, 3> under{};
     for (std::size_t i = 0; i < under.size(); ++i) {
@@ -163,6 +152,8 @@ void MainWindow::buildStrips() {
         under[i]->setFrameStyle(QFrame::Box | QFrame::Plain);
         under[i]->setToolTip(QString::fromUtf8(s.tip));
         under[i]->setCursor(programCursor(folder()));
+        under[i]->setAccessibleName(QString::fromUtf8(s.spoken));
+        under[i]->actAsButton();
 
         auto* box = lockedBox(this, QString::fromUtf8(s.name), twRect(630, s.top, 3975, s.height));
         QPalette palette = box->palette();
@@ -171,6 +162,7 @@ void MainWindow::buildStrips() {
         box->setPalette(palette);
         box->setToolTip(QStringLiteral("单击鼠标左键隐藏此项信息"));
         box->installEventFilter(this);
+        box->setFocusPolicy(Qt::ClickFocus);
         box->hide();
         *s.box = box;
     }
@@ -197,12 +189,15 @@ void MainWindow::buildDay() {
     m_Label8->setTextFormat(Qt::PlainText); // today's plan names the student's own subjects
     m_Label8->setToolTip(QStringLiteral("单击我载入课堂进度"));
     m_Label8->setCursor(programCursor(folder()));
+    m_Label8->actAsButton();
     connect(m_Label8, &ClickLabel::released, this, &MainWindow::onStatusLine);
 
     m_Command1 = makePictureButton(this, folder(), m_click, QStringLiteral("Picture1"),
                                    QStringLiteral("Command1"), twRect(2700, 2610, 885, 435));
     m_Command2 = makePictureButton(this, folder(), m_click, QStringLiteral("Picture2"),
                                    QStringLiteral("Command2"), twRect(3660, 2610, 885, 435));
+    m_Command1->actAsButton();
+    m_Command2->actAsButton();
     connect(m_Command1, &ClickLabel::clicked, this, &MainWindow::onCommand1);
     connect(m_Command2, &ClickLabel::clicked, this, &MainWindow::onCommand2);
 
@@ -213,7 +208,9 @@ void MainWindow::buildDay() {
     m_Text5 = lockedBox(frame3, QStringLiteral("Text5"), twRect(900, 555, 480, 255));
     const std::pair<const char*, int> captions[] = {{"上课用时", 270}, {"下课用时", 570}};
     for (const auto& [text, top] : captions) {
-        (new QLabel(QString::fromUtf8(text), frame3))->setGeometry(twRect(105, top, 780, 240));
+        auto* caption = new QLabel(QString::fromUtf8(text), frame3);
+        caption->setGeometry(twRect(105, top, 780, 240));
+        caption->setBuddy(top == captions[0].second ? m_Text3 : m_Text5);
         (new QLabel(QStringLiteral("分钟"), frame3))->setGeometry(twRect(1440, top, 420, 240));
     }
     for (QLineEdit* box : {m_Text3, m_Text5})
@@ -222,14 +219,13 @@ void MainWindow::buildDay() {
     m_Text4 = lockedBox(this, QStringLiteral("Text4"), twRect(3690, 3030, 285, 255));
     m_Text4->setAlignment(Qt::AlignCenter);
     m_Text4->installEventFilter(this);
+    m_Text4->setFocusPolicy(Qt::ClickFocus);
+    m_Text4->setAccessibleName(QStringLiteral("秒"));
 
-    m_PicProgress = new QFrame(this);
+    m_PicProgress = new ProgressFrame(this);
     m_PicProgress->setObjectName(QStringLiteral("PicProgress"));
     m_PicProgress->setGeometry(twRect(660, 3900, 3945, 375));
-    m_PicProgress->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    m_PicFill = new ProgressFill(m_PicProgress);
-    m_PicFill->setObjectName(QStringLiteral("PicFill"));
-    m_PicFill->setGeometry(0, 0, 0, m_PicProgress->height());
+    m_PicProgress->setAccessibleName(QStringLiteral("课堂进度"));
 
     m_panel = new MediaPanel(this, folder(), {m_parts.med, m_parts.dialg, m_parts.notifier, m_click},
                              m_Command1->parentWidget(), m_Command2->parentWidget());
@@ -273,7 +269,13 @@ void MainWindow::buildSettings() {
         box->setEditable(true);
         box->setInsertPolicy(QComboBox::NoInsert);
         box->setEditText(QString::fromUtf8(r.text));
-        connect(box, &QComboBox::activated, this, &MainWindow::ParkFocus);
+        connect(box, &QComboBox::activated, this, [this, box] {
+            // Leaving an edited box reports its text as a choice too: Tab goes on where it sent
+            // the focus.
+            const QWidget* focus = QApplication::focusWidget();
+            if (!focus || focus == box || box->isAncestorOf(focus) || focus->window() != this)
+                ParkFocus();
+        });
         *r.box = box;
         const std::pair<const char*, QRect> captions[] = {{r.before, twRect(105, r.top + 45, 780, 240)},
                                                           {r.after, twRect(1635, r.top + 45, 360, 240)}};
@@ -283,6 +285,7 @@ void MainWindow::buildSettings() {
             label->setGeometry(captions[i].second);
             m_Label99[r.caption + i] = label;
         }
+        m_Label99[r.caption]->setBuddy(box);
     }
 }
 
@@ -292,7 +295,10 @@ void MainWindow::buildCorner() {
                                         twRect(4620, 4230, 225, 255));
     auto* closeWin = textButton<InkLabel>(this, QStringLiteral("CloseWin"), QStringLiteral("X"),
                                           twRect(4920, 4230, 225, 255));
+    minWin->setAccessibleName(QStringLiteral("最小化"));
+    closeWin->setAccessibleName(QStringLiteral("退出"));
     for (ClickLabel* label : {minWin, closeWin}) {
+        label->actAsButton();
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
         label->setFont(songFont(10.5, true));
         label->setCursor(programCursor(folder()));
@@ -319,10 +325,31 @@ void MainWindow::buildFocusParking() {
         bar->setGeometry(0, top, tw(1200), tw(255));
         top += tw(300);
     }
+    // Where the focus rests it sets the lesson's length, as the second one the break's.
+    m_HScroll1->setAccessibleName(QStringLiteral("上课时间"));
+    m_HScroll2->setAccessibleName(QStringLiteral("下课时间"));
     connect(m_HScroll1, &QScrollBar::valueChanged, this,
             [this](int value) { m_Text1->setEditText(QString::number(value)); });
     connect(m_HScroll2, &QScrollBar::valueChanged, this,
             [this](int value) { m_Text2->setEditText(QString::number(value)); });
+}
+
+// Tab follows the layout: the left column, the centre from top to bottom, the right column, the
+// corner; the parking place closes the round. The strips, the seconds box and the volume park the
+// focus when they get it, so Tab passes them by.
+void MainWindow::buildTabChain() {
+    const char* const chain[] = {"Buttons_1", "Buttons_2", "Buttons_3", "Buttons_4", "Label10",
+                                 "Label11",   "Label9",    "Label8",    "Command3",  "KESHI",
+                                 "Command1",  "Command2",  "Label2_0",  "Label2_1",  "Text1",
+                                 "Text3",     "Text2",     "Text5",     "Buttons_8", "Buttons_6",
+                                 "Buttons_7", "Buttons_5", "MinWin",    "CloseWin",  "HScroll1"};
+    QWidget* previous = nullptr;
+    for (const char* name : chain) {
+        auto* next = findChild<QWidget*>(QString::fromLatin1(name));
+        if (previous)
+            setTabOrder(previous, next);
+        previous = next;
+    }
 }
 
 void MainWindow::buildTimers() {

@@ -43,6 +43,8 @@ MediaPanel::MediaPanel(QWidget* window, const ProgramFolder& folder, Parts parts
         m_Command3->setPixmap(
             picture.scaled(m_Command3->size() - QSize(2, 2), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     m_Command3->setToolTip(QStringLiteral("播放音乐和电影"));
+    m_Command3->setAccessibleName(m_Command3->toolTip());
+    m_Command3->actAsButton();
     m_Command3->setCursor(programCursor(folder));
     m_Command3->setAcceptDrops(true);
     m_Command3->installEventFilter(this);
@@ -61,6 +63,7 @@ MediaPanel::MediaPanel(QWidget* window, const ProgramFolder& folder, Parts parts
         label->setFont(font);
         setTextColour(label, Qt::red);
         label->setCursor(programCursor(folder));
+        label->actAsButton();
         label->hide();
         (i == 0 ? m_stop : m_hide) = label;
     }

@@ -72,6 +72,8 @@ ResumeLoadWindow::ResumeLoadWindow(const ProgramFolder& folder, LessonEngine& en
     m_hint->setWordWrap(true);
     setTextColour(m_hint, Qt::red);
 
+    groupOptions({findChild<QRadioButton*>(QStringLiteral("ShowStudy_0")),
+                  findChild<QRadioButton*>(QStringLiteral("ShowStudy_1"))});
     findChild<QRadioButton*>(QStringLiteral("ShowStudy_0"))->setChecked(true);
 }
 
@@ -83,6 +85,7 @@ void ResumeLoadWindow::buildLoadPage(QGroupBox* page) {
         m_days[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
         m_days[i]->setGeometry(twRect(1980 + i * 900, 225, 840, 285));
     }
+    groupOptions({m_days[0], m_days[1]});
     m_days[0]->setChecked(true);
 
     placed<QLabel>(page, {}, QStringLiteral("请载入学习的时间："), twRect(150, 600, 1800, 255));

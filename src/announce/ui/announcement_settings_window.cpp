@@ -109,6 +109,7 @@ void AnnouncementSettingsWindow::buildModes() {
             render();
         });
     }
+    groupOptions({m_modes[0], m_modes[1], m_modes[2]});
 }
 
 void AnnouncementSettingsWindow::buildKindFrame() {
@@ -123,6 +124,7 @@ void AnnouncementSettingsWindow::buildKindFrame() {
             render();
         });
     }
+    groupOptions({m_kinds[0], m_kinds[1]});
 }
 
 void AnnouncementSettingsWindow::buildRunFrame() {
@@ -141,6 +143,7 @@ void AnnouncementSettingsWindow::buildRunFrame() {
     const int below = std::max(0, m_runFrame->contentsRect().top() - m_places[0]->y());
     for (QRadioButton* place : m_places)
         place->move(place->x(), place->y() + below);
+    groupOptions({m_places[0], m_places[1]});
 }
 
 void AnnouncementSettingsWindow::buildHoursFrame() {

@@ -105,6 +105,7 @@ BuiltButton buildTextButton(QWidget* window, const TextButton& button, const QCu
     label->setContentsMargins(tw(button.at.x()) - inside.left(), tw(button.at.y()) - inside.top(), 0, 0);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setCursor(cursor);
+    label->actAsButton();
     return {label, new LineFrame(label, frameEdges(button), click)};
 }
 
@@ -153,7 +154,7 @@ void BellSettingsWindow::buildChrome() {
 void BellSettingsWindow::buildModeStrip() {
     QWidget* strip = group(this, "Picture2", twRect(180, 390, 5535, 585));
     m_simpleMode = caption<QRadioButton>(strip, "Options_0", "简单方式", 570, 90);
-    caption<QRadioButton>(strip, "Options_1", "详细方式", 3690, 90);
+    groupOptions({m_simpleMode, caption<QRadioButton>(strip, "Options_1", "详细方式", 3690, 90)});
     m_simpleMode->setChecked(true);
     // The pair is exclusive: the first option turns on or off with every choice.
     connect(m_simpleMode, &QRadioButton::toggled, this, [this](bool simple) {
@@ -165,7 +166,7 @@ void BellSettingsWindow::buildModeStrip() {
 void BellSettingsWindow::buildKindFrame() {
     QWidget* frame = group(this, "Frame2", twRect(270, 1050, 1845, 1575), "提示方式");
     m_soundKind = caption<QRadioButton>(frame, "Option1_1", "声音提示", 150, 390);
-    caption<QRadioButton>(frame, "Option1_2", "文字提示", 150, 900);
+    groupOptions({m_soundKind, caption<QRadioButton>(frame, "Option1_2", "文字提示", 150, 900)});
     m_soundKind->setChecked(true);
     connect(m_soundKind, &QRadioButton::toggled, this, [this](bool sound) {
         m_editor.chooseKind(sound ? BellKind::Sound : BellKind::Text);
@@ -186,6 +187,7 @@ void BellSettingsWindow::buildSimpleFrame() {
         QLineEdit* box = m_simpleBoxes[i] =
             placed<QLineEdit>(m_simpleFrame, QString::fromUtf8(names[i][1]), twRect(1110, top, 2355, 270));
         box->setFrame(false);
+        label->setBuddy(box);
         // The default end-of-day text is longer than the box in the CJK face.
         box->setFont(fittingFace(box, simpleDefaults(folder(), BellKind::Text)));
         QPalette grey = box->palette();

@@ -25,7 +25,7 @@ QRectF inkOf(const QFont& face, const QString& text) {
 
 // The face shrinks in half points only when the ink would not fit the box, with a pixel to spare at
 // either side so that it does not run into a frame.
-void InkLabel::paintEvent(QPaintEvent*) {
+void InkLabel::paintFace(QPaintEvent*) {
     QPainter painter(this);
     drawFrame(&painter);
     const QRectF box = contentsRect();

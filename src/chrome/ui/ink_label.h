@@ -12,7 +12,7 @@ public:
     using ClickLabel::ClickLabel;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void paintFace(QPaintEvent* event) override;
 };
 
 } // namespace qc

@@ -5,6 +5,7 @@
 #include "chrome/ui/plain_tip.h"
 #include "settings/gb18030.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QEventLoop>
 #include <QLabel>
@@ -74,14 +75,25 @@ QString fittedMessage(const QLabel* label, const QString& text) {
     return shown.isEmpty() ? QStringLiteral("…") : shown;
 }
 
+// An alert, so that a screen reader reads it as it appears: named by the title it shows, its
+// message the description.
+QAccessibleInterface* noticeInterface(const QString&, QObject* object) {
+    if (auto* tip = qobject_cast<NoticeWindow*>(object))
+        return new QAccessibleWidget(tip, QAccessible::AlertMessage);
+    return nullptr;
+}
+
 } // namespace
 
 NoticeWindow::NoticeWindow(const ProgramFolder& folder, QWidget* parent)
     : SkinnedWindow(folder, 3600, 1635, parent) {
+    static const bool installed = (QAccessible::installFactory(noticeInterface), true);
+    (void)installed;
     setObjectName(QStringLiteral("EventTip"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(windowFlags() | Qt::Tool | Qt::WindowStaysOnTopHint);
     setWindowTitle(QString::fromUtf8(kDefaultTitle));
+    setAccessibleName(QString::fromUtf8(kDefaultTitle));
     applyMask("skin/shijianmask.bmp");
     setSkin("skin/EventTip.png", Qt::white);
 
@@ -122,17 +134,22 @@ NoticeWindow::NoticeWindow(const ProgramFolder& folder, QWidget* parent)
     mark->setObjectName(QStringLiteral("Label6"));
     mark->setGeometry(twRect(3180, 60, 285, 255));
     mark->setCursor(programCursor(folder));
+    mark->setAccessibleName(QStringLiteral("关闭"));
+    mark->actAsButton();
     connect(mark, &ClickLabel::clicked, this, [this](Qt::MouseButton) { accept(); });
 }
 
 void NoticeWindow::setNotice(const QString& message, const QString& title) {
-    if (!title.isEmpty())
+    if (!title.isEmpty()) {
         m_title->setText(title);
+        setAccessibleName(title);
+    }
     const QString text = message.left(message.indexOf(QChar(u'\0')));
     const QString shown = fittedMessage(m_message, text);
     m_message->setText(shown);
     m_message->setToolTip(shown == text ? QString() : plainTip(text));
     m_message->setAccessibleName(text);
+    setAccessibleDescription(text);
     const bool centred = gbByteLength(text.toStdString()) < 24;
     m_message->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
 }

@@ -66,6 +66,7 @@ ClickLabel* SkinnedWindow::addCloseLabel(const char* name, const QRect& place, c
     close->setAlignment(Qt::AlignCenter);
     close->setToolTip(QStringLiteral("关闭"));
     close->setAccessibleName(QStringLiteral("关闭"));
+    close->actAsButton();
     close->setCursor(programCursor(m_folder));
     giveBorderLook(close, press, release);
     return close;

@@ -1,6 +1,8 @@
 #pragma once
 // The makers every window places its controls with: a kind, the system's control name as the
 // objectName, a place in pixels (twRect), and for controls that show one, a text.
+#include <QAbstractButton>
+#include <QButtonGroup>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -21,6 +23,14 @@ Widget* placed(QWidget* parent, const QString& name, const QString& text, const 
     widget->setObjectName(name);
     widget->setGeometry(place);
     return widget;
+}
+
+// Option buttons that choose one thing together: the arrow keys move among them alone, and Tab
+// passes from the chosen one to the next control.
+inline void groupOptions(std::initializer_list<QAbstractButton*> options) {
+    auto* group = new QButtonGroup((*options.begin())->parentWidget());
+    for (QAbstractButton* option : options)
+        group->addButton(option);
 }
 
 } // namespace qc

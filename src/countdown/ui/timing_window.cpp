@@ -96,6 +96,7 @@ void TimingWindow::buildModes() {
         });
         m_Options[static_cast<std::size_t>(i)] = option;
     }
+    groupOptions({m_Options[0], m_Options[1]});
 }
 
 void TimingWindow::buildCountingPanel() {
@@ -112,6 +113,7 @@ void TimingWindow::buildCountingPanel() {
         });
         m_Option1[static_cast<std::size_t>(i)] = option;
     }
+    groupOptions({m_Option1[0], m_Option1[1]});
     auto* view = button(panel, QStringLiteral("Command3"), "查     看    电     脑    用    时",
                         twRect(420, 990, 3285, 450), programCursor(folder()));
     connect(view, &QPushButton::clicked, this, &TimingWindow::viewRecord);

@@ -58,6 +58,7 @@ void HelpWindow::buildChooser() {
     m_Combo1->setObjectName(QStringLiteral("Combo1"));
     m_Combo1->setGeometry(twRect(2370, 420, 3345, 300));
     m_Combo1->setAccessibleName(prompt->text());
+    prompt->setBuddy(m_Combo1);
     for (int i = 0; i < kHelpTopicCount; ++i)
         m_Combo1->addItem(qs(helpEntry(static_cast<HelpTopic>(i))));
     connect(m_Combo1, &QComboBox::activated, this, &HelpWindow::choose);
@@ -89,6 +90,8 @@ void HelpWindow::buildText() {
     m_ss111 = new QScrollBar(Qt::Horizontal, this);
     m_ss111->setObjectName(QStringLiteral("ss111"));
     m_ss111->setGeometry(0, height() + tw(300), tw(1200), tw(255));
+    // The focus rests here instead of on the text: a screen reader names the place.
+    m_ss111->setAccessibleName(QStringLiteral("帮助信息"));
 }
 
 bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -109,7 +109,10 @@ void PlanBoardWindow::buildTitle() {
     }
     m_previous = addChalkLabel(indexed("Command1", 0), QString(), twRect(5400, 420, 915, 405));
     m_next = addChalkLabel(indexed("Command1", 1), QString(), twRect(6360, 390, 915, 405));
+    m_previous->setAccessibleName(QStringLiteral("上一页"));
+    m_next->setAccessibleName(QStringLiteral("下一页"));
     for (ClickLabel* area : {m_previous, m_next}) {
+        area->actAsButton();
         area->setCursor(programCursor(folder()));
         giveBorderLook(area);
     }
@@ -150,6 +153,7 @@ void PlanBoardWindow::buildSummary() {
     end->setFont(songFont(12, true));
     end->setAlignment(Qt::AlignCenter);
     end->setCursor(programCursor(folder()));
+    end->actAsButton();
     giveBorderLook(end);
     connect(end, &ClickLabel::clicked, this, [this](Qt::MouseButton) { accept(); });
 }
@@ -186,8 +190,10 @@ void PlanBoardWindow::buildShiftControls() {
     // On the free left end of the chalk tray, drawn like the tray's other captions.
     ClickLabel* exportIt =
         addShadowPair("ExportCalendar", 1, {450, 5730}, {480, 5750}, qs(kExportCalendarCaption));
-    for (ClickLabel* action : {shift, restore, exportIt})
+    for (ClickLabel* action : {shift, restore, exportIt}) {
         action->setCursor(programCursor(folder()));
+        action->actAsButton();
+    }
     connect(shift, &ClickLabel::clicked, this, &PlanBoardWindow::shiftPlan);
     connect(restore, &ClickLabel::clicked, this, &PlanBoardWindow::restorePlan);
     connect(exportIt, &ClickLabel::clicked, this, &PlanBoardWindow::exportCalendar);

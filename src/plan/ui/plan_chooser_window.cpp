@@ -66,6 +66,7 @@ ClickLabel* PlanChooserWindow::addChoice(int index, const QString& text, int lef
     choice->setAlignment(Qt::AlignCenter);
     choice->setFont(songFont(10.5, true));
     choice->setCursor(programCursor(folder()));
+    choice->actAsButton();
     connect(choice, &ClickLabel::clicked, this, [this, index](Qt::MouseButton) {
         if (index == 0)
             openWizard();

@@ -80,6 +80,7 @@ PlanWizardWindow::PlanWizardWindow(const ProgramFolder& folder, const Clock& clo
     strip.setColor(QPalette::WindowText, kInk);
     m_close->setPalette(strip);
     m_close->setCursor(programCursor(folder));
+    m_close->actAsButton();
     giveBorderLook(m_close);
     connect(m_close, &ClickLabel::clicked, this, [this](Qt::MouseButton button) {
         if (button == Qt::LeftButton)
@@ -123,9 +124,10 @@ void PlanWizardWindow::buildWeekdays() {
         m_checks[i]->setProperty("tag", QString::number(i + 1));
         m_checks[i]->setGeometry(twRect(150 + 990 * (i % 4), 300 + 360 * (i / 4), 960, 300));
     }
-    placed<QLabel>(this, QStringLiteral("Label1"), QStringLiteral("科目数量："),
-                   twRect(180, 2790, 1020, 300));
+    auto* countCaption = placed<QLabel>(this, QStringLiteral("Label1"), QStringLiteral("科目数量："),
+                                        twRect(180, 2790, 1020, 300));
     m_count = new QComboBox(this);
+    countCaption->setBuddy(m_count);
     m_count->setObjectName(QStringLiteral("Text1"));
     m_count->setGeometry(twRect(1200, 2760, 900, 330));
     fillNumbers(m_count, kMaxPlanSubjects);

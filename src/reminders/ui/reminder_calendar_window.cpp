@@ -2,6 +2,7 @@
 
 #include "chrome/clock.h"
 #include "chrome/ui/click_label.h"
+#include "chrome/ui/live_announcement.h"
 #include "chrome/ui/look.h"
 #include "chrome/ui/plain_tip.h"
 #include "chrome/ui/pressed_look.h"
@@ -12,6 +13,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -69,8 +71,9 @@ void ReminderCalendarWindow::buildChrome() {
 }
 
 void ReminderCalendarWindow::buildChoosers() {
-    caption(this, "Label2", "月份", twRect(300, 465, 480, 300));
+    QLabel* monthCaption = caption(this, "Label2", "月份", twRect(300, 465, 480, 300));
     m_month = new QComboBox(this);
+    monthCaption->setBuddy(m_month);
     m_month->setObjectName(QStringLiteral("Combo1"));
     m_month->setGeometry(twRect(780, 450, 1080, 330));
     m_month->setAccessibleName(QStringLiteral("月份"));
@@ -84,6 +87,7 @@ void ReminderCalendarWindow::buildChoosers() {
     auto* yearCaption =
         static_cast<ClickLabel*>(caption(this, "Label1", "年份：", twRect(2220, 465, 720, 300)));
     yearCaption->setCursor(programCursor(folder()));
+    yearCaption->actAsButton();
     connect(yearCaption, &ClickLabel::clicked, this, [this](Qt::MouseButton) {
         m_state->showMarch();
         render();
@@ -119,7 +123,41 @@ void ReminderCalendarWindow::buildCalendar() {
         render();
     });
     connect(m_calendar, &QCalendarWidget::clicked, this, &ReminderCalendarWindow::openEntry);
+    connect(m_calendar, &QCalendarWidget::selectionChanged, this, [this] { describeDay(true); });
+    daysView(m_calendar)->setAccessibleName(QStringLiteral("日历"));
     daysView(m_calendar)->viewport()->installEventFilter(this);
+    daysView(m_calendar)->installEventFilter(this);
+    m_announcement = new LiveAnnouncement(this);
+}
+
+// The reminders of a day, a line each; empty when it holds none.
+QString ReminderCalendarWindow::remindersOf(const QDate& day) const {
+    QStringList lines;
+    if (m_marks && day.isValid())
+        for (const std::string& line : m_marks->linesOf(DateTime{day.year(), day.month(), day.day()}))
+            lines << qs(line);
+    return lines.join(QLatin1Char('\n'));
+}
+
+// A day that holds reminders says so to assistive technologies, and is spoken when the keys
+// move onto it.
+void ReminderCalendarWindow::describeDay(bool spoken) {
+    const QString lines = remindersOf(m_calendar->selectedDate());
+    const QString description =
+        lines.isEmpty() ? QString() : QStringLiteral("有提醒：") + QString(lines).replace(u'\n', u'；');
+    daysView(m_calendar)->setAccessibleDescription(description);
+    m_calendar->setAccessibleDescription(description);
+    if (spoken && !description.isEmpty() && daysView(m_calendar)->hasFocus())
+        m_announcement->announce(description);
+}
+
+// Return and Space open the entry window for the chosen day, as a click on it does.
+bool ReminderCalendarWindow::openOnKey(QEvent* event) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space)
+        return false;
+    openEntry(m_calendar->selectedDate());
+    return true;
 }
 
 void ReminderCalendarWindow::render() {
@@ -144,10 +182,10 @@ void ReminderCalendarWindow::markPage() {
     // The grid's six weeks begin at most a week before the month and end at most two after it.
     const DateTime first{m_calendar->yearShown(), m_calendar->monthShown(), 1};
     const DateTime last = addDays(first, 7 * 7);
-    if (!m_marks)
-        return;
-    for (const DateTime& day : m_marks->daysBetween(addDays(first, -7), last))
-        m_calendar->setDateTextFormat(QDate(day.year, day.month, day.day), marked);
+    if (m_marks)
+        for (const DateTime& day : m_marks->daysBetween(addDays(first, -7), last))
+            m_calendar->setDateTextFormat(QDate(day.year, day.month, day.day), marked);
+    describeDay(false);
 }
 
 void ReminderCalendarWindow::openEntry(const QDate& day) {
@@ -173,10 +211,7 @@ bool ReminderCalendarWindow::showMarkTip(QEvent* event) {
     auto* help = static_cast<QHelpEvent*>(event);
     QTableView* view = daysView(m_calendar);
     const QModelIndex cell = view->indexAt(help->pos());
-    QString tip;
-    if (const QDate day = cell.isValid() && cell.row() > 0 ? dateOf(cell) : QDate(); day.isValid() && m_marks)
-        for (const std::string& line : m_marks->linesOf(DateTime{day.year(), day.month(), day.day()}))
-            tip += (tip.isEmpty() ? QString() : QStringLiteral("\n")) + qs(line);
+    const QString tip = cell.isValid() && cell.row() > 0 ? remindersOf(dateOf(cell)) : QString();
     if (tip.isEmpty())
         QToolTip::hideText();
     else
@@ -187,6 +222,8 @@ bool ReminderCalendarWindow::showMarkTip(QEvent* event) {
 bool ReminderCalendarWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ToolTip && watched == daysView(m_calendar)->viewport())
         return showMarkTip(event);
+    if (event->type() == QEvent::KeyPress && watched == daysView(m_calendar))
+        return openOnKey(event);
     return SkinnedWindow::eventFilter(watched, event);
 }
 

@@ -18,6 +18,7 @@ class QScrollBar;
 namespace qc {
 
 class Clock;
+class LiveAnnouncement;
 class ReminderCalendar;
 class ReminderMarks;
 class ReminderEntryWindow;
@@ -45,6 +46,9 @@ private:
     void openEntry(const QDate& day);
     QDate dateOf(const QModelIndex& cell) const;
     bool showMarkTip(QEvent* event);
+    QString remindersOf(const QDate& day) const;
+    void describeDay(bool spoken);
+    bool openOnKey(QEvent* event);
 
     std::unique_ptr<ReminderCalendar> m_state;
     ModalNotifier& m_notifier;
@@ -55,6 +59,7 @@ private:
     QLineEdit* m_yearBox = nullptr;        // Text1
     QScrollBar* m_year = nullptr;          // VScroll1
     QCalendarWidget* m_calendar = nullptr; // MonthView1
+    LiveAnnouncement* m_announcement = nullptr;
 };
 
 } // namespace qc

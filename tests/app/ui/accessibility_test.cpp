@@ -1,0 +1,338 @@
+// Every window by keyboard and screen reader alone: Tab reaches each control that acts, each has a
+// name and a role, and Space presses the buttons.
+#include "announce/ui/announcement_settings_window.h"
+#include "app/main_window.h"
+#include "app/resume_load_window.h"
+#include "bells/bell_rule.h"
+#include "bells/ui/bell_settings_window.h"
+#include "chrome/ui/click_label.h"
+#include "chrome/ui/notice_popup.h"
+#include "countdown/time_strips.h"
+#include "countdown/ui/record_viewer_window.h"
+#include "countdown/ui/timing_window.h"
+#include "engine/lesson_engine.h"
+#include "help/ui/help_window.h"
+#include "history/ui/study_stats_window.h"
+#include "plan/plan_board.h"
+#include "plan/plan_store.h"
+#include "plan/ui/plan_board_window.h"
+#include "plan/ui/plan_chooser_window.h"
+#include "plan/ui/plan_wizard_window.h"
+#include "reminders/reminder_store.h"
+#include "reminders/ui/reminder_calendar_window.h"
+#include "reminders/ui/reminder_entry_window.h"
+#include "support/doubles.h"
+#include "support/fake_clock.h"
+#include "support/fake_player.h"
+#include "support/keyboard.h"
+#include "support/qt_print.h"
+#include "support/temp_folder.h"
+#include "support/widgets.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QSignalSpy>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <set>
+
+namespace qc {
+namespace {
+
+// Every part any window needs, over one temporary program folder.
+struct Parts {
+    test::TempFolder dir;
+    ProgramFolder folder{dir.path()};
+    test::FakeClock clock{DateTime{2003, 5, 6, 8, 0, 0}};
+    test::ScriptedPrompter prompter;
+    test::RecordingNotifier notifier;
+    test::RecordingAutostart autostart;
+    test::RecordingStarter starter;
+    test::FakePlayer med;
+    test::FakePlayer media;
+    test::RecordingAnnouncer announcer;
+    LessonEngine engine{folder, clock, announcer, notifier, prompter};
+    TimeStrips strips{folder, clock, [](std::uint32_t) {}};
+};
+
+std::unique_ptr<QWidget> mainWindow(Parts& p) {
+    auto window = std::make_unique<MainWindow>(
+        p.folder, MainWindowParts{p.engine, p.prompter, p.notifier, p.med, p.media, p.strips});
+    window->startUp();
+    return window;
+}
+
+std::unique_ptr<QWidget> planBoard(Parts& p) {
+    NewPlan plan;
+    plan.records = {{"语文", 10, 10, 1}};
+    plan.start = DateTime{2003, 5, 5};
+    plan.end = DateTime{2003, 6, 30};
+    savePlan(p.folder.okIni(), plan);
+    return std::make_unique<PlanBoardWindow>(p.folder, p.clock, p.prompter,
+                                             std::make_unique<PlanBoard>(*PlanBoard::open(p.folder.okIni())));
+}
+
+struct WindowCase {
+    const char* name;
+    std::function<std::unique_ptr<QWidget>(Parts&)> open;
+    // The controls Tab reaches, in order; a control Tab passes through in steps (a date's fields)
+    // counts once.
+    std::vector<const char*> chain;
+};
+
+std::unique_ptr<QWidget> bellSettings(Parts& p) {
+    return std::make_unique<BellSettingsWindow>(p.folder, p.prompter, p.media);
+}
+std::unique_ptr<QWidget> announcementSettings(Parts& p) {
+    return std::make_unique<AnnouncementSettingsWindow>(
+        p.folder, AnnouncementWindowParts{p.clock, p.autostart, p.starter, p.notifier, p.med, p.media});
+}
+std::unique_ptr<QWidget> timing(Parts& p) {
+    return std::make_unique<TimingWindow>(
+        p.folder, TimingParts{p.clock, p.prompter, p.notifier, p.autostart, p.starter, p.strips});
+}
+
+const WindowCase kWindows[] = {
+    {"Form1", mainWindow, {"Buttons_1", "Buttons_2", "Buttons_3", "Buttons_4", "Label10",   "Label11",
+                           "Label9",    "Label8",    "Command3",  "KESHI",     "Command1",  "Command2",
+                           "Text1",     "Text3",     "Text2",     "Text5",     "Buttons_8", "Buttons_6",
+                           "Buttons_7", "Buttons_5", "MinWin",    "CloseWin"}},
+    {"Dialog1",
+     bellSettings,
+     {"Label4", "Label5", "Label7", "Options_0", "Option1_1", "Text1_1", "Text1_2", "Text1_3", "Check3_0"}},
+    {"Dialog6", announcementSettings, {"Label4", "Option1_0", "Option2_1", "Wins_1", "Command1", "Command2"}},
+    {"Dialog2", timing, {"Label2", "Options_0", "Option1_0", "Command3", "Command1_1"}},
+    {"StudyPlan",
+     [](Parts& p) { return std::make_unique<ResumeLoadWindow>(p.folder, p.engine); },
+     {"Label4", "ShowStudy_0", "OK"}},
+    {"Plan",
+     [](Parts& p) { return std::make_unique<PlanChooserWindow>(p.folder, p.clock, p.prompter); },
+     {"Label4", "Plan_0", "Plan_1"}},
+    {"Dialog5",
+     [](Parts& p) { return std::make_unique<PlanWizardWindow>(p.folder, p.clock, p.prompter); },
+     {"Label4", "DTPicker1_0", "DTPicker1_1", "Check_1", "Check_2", "Check_3", "Check_4", "Check_5",
+      "Check_6", "Check_7", "Text1", "Command1_0", "Command1_1"}},
+    {"Dialog3",
+     planBoard,
+     {"Command1_0", "Command1_1", "Label3", "Label6_0", "Label7_1", "ExportCalendar_1"}},
+    {"Dialog4",
+     [](Parts& p) { return std::make_unique<ReminderCalendarWindow>(p.folder, p.clock, p.notifier); },
+     {"Label4", "Combo1", "Label1", "Text1", "qt_calendar_calendarview"}},
+    {"SetTimeS",
+     [](Parts& p) { return std::make_unique<ReminderEntryWindow>(p.folder, p.notifier); },
+     {"Label6", "Text1", "Command1_0", "Command1_1", "Command2", "DTime"}},
+    {"Help",
+     [](Parts& p) { return std::make_unique<HelpWindow>(p.folder); },
+     {"Label4", "Combo1", "Command1", "ss111"}},
+    {"StudyStats",
+     [](Parts& p) { return std::make_unique<StudyStatsWindow>(p.folder, p.clock); },
+     {"Label2", "Command1"}},
+    {"TimeList",
+     [](Parts& p) { return std::make_unique<RecordViewerWindow>(p.folder); },
+     {"List1", "Command1", "Command2"}},
+    {"EventTip", [](Parts& p) { return std::make_unique<NoticeWindow>(p.folder); }, {"Command1", "Label6"}},
+};
+
+std::vector<std::string> namesOf(const std::vector<QWidget*>& chain) {
+    std::vector<std::string> names;
+    for (QWidget* w : chain)
+        if (names.empty() || names.back() != w->objectName().toStdString())
+            names.push_back(w->objectName().toStdString());
+    return names;
+}
+
+// What a screen reader says the control is: its name, or for a list box the caption that labels it
+// (on this desktop a list box's own name is its value).
+QString spokenName(QWidget* widget) {
+    QAccessibleInterface* face = test::accessible(widget);
+    if (face->role() == QAccessible::ComboBox)
+        for (const auto& [label, relation] : face->relations(QAccessible::Label))
+            return label->text(QAccessible::Name);
+    return face->text(QAccessible::Name).trimmed();
+}
+
+bool isButton(QWidget* widget) {
+    if (auto* label = qobject_cast<ClickLabel*>(widget))
+        return label->isButton();
+    return qobject_cast<QAbstractButton*>(widget) != nullptr;
+}
+
+// Space on the control, as the only key pressed; a window it opens modally is closed again.
+bool actsOnSpace(QWidget* control) {
+    control->setFocus(Qt::TabFocusReason);
+    auto* label = qobject_cast<ClickLabel*>(control);
+    QSignalSpy clicked = label
+                             ? QSignalSpy(label, &ClickLabel::clicked)
+                             : QSignalSpy(qobject_cast<QAbstractButton*>(control), &QAbstractButton::clicked);
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    closer.start(0);
+    QTest::keyClick(control, Qt::Key_Space);
+    return clicked.count() == 1;
+}
+
+class KeyboardTest : public ::testing::TestWithParam<WindowCase> {};
+
+TEST_P(KeyboardTest, tabReachesEveryControlThatActsNamedWithItsRole) {
+    Parts parts;
+    auto window = GetParam().open(parts);
+    const std::vector<QWidget*> chain = test::tabChain(*window);
+    EXPECT_EQ(namesOf(chain), std::vector<std::string>(GetParam().chain.begin(), GetParam().chain.end()));
+    const std::set<QAccessible::Role> roles = {
+        QAccessible::Button,    QAccessible::RadioButton,  QAccessible::CheckBox,
+        QAccessible::ComboBox,  QAccessible::EditableText, QAccessible::SpinBox,
+        QAccessible::ScrollBar, QAccessible::List,         QAccessible::Table};
+    for (QWidget* w : chain) {
+        EXPECT_FALSE(spokenName(w).isEmpty()) << w->objectName().toStdString();
+        EXPECT_TRUE(roles.count(test::accessible(w)->role()))
+            << w->objectName().toStdString() << " " << test::accessible(w)->role();
+    }
+    // A control the hand pointer marks acts: Tab reaches it unless it is an option not chosen.
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->testAttribute(Qt::WA_SetCursor) || !w->isVisibleTo(window.get()) || !w->isEnabled() ||
+            !isButton(w))
+            continue;
+        EXPECT_TRUE(std::find(chain.begin(), chain.end(), w) != chain.end()) << w->objectName().toStdString();
+    }
+}
+
+TEST_P(KeyboardTest, spacePressesEveryButton) {
+    Parts names;
+    auto first = GetParam().open(names);
+    for (QWidget* reached : test::tabChain(*first)) {
+        if (!isButton(reached))
+            continue;
+        Parts parts;
+        auto window = GetParam().open(parts);
+        window->show();
+        QApplication::setActiveWindow(window.get());
+        auto* control = test::findWidget(*window, reached->objectName());
+        EXPECT_TRUE(actsOnSpace(control)) << reached->objectName().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, KeyboardTest, ::testing::ValuesIn(kWindows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NoticeAlert, isAnAlertNamedByItsTitleWithTheMessage) {
+    Parts parts;
+    NoticeWindow tip(parts.folder);
+    tip.setNotice(QStringLiteral("现在开始上课！"), QStringLiteral("晴 窗 书 院"));
+    QAccessibleInterface* face = test::accessible(&tip);
+    EXPECT_EQ(face->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("晴 窗 书 院"));
+    EXPECT_EQ(face->text(QAccessible::Description), QStringLiteral("现在开始上课！"));
+}
+
+TEST(NoticeAlert, keepsItsTitleWhenNoneIsGiven) {
+    Parts parts;
+    NoticeWindow tip(parts.folder);
+    tip.setNotice(QStringLiteral("9:30:00 交作业"), QString());
+    EXPECT_EQ(test::accessible(&tip)->text(QAccessible::Name),
+              QString::fromUtf8(NoticeWindow::kDefaultTitle));
+}
+
+// The lesson, the break and the day's end are spoken from the main window whatever holds the focus.
+TEST(DayAnnouncement, eachChangeOfTheDayIsAnnounced) {
+    Parts parts;
+    auto window = mainWindow(parts);
+    window->show();
+    test::ShownNotifications heard(*window);
+    auto box = [&](const char* name) { return test::findWidget<QComboBox>(*window, name); };
+    box("KESHI")->setEditText(QStringLiteral("1"));
+    box("Text1")->setEditText(QStringLiteral("1"));
+    box("Text2")->setEditText(QStringLiteral("1"));
+    test::findWidget<ClickLabel>(*window, "Command1")->press();
+    for (int second = 0; second < 130; ++second) {
+        parts.clock.advanceSeconds(1);
+        QMetaObject::invokeMethod(test::findWidget<QTimer>(*window, "Timer5"), "timeout");
+    }
+    EXPECT_EQ(heard.names,
+              (std::vector<QString>{QStringLiteral("现在上第 1 节课！"), QStringLiteral("现在下第 1 节课！"),
+                                    QString::fromUtf8(parts.engine.view().status)}));
+}
+
+TEST(DayAnnouncement, theFirstStatusIsNotSpoken) {
+    Parts parts;
+    auto window = std::make_unique<MainWindow>(
+        parts.folder,
+        MainWindowParts{parts.engine, parts.prompter, parts.notifier, parts.med, parts.media, parts.strips});
+    test::ShownNotifications heard(*window);
+    window->show();
+    window->startUp();
+    EXPECT_TRUE(heard.names.empty());
+}
+
+// A screen reader's press action is a click: it starts the day.
+TEST(PressAction, ofALabelThatActsClicksIt) {
+    Parts parts;
+    auto window = mainWindow(parts);
+    QAccessibleInterface* start = test::accessible(test::findWidget(*window, "Command1"));
+    ASSERT_EQ(start->actionInterface()->actionNames(),
+              QStringList{QAccessibleActionInterface::pressAction()});
+    start->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(parts.engine.view().state, DayState::Running);
+    EXPECT_EQ(start->text(QAccessible::Name), QStringLiteral("停止"));
+}
+
+TEST(ProgressBar, tellsTheDaysShareInPercent) {
+    Parts parts;
+    auto window = mainWindow(parts);
+    QAccessibleInterface* face = test::accessible(test::findWidget(*window, "PicProgress"));
+    ASSERT_EQ(face->role(), QAccessible::ProgressBar);
+    EXPECT_EQ(face->valueInterface()->minimumValue().toInt(), 0);
+    EXPECT_EQ(face->valueInterface()->maximumValue().toInt(), 100);
+    test::findWidget<ClickLabel>(*window, "Command1")->press();
+    parts.clock.advanceSeconds(45 * 60 / 2);
+    QMetaObject::invokeMethod(test::findWidget<QTimer>(*window, "Timer5"), "timeout");
+    QMetaObject::invokeMethod(test::findWidget<QTimer>(*window, "Timer8"), "timeout");
+    EXPECT_EQ(face->valueInterface()->currentValue().toInt(), 49); // 22 of 45 minutes
+}
+
+class CalendarKeys : public ::testing::TestWithParam<Qt::Key> {};
+
+TEST_P(CalendarKeys, openTheEntryWindowForTheChosenDay) {
+    Parts parts;
+    ReminderCalendarWindow window(parts.folder, parts.clock, parts.notifier);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    auto* days = test::findWidget(window, "qt_calendar_calendarview");
+    days->setFocus(Qt::TabFocusReason);
+    QString opened;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* entry = QApplication::activeModalWidget()) {
+            opened = entry->objectName();
+            entry->close();
+        }
+    });
+    QTest::keyClick(days, GetParam());
+    EXPECT_EQ(opened, QStringLiteral("SetTimeS"));
+}
+
+INSTANTIATE_TEST_SUITE_P(ReturnAndSpace, CalendarKeys, ::testing::Values(Qt::Key_Return, Qt::Key_Space));
+
+TEST(CalendarDay, holdingRemindersIsDescribed) {
+    Parts parts;
+    ASSERT_TRUE(
+        SaveCalendarTime(parts.folder, DateTime{2003, 5, 7}, DateTime{2003, 5, 7, 9, 30, 0}, "交作业"));
+    ReminderCalendarWindow window(parts.folder, parts.clock, parts.notifier);
+    auto* calendar = test::findWidget<QCalendarWidget>(window, "MonthView1");
+    auto* days = test::findWidget(window, "qt_calendar_calendarview");
+    calendar->setSelectedDate(QDate(2003, 5, 7));
+    EXPECT_EQ(test::accessible(days)->text(QAccessible::Description),
+              QStringLiteral("有提醒：9:30:00 交作业"));
+    calendar->setSelectedDate(QDate(2003, 5, 8));
+    EXPECT_EQ(test::accessible(days)->text(QAccessible::Description), QString());
+}
+
+} // namespace
+} // namespace qc
