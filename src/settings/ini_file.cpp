@@ -49,7 +49,7 @@ Store storeChanges(const std::filesystem::path& file, const std::vector<SettingC
     if (updated == *old && std::filesystem::exists(target, error))
         return Store::Done;
     return updated.size() <= kMaxSettingsFileBytes && replaceFile(target, updated, flush) ? Store::Done
-                                                                                   : Store::Failed;
+                                                                                          : Store::Failed;
 }
 
 // Values written while another process held the folder, per file in the order written.
