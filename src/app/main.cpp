@@ -105,6 +105,9 @@ int main(int argc, char** argv) {
     qc::QtClickPlayer media;
     // FangShi is read once for the whole run.
     qc::BellAnnouncer bells(folder, qc::readBellMode(folder), med, awayNotices);
+    // A bell that rings while the window is in the tray ("隐藏时也打铃") reaches the desktop in words.
+    qc::OnDesktopWhileAway bellWords(desktop, away);
+    bells.alsoInWords(bellWords);
     qc::LessonEngine engine(folder, clock, bells, notifier, dialg);
     qc::StudyLog studyLog(folder.dataFile(qc::kStudyLogFile));
     qc::DayRecorder recorder(studyLog, folder.okIni(), notifier);

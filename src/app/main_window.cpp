@@ -5,6 +5,7 @@
 #include "app/media_panel.h"
 #include "app/progress_frame.h"
 #include "app/tray_icon.h"
+#include "bells/bell_rule.h"
 #include "chrome/ui/click_label.h"
 #include "chrome/ui/first_frame.h"
 #include "chrome/ui/live_announcement.h"
@@ -92,6 +93,8 @@ void MainWindow::addTrayIcon() {
     connect(m_tray, &TrayIcon::showWindowChosen, this, &MainWindow::bringToFront);
     connect(m_tray, &TrayIcon::statisticsChosen, this, [this] { openWindow(RowButton::Statistics); });
     connect(m_tray, &TrayIcon::quitChosen, this, &MainWindow::confirmClose);
+    connect(m_tray, &TrayIcon::ringWhileHiddenChosen, this, &MainWindow::setRingWhileHidden);
+    m_tray->showRingWhileHidden(readRingWhileHidden(folder()));
     m_tray->setToday(m_todayText);
     m_tray->setMinutes(m_engine.view().minutesStudied);
 }
@@ -214,8 +217,10 @@ void MainWindow::ParkFocus() {
     m_HScroll1->setFocus();
 }
 
+// With "隐藏时也打铃" the day ticks on, and rings, out of sight.
 void MainWindow::TimerOFF() {
-    m_engine.timerOff();
+    if (!readRingWhileHidden(folder()))
+        m_engine.timerOff();
     m_parts.strips.setTimer4(false);
     render();
 }
@@ -253,6 +258,20 @@ void MainWindow::takeUpDay() {
         return;
     m_engine.resume();
     render();
+}
+
+// Stored at once; a day already out of sight starts or stops ringing now. The check shows what
+// ok.ini holds, so a write that failed leaves it as it was.
+void MainWindow::setRingWhileHidden(bool on) {
+    writeRingWhileHidden(folder(), on);
+    const bool stored = readRingWhileHidden(folder());
+    m_tray->showRingWhileHidden(stored);
+    if (!m_inTray)
+        return;
+    if (stored)
+        takeUpDay();
+    else
+        TimerOFF();
 }
 
 void MainWindow::TrayIconPressed() {

@@ -131,6 +131,7 @@ private:
     void onTimer4();
     void onTimer7();
     void refreshTodayPlan();
+    void setRingWhileHidden(bool on);
     std::string statusText() const;
 
     MainWindowParts m_parts;

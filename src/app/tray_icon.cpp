@@ -9,6 +9,8 @@
 namespace qc {
 
 TrayIcon::TrayIcon(const ProgramFolder& folder, QWidget* window) : QObject(window) {
+    // Made even without a notification area, where nothing ever shows it.
+    QMenu* menu = buildMenu();
     if (!QSystemTrayIcon::isSystemTrayAvailable())
         return;
     QIcon picture(programFile(folder, "skin/tray.png"));
@@ -16,7 +18,7 @@ TrayIcon::TrayIcon(const ProgramFolder& folder, QWidget* window) : QObject(windo
         picture = window->windowIcon();
     m_icon = new QSystemTrayIcon(picture, this);
     connect(m_icon, &QSystemTrayIcon::activated, this, &TrayIcon::activate);
-    buildMenu();
+    m_icon->setContextMenu(menu);
     setMinutes(0);
     show();
 }
@@ -28,16 +30,23 @@ void TrayIcon::activate(QSystemTrayIcon::ActivationReason reason) {
 }
 
 // The menu comes with the context button.
-void TrayIcon::buildMenu() {
+QMenu* TrayIcon::buildMenu() {
     auto* menu = new QMenu(qobject_cast<QWidget*>(parent()));
     menu->setFont(songFont());
     connect(menu->addAction(QStringLiteral("显示主窗口")), &QAction::triggered, this,
             &TrayIcon::showWindowChosen);
     connect(menu->addAction(QStringLiteral("学习统计")), &QAction::triggered, this,
             &TrayIcon::statisticsChosen);
+    m_ringWhileHidden = menu->addAction(QStringLiteral("隐藏时也打铃"));
+    m_ringWhileHidden->setCheckable(true);
+    connect(m_ringWhileHidden, &QAction::triggered, this, &TrayIcon::ringWhileHiddenChosen);
     menu->addSeparator();
     connect(menu->addAction(QStringLiteral("退出")), &QAction::triggered, this, &TrayIcon::quitChosen);
-    m_icon->setContextMenu(menu);
+    return menu;
+}
+
+void TrayIcon::showRingWhileHidden(bool on) {
+    m_ringWhileHidden->setChecked(on);
 }
 
 void TrayIcon::show() {

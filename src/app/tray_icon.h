@@ -7,6 +7,8 @@
 
 #include <string>
 
+class QAction;
+class QMenu;
 class QWidget;
 
 namespace qc {
@@ -25,20 +27,25 @@ public:
     // A left or middle click toggles the window; the right click only opens the menu, as a window
     // hidden under it would take the menu along.
     void activate(QSystemTrayIcon::ActivationReason reason);
+    // The check of "隐藏时也打铃", as stored.
+    void showRingWhileHidden(bool on);
 
 signals:
     // A left or middle click on the icon.
     void pressed();
-    // The icon's menu: "显示主窗口", "学习统计", "退出".
+    // The icon's menu: "显示主窗口", "学习统计", "隐藏时也打铃", "退出".
     void showWindowChosen();
     void statisticsChosen();
     void quitChosen();
+    // The check item "隐藏时也打铃" chosen: whether it is on now.
+    void ringWhileHiddenChosen(bool on);
 
 private:
-    void buildMenu();
+    QMenu* buildMenu();
     void showTooltip();
 
     QSystemTrayIcon* m_icon = nullptr;
+    QAction* m_ringWhileHidden = nullptr;
     long long m_minutes = -1;
     std::string m_today;
 };

@@ -14,6 +14,8 @@ inline constexpr SettingKey kInfo{"Lesson", "INFO", "0"};
 inline constexpr SettingKey kShangke{"Lesson", "shangke", "无"};
 inline constexpr SettingKey kXiake{"Lesson", "xiake", "无"};
 inline constexpr SettingKey kFang{"Lesson", "fang", "无"};
+// "隐藏时也打铃" in the tray menu: "1" keeps the day ticking, and ringing, while the window is hidden.
+inline constexpr SettingKey kRingWhileHidden{"Lesson", "HiddenRing", "0"};
 
 // Bell.ini: one value per detailed row, under a key numbered as below; a missing one reads as this.
 inline constexpr std::string_view kShangKeSection = "ShangKe";

@@ -14,6 +14,14 @@ int readBellMode(const ProgramFolder& folder) {
     return mode >= 0 && mode <= static_cast<int>(BellMode::Simple) ? static_cast<int>(mode) : 0;
 }
 
+bool readRingWhileHidden(const ProgramFolder& folder) {
+    return wholeNumber(ReadSetting(folder.okIni(), k::kRingWhileHidden)) == 1;
+}
+
+bool writeRingWhileHidden(const ProgramFolder& folder, bool on) {
+    return WriteSetting(folder.okIni(), k::kRingWhileHidden, on ? "1" : "0");
+}
+
 StoredBell readStoredBell(const ProgramFolder& folder, int bellMode, const BellMoment& moment) {
     const auto ok = folder.okIni();
     if (bellMode == static_cast<int>(BellMode::Detailed)) {
@@ -54,10 +62,13 @@ void BellAnnouncer::announce(const BellMoment& moment) {
         return;
     case BellAction::Play:
         // Stored paths are full paths; anything else ("0", a path from another machine) cannot ring.
-        if (std::filesystem::path(bell.value).is_absolute() && FileExists(bell.value))
+        if (std::filesystem::path(bell.value).is_absolute() && FileExists(bell.value)) {
             m_player.play(bell.value);
-        else
+            if (m_words)
+                m_words->showNotice(momentStatus(moment), kNoticeTitle);
+        } else {
             m_notifier.showNotice(kBellSoundError, kNoticeTitle);
+        }
         return;
     }
 }

@@ -35,6 +35,10 @@ inline constexpr const char* kBellSoundError = "“铃声设定”中声音设�
 // FangShi as a number, read once when the program starts.
 int readBellMode(const ProgramFolder& folder);
 
+// "隐藏时也打铃": only a stored 1 is on. The write says false when ok.ini could not be written.
+bool readRingWhileHidden(const ProgramFolder& folder);
+bool writeRingWhileHidden(const ProgramFolder& folder, bool on);
+
 // The Bell.ini key of a moment: xiake(n + 8) in a break or at the end of the day, else shangke(n).
 // Nothing is read in a mode without bells.
 StoredBell readStoredBell(const ProgramFolder& folder, int bellMode, const BellMoment& moment);
@@ -52,12 +56,16 @@ public:
     BellAnnouncer(ProgramFolder folder, int bellMode, SoundPlayer& player, QueuedNotifier& notifier)
         : m_folder(std::move(folder)), m_bellMode(bellMode), m_player(player), m_notifier(notifier) {}
     void announce(const BellMoment& moment) override;
+    // A bell that plays is also told in words (its moment's status line) to `words`: the desktop,
+    // while nobody sees the window.
+    void alsoInWords(QueuedNotifier& words) { m_words = &words; }
 
 private:
     ProgramFolder m_folder;
     int m_bellMode;
     SoundPlayer& m_player;
     QueuedNotifier& m_notifier;
+    QueuedNotifier* m_words = nullptr;
 };
 
 } // namespace qc

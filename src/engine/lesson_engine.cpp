@@ -31,7 +31,15 @@ int clampedLesson(long long n) {
         std::clamp<long long>(n, std::numeric_limits<int>::min() / 2, std::numeric_limits<int>::max() / 2));
 }
 
+std::string phaseStatus(long long lesson, bool inLesson) {
+    return (inLesson ? "现在上第 " : "现在下第 ") + std::to_string(lesson) + " 节课！";
+}
+
 } // namespace
+
+std::string momentStatus(const BellMoment& moment) {
+    return moment.dayOver ? kAllDone : phaseStatus(moment.lesson, !moment.breakFlag);
+}
 
 std::string_view command1Caption(DayState state) {
     return state == DayState::Idle ? "开始" : "停止";
@@ -240,7 +248,7 @@ void LessonEngine::saveAtExit() {
     PauseTime();
     if (m_view.state == DayState::Idle)
         return;
-    // A running day went on since the last refresh (none runs while the window is in the tray); a
+    // A running day went on since the last refresh (the tick may be off in the tray); a
     // paused one stands where its pause began.
     if (m_view.state == DayState::Running && !readPosition())
         return;
@@ -313,16 +321,14 @@ void LessonEngine::showPosition(const Position& p, const DayLengths& lengths) {
     ++m_view.boxesRevision;
     m_view.state = DayState::Running;
     m_view.second = std::to_string(p.second);
-    const std::string n = std::to_string(p.lesson);
     m_lesson = clampedLesson(p.lesson);
     m_breakFlag = !p.inLesson;
     m_phase = 2 * p.lesson - (p.inLesson ? 1 : 0);
+    m_view.status = phaseStatus(p.lesson, p.inLesson);
     if (p.inLesson) {
-        m_view.status = "现在上第 " + n + " 节课！";
         m_view.lessonMinutes = std::to_string(p.inCycle);
         m_view.breakMinutes = "0";
     } else {
-        m_view.status = "现在下第 " + n + " 节课！";
         m_view.lessonMinutes = "0";
         m_view.breakMinutes = numberText(static_cast<double>(p.inCycle) - lengths.lesson);
     }

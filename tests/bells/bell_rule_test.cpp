@@ -138,5 +138,50 @@ TEST(BellRule, ModeIsFangShiAsANumber) {
     EXPECT_EQ(readBellMode(folder), 0);
 }
 
+// Words go out only for a bell that plays: a text bell and a sound that fails are notices already.
+TEST(BellRule, APlayedBellIsAlsoToldInWords) {
+    test::TempFolder dir;
+    ProgramFolder folder(dir.path());
+    test::writeBytes(dir / "s.wav", "RIFF");
+    for (const auto& [key, value] : Values{{"INFO", "1"},
+                                           {"shangke", (dir / "s.wav").string()},
+                                           {"xiake", (dir / "s.wav").string()},
+                                           {"fang", (dir / "s.wav").string()}})
+        WriteSetting(folder.okIni(), "Lesson", key, value);
+    test::RecordingPlayer player;
+    test::RecordingNotifier notifier;
+    test::RecordingNotifier words;
+    BellAnnouncer bells(folder, 2, player, notifier);
+    bells.alsoInWords(words);
+    bells.announce({1, false, false});
+    bells.announce({2, true, false});
+    bells.announce({8, true, true});
+    WriteSetting(folder.okIni(), "Lesson", "shangke", "0");
+    bells.announce({3, false, false});
+    WriteSetting(folder.okIni(), "Lesson", "INFO", "2");
+    bells.announce({4, false, false});
+    const std::vector<test::Notice> told = {{"现在上第 1 节课！", "晴 窗 书 院"},
+                                            {"现在下第 2 节课！", "晴 窗 书 院"},
+                                            {"本次全部课程学习完毕，谢谢！", "晴 窗 书 院"}};
+    EXPECT_EQ(words.notices, told);
+    EXPECT_EQ(player.played.size(), 3u);
+    EXPECT_EQ(notifier.notices.size(), 2u);
+}
+
+TEST(BellRule, OnlyAStoredOneRingsWhileHidden) {
+    test::TempFolder dir;
+    ProgramFolder folder(dir.path());
+    EXPECT_FALSE(readRingWhileHidden(folder));
+    for (const char* odd : {"0", "是", "2", ""}) {
+        WriteSetting(folder.okIni(), "Lesson", "HiddenRing", odd);
+        EXPECT_FALSE(readRingWhileHidden(folder)) << odd;
+    }
+    EXPECT_TRUE(writeRingWhileHidden(folder, true));
+    EXPECT_TRUE(readRingWhileHidden(folder));
+    EXPECT_EQ(ReadSetting(folder.okIni(), "Lesson", "HiddenRing", "?"), "1");
+    EXPECT_TRUE(writeRingWhileHidden(folder, false));
+    EXPECT_FALSE(readRingWhileHidden(folder));
+}
+
 } // namespace
 } // namespace qc

@@ -13,7 +13,7 @@ gap() {
 chinese=$(sed -n '/^## 中文/,/^## English/p' "$readme")
 english=$(sed -n '/^## English/,$p' "$readme")
 packages=$(sed -n '/^PKGS=(/,/)/p' "$root/scripts/bootstrap" | tr -d '()"' | sed 's/PKGS=//; s/\$@//' | tr -s ' \n' '\n')
-always=(Tocka dll TockaTime.desktop Dll.desktop 显示主窗口 学习统计 退出 iCalendar StudyLog.db
+always=(Tocka dll TockaTime.desktop Dll.desktop 显示主窗口 学习统计 隐藏时也打铃 退出 iCalendar StudyLog.db
         apt-get\ remove fonts-noto-cjk)
 for word in $packages "${always[@]}"; do
     grep -qF -- "$word" <<<"$chinese" || gap "README (中文) does not name $word"

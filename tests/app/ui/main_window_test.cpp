@@ -5,6 +5,8 @@
 #include "countdown/countdown.h"
 #include "countdown/time_strips.h"
 #include "engine/lesson_engine.h"
+#include "history/day_recorder.h"
+#include "history/study_log.h"
 #include "settings/ini_file.h"
 #include "support/doubles.h"
 #include "support/fake_clock.h"
@@ -19,6 +21,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -81,6 +84,12 @@ protected:
                !find("Frame2")->isEnabled() && !find("Label99_3")->isEnabled();
     }
     std::string stored(const char* key) const { return ReadSetting(folder.okIni(), "Time", key, "?"); }
+    // The tray menu's check item, as a click on it.
+    void chooseRingWhileHidden() {
+        for (QAction* item : window->findChild<QMenu*>()->actions())
+            if (item->text() == QStringLiteral("隐藏时也打铃"))
+                item->trigger();
+    }
 
     test::TempFolder dir;
     ProgramFolder folder{dir.path()};
@@ -295,6 +304,60 @@ TEST_F(MainWindowTest, TheTrayAcrossALessonEndRingsOnceAtTheNextTick) {
     EXPECT_EQ(med.played[1], (dir / "xiake.wav").string());
     seconds(5);
     EXPECT_EQ(med.played.size(), 2U);
+}
+
+// "隐藏时也打铃" off and on: a lesson ends while the window is in the tray. Off, the bell waits for the
+// restore; on, it rings in the tray and not again after. The day's figures are the same either way.
+class RingWhileHiddenTest : public MainWindowTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RingWhileHiddenTest, ALessonEndInTheTray) {
+    const bool on = GetParam();
+    StudyLog log(folder.dataFile(kStudyLogFile));
+    DayRecorder recorder(log, folder.okIni(), notifier);
+    engine->setDayListener(recorder);
+    window->addTrayIcon();
+    if (on)
+        chooseRingWhileHidden();
+    EXPECT_EQ(ReadSetting(folder.okIni(), "Lesson", "HiddenRing", "?"), on ? "1" : "?");
+    click("Command1");
+    seconds(2);
+    click("MinWin");
+    EXPECT_EQ(timer("Timer5")->isActive(), on);
+    clock.advanceSeconds(45 * 60);
+    seconds(10);
+    EXPECT_EQ(med.played.size(), on ? 2U : 1U);
+
+    window->TrayIconPressed();
+    seconds(5);
+    const std::vector<std::string> rung = {(dir / "shangke.wav").string(), (dir / "xiake.wav").string()};
+    EXPECT_EQ(med.played, rung);
+    EXPECT_EQ(text("Label8"), QStringLiteral("现在下第 1 节课！"));
+    EXPECT_EQ(text("Text5"), QStringLiteral("0"));
+    EXPECT_EQ(text("Text4"), QStringLiteral("17"));
+    EXPECT_EQ(engine->view().minutesStudied, 45);
+    click("Command1");
+    const LogContents logged = readStudyLog(folder.dataFile(kStudyLogFile));
+    ASSERT_EQ(logged.lessons.size(), 1U);
+    EXPECT_EQ(logged.lessons[0].seconds, 45 * 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(OffAndOn, RingWhileHiddenTest, ::testing::Bool());
+
+// Chosen while the window is already in the tray, it starts the tick at once; chosen off, it stops it.
+TEST_F(MainWindowTest, RingWhileHiddenChosenInTheTrayTakesEffectAtOnce) {
+    window->addTrayIcon();
+    click("Command1");
+    seconds(2);
+    click("MinWin");
+    EXPECT_FALSE(timer("Timer5")->isActive());
+    clock.advanceSeconds(45 * 60);
+    chooseRingWhileHidden();
+    EXPECT_TRUE(timer("Timer5")->isActive());
+    second();
+    EXPECT_EQ(med.played.size(), 2U);
+    chooseRingWhileHidden();
+    EXPECT_FALSE(timer("Timer5")->isActive());
+    EXPECT_EQ(ReadSetting(folder.okIni(), "Lesson", "HiddenRing", "?"), "0");
 }
 
 // No tray and no window manager: a minimised window could never come back, so the day stays on screen.
