@@ -2,9 +2,12 @@
 
 #include "chrome/ui/notice_popup.h"
 
-#include <QDBusMessage>
-#include <QDBusPendingCall>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QObject>
 #include <QVariantMap>
+
+#include <map>
 
 namespace qc {
 
@@ -28,26 +31,130 @@ QString bodyText(const std::string& message) {
     return body;
 }
 
+// Each button's key is its index.
+QStringList actionList(const std::vector<std::string>& buttons) {
+    QStringList actions;
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        actions << QString::number(i) << QString::fromStdString(buttons[i]);
+    return actions;
+}
+
+QDBusMessage serviceCall(const char* method) {
+    return QDBusMessage::createMethodCall(QString::fromUtf8(kService), QString::fromUtf8(kPath),
+                                          QString::fromUtf8(kService), QString::fromUtf8(method));
+}
+
 } // namespace
+
+// Hears the server tell of a button pressed or a notification closed, and passes a press on to
+// whoever sent that notification.
+class NotificationPresses : public QObject {
+    Q_OBJECT
+public:
+    explicit NotificationPresses(QDBusConnection& bus) {
+        const QString service = QString::fromUtf8(kService);
+        const QString path = QString::fromUtf8(kPath);
+        bus.connect(service, path, service, QStringLiteral("ActionInvoked"), this,
+                    SLOT(ActionInvoked(uint, QString)));
+        bus.connect(service, path, service, QStringLiteral("NotificationClosed"), this,
+                    SLOT(NotificationClosed(uint, uint)));
+    }
+    void expect(uint id, std::function<void(std::size_t)> pressed) { m_pressed[id] = std::move(pressed); }
+
+public slots:
+    void ActionInvoked(uint id, const QString& key) {
+        const auto waiting = m_pressed.find(id);
+        if (waiting == m_pressed.end())
+            return;
+        const std::function<void(std::size_t)> pressed = std::move(waiting->second);
+        m_pressed.erase(waiting);
+        bool number = false;
+        const std::size_t index = key.toUInt(&number);
+        if (number)
+            pressed(index);
+    }
+    void NotificationClosed(uint id, uint) { m_pressed.erase(id); }
+
+private:
+    std::map<uint, std::function<void(std::size_t)>> m_pressed;
+};
 
 // The file URI from the path's own bytes, percent-encoded: a folder named in another encoding than
 // UTF-8 still reaches the server as the file it is.
 DesktopNotifier::DesktopNotifier(const std::filesystem::path& icon, QDBusConnection bus)
     : m_iconUri(QStringLiteral("file://") +
                 QString::fromLatin1(QByteArray::fromStdString(icon.native()).toPercentEncoding("/"))),
-      m_bus(std::move(bus)) {}
+      m_bus(std::move(bus)), m_presses(std::make_unique<NotificationPresses>(m_bus)) {}
 
-void DesktopNotifier::notify(const std::string& message, const std::string& title, Expiry expiry) const {
-    if (!m_bus.isConnected())
-        return;
-    QDBusMessage call = QDBusMessage::createMethodCall(QString::fromUtf8(kService), QString::fromUtf8(kPath),
-                                                       QString::fromUtf8(kService), QStringLiteral("Notify"));
+DesktopNotifier::~DesktopNotifier() = default;
+
+QDBusMessage DesktopNotifier::notifyCall(const std::string& message, const std::string& title, Expiry expiry,
+                                         const QStringList& actions) const {
+    QDBusMessage call = serviceCall("Notify");
     const QVariantMap hints{{QStringLiteral("image-path"), m_iconUri}};
     // An empty title keeps the popup's own, as the popup does.
     const QString summary = QString::fromUtf8(title.empty() ? NoticeWindow::kDefaultTitle : title.c_str());
-    call << QString::fromUtf8(kProgramName) << 0u << m_iconUri << summary << bodyText(message)
-         << QStringList() << hints << timeout(expiry);
-    m_bus.asyncCall(call);
+    call << QString::fromUtf8(kProgramName) << 0u << m_iconUri << summary << bodyText(message) << actions
+         << hints << timeout(expiry);
+    return call;
+}
+
+void DesktopNotifier::notify(const std::string& message, const std::string& title, Expiry expiry) const {
+    if (m_bus.isConnected())
+        m_bus.asyncCall(notifyCall(message, title, expiry, QStringList()));
+}
+
+// Both calls are answered later, so a slow server never holds up the caller.
+void DesktopNotifier::notify(const std::string& message, const std::string& title, Expiry expiry,
+                             const std::vector<std::string>& buttons,
+                             std::function<void(std::size_t)> pressed) const {
+    if (!m_bus.isConnected())
+        return;
+    NotificationPresses* presses = m_presses.get();
+    auto* asked = new QDBusPendingCallWatcher(m_bus.asyncCall(serviceCall("GetCapabilities")), presses);
+    QObject::connect(
+        asked, &QDBusPendingCallWatcher::finished, presses, [=, this](QDBusPendingCallWatcher* answer) {
+            answer->deleteLater();
+            const QDBusPendingReply<QStringList> capabilities = *answer;
+            if (capabilities.isError() || !capabilities.value().contains(QStringLiteral("actions"))) {
+                notify(message, title, expiry);
+                return;
+            }
+            auto* sent = new QDBusPendingCallWatcher(
+                m_bus.asyncCall(notifyCall(message, title, expiry, actionList(buttons))), presses);
+            QObject::connect(sent, &QDBusPendingCallWatcher::finished, presses,
+                             [=](QDBusPendingCallWatcher* reply) {
+                                 reply->deleteLater();
+                                 const QDBusPendingReply<uint> id = *reply;
+                                 if (!id.isError())
+                                     presses->expect(id.value(), pressed);
+                             });
+        });
+}
+
+AlsoOnDesktopWithButtons::AlsoOnDesktopWithButtons(NoticePopup& popup, const DesktopNotifier& desktop,
+                                                   std::function<bool()> away,
+                                                   std::vector<NoticeButton> buttons)
+    : m_popup(popup), m_desktop(desktop), m_away(std::move(away)), m_buttons(std::move(buttons)) {
+    for (const NoticeButton& button : m_buttons)
+        m_captions.push_back(button.caption);
+}
+
+void AlsoOnDesktopWithButtons::showNotice(const std::string& message, const std::string& title) {
+    // Shared with the press, which may come after the popup has gone.
+    const auto close = std::make_shared<NoticeClose>();
+    if (m_away())
+        m_desktop.notify(message, title, DesktopNotifier::Expiry::Never, m_captions,
+                         [close, message, buttons = m_buttons](std::size_t index) {
+                             if (index >= buttons.size())
+                                 return;
+                             const auto& deed = buttons[index].deed;
+                             if (!deed || deed(message))
+                                 close->close();
+                         });
+    m_popup.showNotice(message, title, *close);
 }
 
 } // namespace qc
+
+#include "desktop_notifier.moc"

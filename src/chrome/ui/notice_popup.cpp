@@ -154,16 +154,42 @@ void NoticeWindow::setNotice(const QString& message, const QString& title) {
     m_message->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
 }
 
+void NoticeClose::close() {
+    m_closed = true;
+    if (m_shown)
+        m_shown->accept();
+}
+
 void NoticePopup::showNotice(const std::string& message, const std::string& title) {
+    NoticeClose close;
+    showNotice(message, title, close);
+}
+
+void NoticePopup::showNotice(const std::string& message, const std::string& title, NoticeClose& close) {
     const auto mine = m_nextTurn++;
-    while (m_serving != mine)
+    while (m_serving != mine && !close.m_closed)
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (close.m_closed) {
+        // Its turn is passed over when it comes, so the notices behind it keep their order.
+        if (m_serving == mine)
+            passTurn();
+        else
+            m_passed.insert(mine);
+        return;
+    }
     auto* tip = new NoticeWindow(m_folder);
     tip->setNotice(QString::fromStdString(message), QString::fromStdString(title));
+    close.m_shown = tip;
     // The turn passes on as soon as this popup closes, even while an older caller is still
     // waiting on the stack below.
-    QObject::connect(tip, &QDialog::finished, [this] { ++m_serving; });
+    QObject::connect(tip, &QDialog::finished, [this] { passTurn(); });
     tip->exec();
+}
+
+void NoticePopup::passTurn() {
+    ++m_serving;
+    while (m_passed.erase(m_serving) > 0)
+        ++m_serving;
 }
 
 void PostedNoticePopup::showNotice(const std::string& message, const std::string& title) {

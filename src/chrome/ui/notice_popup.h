@@ -3,7 +3,10 @@
 #include "chrome/seams.h"
 #include "chrome/ui/skinned_window.h"
 
+#include <QPointer>
+
 #include <deque>
+#include <set>
 #include <utility>
 
 class QLabel;
@@ -27,6 +30,18 @@ private:
     QLabel* m_message;
 };
 
+// Closes one notice's popup from elsewhere (a button on its desktop notification) as its own close
+// would; closed before its turn has come, that notice is never shown.
+class NoticeClose {
+public:
+    void close();
+
+private:
+    friend class NoticePopup;
+    bool m_closed = false;
+    QPointer<NoticeWindow> m_shown;
+};
+
 // ShowNotice: shows the popup modally and returns once it is closed. A notice asked for while another
 // is on screen waits its turn: one popup at a time, in the order asked, none dropped. One object for
 // the whole program, so that every caller shares the turns.
@@ -34,11 +49,16 @@ class NoticePopup final : public ModalNotifier {
 public:
     explicit NoticePopup(ProgramFolder folder) : m_folder(std::move(folder)) {}
     void showNotice(const std::string& message, const std::string& title) override;
+    // The same, and `close` can close it.
+    void showNotice(const std::string& message, const std::string& title, NoticeClose& close);
 
 private:
+    void passTurn();
+
     ProgramFolder m_folder;
     unsigned long long m_nextTurn = 0;
     unsigned long long m_serving = 0;
+    std::set<unsigned long long> m_passed; // turns of notices closed before they came
 };
 
 // Returns at once and shows the notice from the event loop through `popup`, so the timer tick that

@@ -1,83 +1,26 @@
 #include "chrome/ui/desktop_notifier.h"
 #include "support/doubles.h"
+#include "support/notification_server.h"
+#include "support/temp_folder.h"
 
-#include <QDBusConnectionInterface>
-#include <QProcess>
-#include <QTest>
-#include <QVariantMap>
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include <memory>
-
 namespace qc {
 namespace {
 
-struct Arrived {
-    QString appName;
-    QString icon;
-    QString title;
-    QString body;
-    QVariantMap hints;
-    int expiry = 0;
-};
-
-// A notification server of our own, answering on the private bus.
-class NotificationServer : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
-public:
-    std::vector<Arrived> arrived;
-
-public slots:
-    uint Notify(const QString& appName, uint, const QString& icon, const QString& title, const QString& body,
-                const QStringList&, const QVariantMap& hints, int expiry) {
-        arrived.push_back({appName, icon, title, body, hints, expiry});
-        return static_cast<uint>(arrived.size());
-    }
-};
-
-// A session bus of the test's own, so no notification of the desktop is touched.
-class PrivateBus {
-public:
-    PrivateBus() {
-        m_daemon.start(
-            QStringLiteral("dbus-daemon"),
-            {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
-        if (m_daemon.waitForStarted() && m_daemon.waitForReadyRead(30000))
-            m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
-    }
-    ~PrivateBus() {
-        for (const QString& name : m_names)
-            QDBusConnection::disconnectFromBus(name);
-        m_daemon.kill();
-        m_daemon.waitForFinished();
-    }
-    QDBusConnection connect(const QString& name) {
-        m_names << name;
-        return QDBusConnection::connectToBus(m_address, name);
-    }
-
-private:
-    QProcess m_daemon;
-    QString m_address;
-    QStringList m_names;
-};
+using test::Arrived;
+using test::NotificationServer;
+using test::PrivateBus;
 
 class DesktopNotices : public ::testing::Test {
 protected:
-    void startServer() {
-        QDBusConnection serverBus = bus.connect(QStringLiteral("server"));
-        ASSERT_TRUE(serverBus.isConnected());
-        ASSERT_TRUE(serverBus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &server,
-                                             QDBusConnection::ExportAllSlots));
-        ASSERT_TRUE(serverBus.registerService(QStringLiteral("org.freedesktop.Notifications")));
-    }
-    void waitFor(std::size_t count) {
-        for (int i = 0; i < 600 && server.arrived.size() < count; ++i)
-            QTest::qWait(50);
-    }
+    void startServer() { ASSERT_TRUE(server.start(bus)); }
+    void waitFor(std::size_t count) { server.waitFor(count); }
 
     PrivateBus bus;
     NotificationServer server;
@@ -101,23 +44,6 @@ TEST_F(DesktopNotices, ABellWhileAwayReachesTheServerAndThePopup) {
     EXPECT_EQ(a.hints.value(QStringLiteral("image-path")).toString(), a.icon);
     EXPECT_EQ(a.expiry, -1);
     EXPECT_EQ(popup.notices, (std::vector<test::Notice>{{"上课了", "事 件 提 醒"}}));
-}
-
-TEST_F(DesktopNotices, AReminderStaysUntilDismissed) {
-    startServer();
-    // A folder named in GBK bytes, as an archive made elsewhere leaves it.
-    const DesktopNotifier desktop(std::filesystem::path("/opt/\xc7\xe7/qingchuang.png"),
-                                  bus.connect(QStringLiteral("client")));
-    AlsoOnDesktop<ModalNotifier> reminders(
-        popup, desktop, [this] { return away; }, DesktopNotifier::Expiry::Never);
-    reminders.showNotice("交作业 <b>&", "提醒");
-    waitFor(1);
-    ASSERT_EQ(server.arrived.size(), 1u);
-    EXPECT_EQ(server.arrived[0].expiry, 0);
-    EXPECT_EQ(server.arrived[0].icon, QStringLiteral("file:///opt/%C7%E7/qingchuang.png"));
-    // The body is markup to the server: the prompt's own characters arrive escaped.
-    EXPECT_EQ(server.arrived[0].body, QStringLiteral("交作业 &lt;b&gt;&amp;"));
-    EXPECT_EQ(popup.notices, (std::vector<test::Notice>{{"交作业 <b>&", "提醒"}}));
 }
 
 TEST_F(DesktopNotices, NothingIsSentWhileTheWindowIsOnScreen) {
@@ -171,7 +97,117 @@ TEST(DesktopNoticesWithoutBus, NoBusAtAllStillShowsThePopup) {
     QDBusConnection::disconnectFromBus(QStringLiteral("none"));
 }
 
+// The notices that can be answered from the desktop, in the popup of the program.
+class NoticesWithButtons : public DesktopNotices {
+protected:
+    static NoticeWindow* openTip() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* tip = qobject_cast<NoticeWindow*>(w); tip && tip->isVisible())
+                return tip;
+        return nullptr;
+    }
+    static QString tipText() { return openTip()->findChild<QLabel*>(QStringLiteral("TipMsg"))->text(); }
+    // Closes the popup on screen as the user does; false when none is there.
+    static bool closeOpenTip() {
+        NoticeWindow* tip = openTip();
+        if (tip)
+            QTest::mouseClick(tip->findChild<QWidget*>(QStringLiteral("Command1")), Qt::LeftButton);
+        return tip;
+    }
+
+    test::TempFolder dir;
+    NoticePopup notices{ProgramFolder(dir.path())};
+    std::vector<std::string> deeds;
+    bool deedDone = true;
+    // A folder named in GBK bytes, as an archive made elsewhere leaves it.
+    const DesktopNotifier desktop{std::filesystem::path("/opt/\xc7\xe7/qingchuang.png"),
+                                  bus.connect(QStringLiteral("client"))};
+    AlsoOnDesktopWithButtons reminders{notices,
+                                       desktop,
+                                       [this] { return away; },
+                                       {{"10 分钟后再提醒",
+                                         [this](const std::string& message) {
+                                             deeds.push_back(message);
+                                             return deedDone;
+                                         }},
+                                        {"知道了", {}}}};
+};
+
+TEST_F(NoticesWithButtons, AReminderStaysUntilDismissedAndHasNoButtonsUnlessOffered) {
+    startServer();
+    QString shown;
+    QTimer::singleShot(0, [&] {
+        shown = tipText();
+        waitFor(1);
+        closeOpenTip();
+    });
+    reminders.showNotice("交作业 <b>&", "提醒");
+    ASSERT_EQ(server.arrived.size(), 1u);
+    const Arrived& a = server.arrived[0];
+    EXPECT_EQ(a.expiry, 0);
+    EXPECT_EQ(a.icon, QStringLiteral("file:///opt/%C7%E7/qingchuang.png"));
+    // The body is markup to the server: the prompt's own characters arrive escaped.
+    EXPECT_EQ(a.body, QStringLiteral("交作业 &lt;b&gt;&amp;"));
+    EXPECT_EQ(a.title, QStringLiteral("提醒"));
+    EXPECT_TRUE(a.actions.isEmpty());
+    EXPECT_EQ(shown, QStringLiteral("交作业 <b>&"));
+}
+
+TEST_F(NoticesWithButtons, APressedButtonDoesItsDeedAndClosesThePopupOnceDone) {
+    startServer();
+    server.offersButtons = true;
+    struct Case {
+        const char* key;
+        bool deedDone;
+        std::vector<std::string> deeds;
+        bool stays;
+    };
+    const Case cases[] = {
+        {"0", true, {"交作业"}, false},
+        {"1", true, {}, false},
+        {"0", false, {"交作业"}, true}, // not done: the popup stays, the reminder is not lost
+    };
+    for (const Case& c : cases) {
+        deeds.clear();
+        deedDone = c.deedDone;
+        server.press = QString::fromLatin1(c.key);
+        bool stayed = false;
+        QTimer::singleShot(0, [&] {
+            test::eventually([&] { return !openTip() || !deeds.empty(); });
+            QApplication::processEvents();
+            stayed = closeOpenTip();
+        });
+        reminders.showNotice("交作业", "");
+        EXPECT_EQ(deeds, c.deeds) << c.key;
+        EXPECT_EQ(stayed, c.stays) << c.key;
+        ASSERT_FALSE(server.arrived.empty());
+        EXPECT_EQ(server.arrived.back().actions,
+                  (QStringList{QStringLiteral("0"), QStringLiteral("10 分钟后再提醒"), QStringLiteral("1"),
+                               QStringLiteral("知道了")}));
+    }
+    EXPECT_EQ(server.arrived.size(), 3u);
+}
+
+TEST_F(NoticesWithButtons, APressBeforeItsTurnPassesTheNoticeOverAndKeepsTheOrder) {
+    startServer();
+    server.offersButtons = true;
+    server.press = QStringLiteral("1");
+    std::vector<QString> shown;
+    QTimer::singleShot(0, [&] {
+        // Due while another notice is on screen, and answered on the desktop before its turn.
+        reminders.showNotice("交作业", "");
+        shown.push_back(tipText());
+        closeOpenTip();
+    });
+    notices.showNotice("第一", "");
+    QTimer::singleShot(0, [&] {
+        shown.push_back(tipText());
+        closeOpenTip();
+    });
+    notices.showNotice("第二", "");
+    EXPECT_EQ(shown, (std::vector<QString>{QStringLiteral("第一"), QStringLiteral("第二")}));
+    EXPECT_EQ(server.arrived.size(), 1u);
+}
+
 } // namespace
 } // namespace qc
-
-#include "desktop_notifier_test.moc"
