@@ -1,19 +1,26 @@
 #!/usr/bin/env bash
-# What the two companions cost at rest, beside a floor (a C program that sleeps to the next minute),
-# all measured in the same run under their own Xvfb. Tocka and dll share one program folder copy, as
+# What the two companions and the program with a day running cost at rest, beside a floor (a C
+# program that sleeps to the next minute) and a bare Qt window that shows the seconds (bare), all
+# measured in the same run under their own Xvfb. The three programs share one program folder copy, as
 # in a day at a desk (each wakes at the other's writes); every process has its own runtime folder:
 #   wake-ups   voluntary + involuntary context switches of all threads (/proc/PID/task/*/status)
 #   syscalls   strace -c -f -p over a second window of the same length (strace itself adds wake-ups,
 #              so the two windows are apart)
 #   memory     Rss and Pss of /proc/PID/smaps_rollup at the end
 #   disk       write_bytes (reached the storage layer) and wchar (handed to write) of /proc/PID/io
-# Figures are per minute (memory in kB). Tocka tells every hour; dll counts minutes.
-# Usage: bench/day_at_rest.sh [SECONDS]   (120 by default; DIST may name another built program folder)
+#   to X       for the two windows, over a third window: the bytes written to the X server's socket
+#              (strace -f of writev, sendmsg and write on that descriptor) and the number of writes
+# Figures are per minute (memory in kB). Tocka tells every hour; dll counts minutes; the program runs
+# a day started by a click on 开始.
+# Usage: bench/day_at_rest.sh [SECONDS]   (120 by default; DIST may name another built program folder,
+# BARE the bare window)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 SECONDS_WINDOW="${1:-120}"
 DIST="${DIST:-build/dist}"
-for f in "$DIST/Tocka" "$DIST/dll"; do
+BARE="${BARE:-build/bench/bench_ui_bare_window}"
+FIRST_FRAME="$PWD/bench/first_frame.py"
+for f in "$DIST/Tocka" "$DIST/dll" "$DIST/qingchuang" "$BARE"; do
     [ -x "$f" ] || { echo "missing $f: build first (scripts/build)" >&2; exit 1; }
 done
 command -v strace >/dev/null || { echo "strace is needed" >&2; exit 1; }
@@ -43,7 +50,7 @@ int main(void) {
     }
 }
 C
-mkdir "$WORK/bin"
+mkdir "$WORK/bin" "$WORK/bare"
 cc -O2 -o "$WORK/bin/floor" "$WORK/floor.c"
 
 declare -A PID
@@ -60,6 +67,52 @@ start() {
     PID[$name]=$!
 }
 
+# A window's program, started through first_frame.py (which returns once it has drawn) with its own
+# runtime, configuration and data folders.
+start_window() { # name title folder program [argument...]
+    local name=$1 title=$2 folder="$WORK/$3" pid window
+    shift 3
+    mkdir -m 700 "$WORK/$name.runtime" "$WORK/$name.config" "$WORK/$name.data"
+    read -r _ pid window < <(cd "$folder" && env XDG_RUNTIME_DIR="$WORK/$name.runtime" \
+        XDG_CONFIG_HOME="$WORK/$name.config" XDG_DATA_HOME="$WORK/$name.data" \
+        /usr/bin/python3 "$FIRST_FRAME" "$title" "$@" 2>"$WORK/$name.log")
+    [ -n "${pid:-}" ] || { echo "$name drew nothing:" >&2; cat "$WORK/$name.log" >&2; exit 1; }
+    PIDS+=("$pid")
+    PID[$name]=$pid
+    WINDOW[$name]=$window
+}
+
+# The descriptors of a process's connections to the X server: its sockets whose peer is the server's.
+x_fds() { # pid
+    local servers inodes
+    servers=$(ss -xaH | awk '$5 ~ /X11-unix/ {print $6}' | sort -u)
+    inodes=$(ss -xaH | awk -v s="$(echo "$servers" | tr '\n' ' ')" 'BEGIN {n = split(s, a, " "); for (i = 1; i <= n; i++) x[a[i]] = 1} ($8 in x) {print $6}')
+    for fd in /proc/"$1"/fd/*; do
+        local target
+        target=$(readlink "$fd" 2>/dev/null) || continue
+        for inode in $inodes; do
+            [ "$target" = "socket:[$inode]" ] && basename "$fd"
+        done
+    done
+}
+
+# From an strace -f log: "bytes writes" to the given descriptors (a call cut by another thread's is
+# counted where it resumes).
+x_bytes() { # log fd...
+    awk -v fds=" ${*:2} " '
+        match($0, /(writev|sendmsg|write)\([0-9]+,/) {
+            call = substr($0, RSTART, RLENGTH)
+            sub(/^[a-z]+\(/, "", call)
+            sub(/,$/, "", call)
+            pending[$1] = call
+        }
+        / = [0-9]+$/ && ($1 in pending) {
+            if (index(fds, " " pending[$1] " ")) { bytes += $NF; writes++ }
+            delete pending[$1]
+        }
+        END { print bytes + 0, writes + 0 }' "$1"
+}
+
 switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ {n += $2} END {print n + 0}'; }
 io() { awk -v k="$2" '$1 == k":" {print $2}' "/proc/$1/io"; }
 rollup() { awk -v k="$2" '$1 == k":" {print $2}' "/proc/$1/smaps_rollup"; }
@@ -68,7 +121,12 @@ per_minute() { awk -v d="$1" -v s="$SECONDS_WINDOW" 'BEGIN {printf "%.1f", d * 6
 start floor "$WORK/bin/floor" floor
 start Tocka ./Tocka day
 start dll ./dll day
-NAMES=(floor Tocka dll)
+declare -A WINDOW
+start_window qingchuang 晴窗书院 day "$WORK/day/qingchuang"
+start_window bare "bare window" bare "$PWD/$BARE" --tick
+# The middle of 开始 (Command1): the day starts.
+xdotool mousemove --window "${WINDOW[qingchuang]}" 209 188 click 1
+NAMES=(floor Tocka dll qingchuang bare)
 sleep 5 # past their start
 
 declare -A SW WB WC
@@ -79,11 +137,11 @@ for n in "${NAMES[@]}"; do
 done
 sleep "$SECONDS_WINDOW"
 
-printf '%-6s %12s %12s %9s %9s %14s %14s\n' process wake-ups/min syscalls/min "RSS kB" "PSS kB" "written B/min" "wchar B/min"
+printf '%-10s %12s %12s %9s %9s %14s %14s\n' process wake-ups/min syscalls/min "RSS kB" "PSS kB" "written B/min" "wchar B/min"
 declare -A LINE
 for n in "${NAMES[@]}"; do
     p=${PID[$n]}
-    LINE[$n]=$(printf '%-6s %12s' "$n" "$(per_minute $(($(switches "$p") - SW[$n])))")
+    LINE[$n]=$(printf '%-10s %12s' "$n" "$(per_minute $(($(switches "$p") - SW[$n])))")
     LINE[$n]+=$(printf ' %%s %9s %9s %14s %14s' "$(rollup "$p" Rss)" "$(rollup "$p" Pss)" \
         "$(per_minute $(($(io "$p" write_bytes) - WB[$n])))" "$(per_minute $(($(io "$p" wchar) - WC[$n])))")
 done
@@ -99,7 +157,23 @@ for n in "${NAMES[@]}"; do
     # shellcheck disable=SC2059
     printf "${LINE[$n]}\n" "$(printf '%12s' "$(per_minute "${calls:-0}")")"
 done
-for n in Tocka dll; do
+# The X window: the two windows traced at once, writes only.
+TRACERS=()
+for n in qingchuang bare; do
+    timeout -s INT "$SECONDS_WINDOW" strace -f -e trace=writev,sendmsg,write -p "${PID[$n]}" \
+        -o "$WORK/$n.x" 2>/dev/null &
+    TRACERS+=($!)
+done
+wait "${TRACERS[@]}" || true
+echo "-- to the X server over $SECONDS_WINDOW s, per second"
+printf '%-10s %10s %10s\n' window bytes writes
+for n in qingchuang bare; do
+    # shellcheck disable=SC2046
+    read -r bytes writes <<<"$(x_bytes "$WORK/$n.x" $(x_fds "${PID[$n]}"))"
+    awk -v n="$n" -v b="$bytes" -v w="$writes" -v s="$SECONDS_WINDOW" \
+        'BEGIN {printf "%-10s %10.0f %10.2f\n", n, b / s, w / s}'
+done
+for n in Tocka dll qingchuang; do
     echo "-- $n: most frequent calls over the syscall window"
     sed -n '3,8p' "$WORK/$n.strace" 2>/dev/null | awk '{print "   " $0}'
 done

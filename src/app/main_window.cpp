@@ -22,6 +22,8 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace qc {
 
 namespace {
@@ -33,6 +35,34 @@ template <typename Widget> bool setShown(Widget* widget, const std::string& text
     shown = text;
     widget->setText(qs(text));
     return true;
+}
+
+// A left-aligned text that changes each second (the study strip) redraws only from its first changed
+// character to the end of the longer text, not the whole strip: most of what a tick would send to the
+// display. The widget is held from updating while the text and the cursor move, then told the span.
+void setTextRedrawingChange(QLineEdit* box, const std::string& text, std::string& shown) {
+    if (text == shown)
+        return;
+    shown = text;
+    const QString before = box->text();
+    const QString after = qs(text);
+    qsizetype same = 0;
+    while (same < before.size() && same < after.size() && before[same] == after[same])
+        ++same;
+    const auto cursorX = [box](qsizetype at) {
+        box->setCursorPosition(static_cast<int>(at));
+        return box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+    };
+    box->setAttribute(Qt::WA_UpdatesDisabled, true);
+    const int from = cursorX(same);
+    const int oldEnd = cursorX(before.size());
+    box->setText(after);
+    const int to = std::max(oldEnd, cursorX(after.size()));
+    box->setAttribute(Qt::WA_UpdatesDisabled, false);
+    if (to + 2 >= box->contentsRect().right() || from < 1)
+        box->update(); // scrolled or rewritten whole
+    else
+        box->update(QRect(from - 1, 0, to - from + 3, box->height()));
 }
 
 // A strip reads from its start, as a long event name would otherwise show only its end.
@@ -133,7 +163,7 @@ void MainWindow::render() {
     setShown(m_Text3, v.lessonMinutes, m_shown.lessonMinutes);
     setShown(m_Text4, v.second, m_shown.second);
     setShown(m_Text5, v.breakMinutes, m_shown.breakMinutes);
-    setShown(m_Text7, v.studyStrip, m_shown.studyStrip);
+    setTextRedrawingChange(m_Text7, v.studyStrip, m_shown.studyStrip);
     m_Text7->setVisible(v.studyStripVisible);
     setShown(m_Command1, std::string(v.command1()), m_shown.command1);
     setShown(m_Command2, std::string(v.command2()), m_shown.command2);

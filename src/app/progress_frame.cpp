@@ -15,7 +15,11 @@ namespace {
 // style-sheet engine before the first frame.
 class ProgressFill final : public QWidget {
 public:
-    using QWidget::QWidget;
+    // Opaque, and its shade hangs on the height only: a growing fill paints just its new columns.
+    explicit ProgressFill(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setAttribute(Qt::WA_StaticContents);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
