@@ -118,7 +118,7 @@ NoticeWindow::NoticeWindow(const ProgramFolder& folder, QWidget* parent)
     QPixmap picture = programPicture(folder, "skin/tipicon.png");
     if (picture.isNull())
         picture = style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(tw(480));
-    icon->setPixmap(picture.scaled(icon->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    icon->setPixmap(fitPicture(picture, icon->size(), Qt::KeepAspectRatio));
 
     auto* close = new QPushButton(QStringLiteral("关  闭"), this);
     close->setObjectName(QStringLiteral("Command1"));
