@@ -3,6 +3,7 @@
 #include "chrome/ui/click_label.h"
 #include "chrome/ui/look.h"
 #include "chrome/ui/plain_tip.h"
+#include "chrome/ui/popup_owner.h"
 #include "settings/gb18030.h"
 
 #include <QAccessibleWidget>
@@ -160,6 +161,7 @@ void NoticePopup::showNotice(const std::string& message, const std::string& titl
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     auto* tip = new NoticeWindow(m_folder);
     tip->setNotice(QString::fromStdString(message), QString::fromStdString(title));
+    nameOwner(*tip, m_owner);
     // The turn passes on as soon as this popup closes, even while an older caller is still
     // waiting on the stack below.
     QObject::connect(tip, &QDialog::finished, [this] { ++m_serving; });

@@ -3,6 +3,8 @@
 #include "chrome/seams.h"
 #include "chrome/ui/skinned_window.h"
 
+#include <QPointer>
+
 #include <deque>
 #include <utility>
 
@@ -34,9 +36,12 @@ class NoticePopup final : public ModalNotifier {
 public:
     explicit NoticePopup(ProgramFolder folder) : m_folder(std::move(folder)) {}
     void showNotice(const std::string& message, const std::string& title) override;
+    // The main window, which the popup belongs to while it is on screen.
+    void setOwner(QWidget* owner) { m_owner = owner; }
 
 private:
     ProgramFolder m_folder;
+    QPointer<QWidget> m_owner;
     unsigned long long m_nextTurn = 0;
     unsigned long long m_serving = 0;
 };
