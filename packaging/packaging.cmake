@@ -66,7 +66,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded at run time, so dpkg-shlibdeps cannot see them: the codecs Qt's sound and film back end
 # plays through, and the Chinese face. Qt Multimedia itself it finds in players.so.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, fonts-noto-cjk")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+# On a Wayland desktop the windows go through XWayland (see docs/ARCHITECTURE.md).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, xwayland")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "study at home the way one studies at school")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "晴窗书院 keeps a school day at home: lessons and breaks of
 chosen lengths, a bell at every lesson start and end, pause, the tray, and

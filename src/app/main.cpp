@@ -71,6 +71,11 @@ int main(int argc, char** argv) {
     // X server send word back, waking the program twice more; sent plainly, nothing comes back.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
+    // On a Wayland desktop the windows go through XWayland where it runs: only X11 lets a window
+    // shape itself by its mask, keep its place and keep the notice on top. QT_QPA_PLATFORM chooses.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && qEnvironmentVariableIsSet("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsSet("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
     const auto folder = qc::ProgramFolder::forRunningProgram();
     // The window never waits for another program holding the data folder: a write is kept and
     // tried again on a later tick.
@@ -130,6 +135,8 @@ int main(int argc, char** argv) {
     qc::QtProgramStarter starter;
     qc::MainWindow window(folder, {engine, dialg, notifier, med, media, strips});
     mainWindow = &window;
+    dialg.setOwner(&window);
+    notices.setOwner(&window);
     med.setVideoAnchor(&window);
     window.setMinimiseRestorable(qc::windowManagerRunning());
     // A reminder's desktop notification stays until it is dismissed, and can put the reminder off.

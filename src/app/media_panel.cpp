@@ -40,8 +40,7 @@ MediaPanel::MediaPanel(QWidget* window, const ProgramFolder& folder, Parts parts
     if (const QPixmap picture = programPicture(folder, "skin/Command3.bmp"); picture.isNull())
         m_Command3->setText(QStringLiteral("♫"));
     else
-        m_Command3->setPixmap(
-            picture.scaled(m_Command3->size() - QSize(2, 2), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        m_Command3->setPixmap(fitPicture(picture, m_Command3->size() - QSize(2, 2), Qt::KeepAspectRatio));
     m_Command3->setToolTip(QStringLiteral("播放音乐和电影"));
     m_Command3->setAccessibleName(m_Command3->toolTip());
     m_Command3->actAsButton();

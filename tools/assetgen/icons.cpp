@@ -140,12 +140,12 @@ QImage mediaButton() {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QColor(0x5a, 0x12, 0x10));
     painter.setBrush(QColor(0xfb, 0xe3, 0xb0));
-    painter.drawEllipse(QRectF(image.rect()).adjusted(1.5, 1.5, -1.5, -1.5));
+    painter.drawEllipse(area(image).adjusted(1.5, 1.5, -1.5, -1.5));
     QFont note(QStringLiteral("Noto Serif CJK SC"));
-    note.setPixelSize(image.height() * 2 / 3);
+    note.setPixelSize(static_cast<int>(area(image).height()) * 2 / 3);
     painter.setFont(note);
     painter.setPen(QColor(0x9b, 0x1c, 0x1c));
-    painter.drawText(image.rect(), Qt::AlignCenter, QStringLiteral("♫"));
+    painter.drawText(area(image), Qt::AlignCenter, QStringLiteral("♫"));
     return image;
 }
 
@@ -180,11 +180,11 @@ QImage handPointer() {
 
 // Picture1/Picture2 of the main window hold these; the white caption label lies on top.
 QImage startButton(bool pressed) {
-    QImage image(QSize(px(885), px(435)), QImage::Format_RGB32);
+    QImage image = canvas(QSize(px(885), px(435)), QImage::Format_RGB32);
     image.fill(tone::paper);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    QRectF face = QRectF(image.rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QRectF face = area(image).adjusted(0.5, 0.5, -0.5, -0.5);
     QLinearGradient glaze(face.topLeft(), face.bottomLeft());
     glaze.setColorAt(0, pressed ? tone::pine.darker(125) : tone::celadonDeep);
     glaze.setColorAt(1, pressed ? tone::pine : tone::pine.darker(110));

@@ -1,5 +1,6 @@
 // Draws and records every picture, mask, icon and sound of the program into the folder given.
 #include "icons.h"
+#include "painting.h"
 #include "reminder_faces.h"
 #include "sounds.h"
 #include "time_list.h"
@@ -23,10 +24,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     QString dir = QString::fromLocal8Bit(argv[1]);
-    bool ok = assetgen::writeWindows(dir);
-    ok &= assetgen::writeIcons(dir);
-    ok &= assetgen::writeReminderFaces(dir);
-    ok &= assetgen::writeSounds(dir);
-    ok &= assetgen::writeTimeListPictures(dir);
+    bool ok = assetgen::writeSounds(dir);
+    for (int ratio : {1, 2}) {
+        assetgen::setDrawingRatio(ratio);
+        ok &= assetgen::writeWindows(dir);
+        ok &= assetgen::writeIcons(dir);
+        ok &= assetgen::writeReminderFaces(dir);
+        ok &= assetgen::writeTimeListPictures(dir);
+    }
     return ok ? 0 : 1;
 }

@@ -16,10 +16,28 @@ QRectF twRect(int left, int top, int width, int height) {
     return QRectF(px(left), px(top), px(width), px(height));
 }
 
+namespace {
+int drawingRatio = 1;
+} // namespace
+
+void setDrawingRatio(int ratio) {
+    drawingRatio = ratio;
+}
+
+QImage canvas(QSize size, QImage::Format format) {
+    QImage image(size * drawingRatio, format);
+    image.setDevicePixelRatio(drawingRatio);
+    return image;
+}
+
 QImage blankImage(QSize size) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image = canvas(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     return image;
+}
+
+QRectF area(const QImage& image) {
+    return QRectF(QPointF(0, 0), image.deviceIndependentSize());
 }
 
 quint32 seedOf(const QString& name) {
@@ -180,8 +198,17 @@ void keepInside(QImage& face, const QImage& mask) {
     }
 }
 
-bool save(const QImage& image, const QString& dir, const QString& name) {
+namespace {
+QString ratioPath(const QString& dir, const QString& name) {
     QString path = dir + QLatin1Char('/') + name;
+    if (drawingRatio != 1)
+        path.insert(path.lastIndexOf(QLatin1Char('.')), QStringLiteral("@%1x").arg(drawingRatio));
+    return path;
+}
+} // namespace
+
+bool save(const QImage& image, const QString& dir, const QString& name) {
+    QString path = ratioPath(dir, name);
     QDir().mkpath(QFileInfo(path).absolutePath());
     if (image.save(path))
         return true;
@@ -223,7 +250,7 @@ bool saveBmpWithAlpha(const QImage& image, const QString& dir, const QString& na
     for (int y = argb.height() - 1; y >= 0; --y)
         for (int x = 0; x < argb.width(); ++x)
             putLittleEndian(bytes, argb.pixel(x, y), 4);
-    return writeFile(dir + QLatin1Char('/') + name, bytes);
+    return writeFile(ratioPath(dir, name), bytes);
 }
 
 } // namespace assetgen

@@ -29,7 +29,14 @@ constexpr int px(int twips) {
 }
 QRectF twRect(int left, int top, int width, int height);
 
+// Every picture is drawn once per ratio, in the same device-independent coordinates: at 2 for
+// screens scaled to 200 %, written beside the plain one with "@2x" before its suffix.
+void setDrawingRatio(int ratio);
+// An image of the given device-independent size at the drawing ratio.
+QImage canvas(QSize size, QImage::Format format);
 QImage blankImage(QSize size);
+// The image's whole area in the coordinates it is drawn in.
+QRectF area(const QImage& image);
 // A stable seed from a name, so every build draws the same texture.
 quint32 seedOf(const QString& name);
 

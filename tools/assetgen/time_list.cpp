@@ -9,7 +9,7 @@ namespace {
 // A diamond lattice that meets itself at every edge, so copies side by side show no seam.
 QImage tile() {
     const int side = 40;
-    QImage image(side, side, QImage::Format_RGB32);
+    QImage image = canvas(QSize(side, side), QImage::Format_RGB32);
     image.fill(QColor(0xe4, 0xe1, 0xdb));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -27,7 +27,7 @@ QImage tile() {
 
 QImage strip() {
     const QSize size(px(6600), px(600));
-    QImage image(size, QImage::Format_RGB32);
+    QImage image = canvas(size, QImage::Format_RGB32);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF area(QPointF(0, 0), size);

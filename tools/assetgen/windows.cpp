@@ -47,7 +47,7 @@ const std::vector<WindowSpec>& windowSpecs() {
 }
 
 QImage maskImage(QSize size) {
-    QImage mask(size, QImage::Format_RGB32);
+    QImage mask = canvas(size, QImage::Format_RGB32);
     mask.fill(Qt::white);
     QPainter painter(&mask);
     painter.setPen(Qt::NoPen);
@@ -83,7 +83,7 @@ QImage drawFace(const WindowSpec& spec) {
 }
 
 QImage flattened(const QImage& face) {
-    QImage flat(face.size(), QImage::Format_RGB32);
+    QImage flat = canvas(face.deviceIndependentSize().toSize(), QImage::Format_RGB32);
     flat.fill(tone::paper);
     QPainter(&flat).drawImage(0, 0, face);
     return flat;

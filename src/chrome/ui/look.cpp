@@ -37,7 +37,8 @@ QFont songFont(double points, bool bold) {
 }
 
 QCursor programCursor(const ProgramFolder& folder) {
-    const QPixmap picture = programPicture(folder, "skin/hand.bmp");
+    // The plain drawing: its hot spot is given in its own pixels.
+    const QPixmap picture = programPicture(folder, "skin/hand.bmp", 1);
     if (picture.isNull())
         return QCursor(Qt::PointingHandCursor);
     // One pointer for every label while the picture is unchanged: a pointer made from a picture
@@ -85,17 +86,46 @@ QString fileStamp(const QString& path) {
     return QStringLiteral("%1:%2:%3").arg(path).arg(changed).arg(size);
 }
 
+namespace {
+
 // Shared while the file is unchanged, as Qt's own loading does: many labels use the same pointer.
-QPixmap programPicture(const ProgramFolder& folder, std::string_view relative) {
-    const QString path = programFile(folder, relative);
+QPixmap sharedPicture(const QString& path, qreal ratio) {
     const QString key = QStringLiteral("qc:") + fileStamp(path);
     QPixmap picture;
     if (QPixmapCache::find(key, &picture))
         return picture;
     picture = QPixmap::fromImage(readPicture(path));
-    if (!picture.isNull())
-        QPixmapCache::insert(key, picture);
+    if (picture.isNull())
+        return picture;
+    picture.setDevicePixelRatio(ratio);
+    QPixmapCache::insert(key, picture);
     return picture;
+}
+
+std::string doubledName(std::string_view relative) {
+    std::string name(relative);
+    const auto dot = name.rfind('.');
+    return name.insert(dot == std::string::npos ? name.size() : dot, "@2x");
+}
+
+} // namespace
+
+QPixmap programPicture(const ProgramFolder& folder, std::string_view relative, qreal screenRatio) {
+    if (screenRatio >= 1.5)
+        if (QPixmap fine = sharedPicture(programFile(folder, doubledName(relative)), 2); !fine.isNull())
+            return fine;
+    return sharedPicture(programFile(folder, relative), 1);
+}
+
+QPixmap programPicture(const ProgramFolder& folder, std::string_view relative) {
+    return programPicture(folder, relative, qGuiApp->devicePixelRatio());
+}
+
+QPixmap fitPicture(const QPixmap& picture, QSize size, Qt::AspectRatioMode mode) {
+    const qreal ratio = picture.devicePixelRatio();
+    QPixmap fitted = picture.scaled(size * ratio, mode, Qt::SmoothTransformation);
+    fitted.setDevicePixelRatio(ratio);
+    return fitted;
 }
 
 } // namespace qc

@@ -42,8 +42,12 @@ QString programFile(const ProgramFolder& folder, std::string_view relative);
 QString fileStamp(const QString& path);
 // A picture file; a null picture when it is missing or cannot be read.
 QImage readPicture(const QString& path);
-// A picture of the program folder; a null picture when it is missing or cannot be read.
+// A picture of the program folder; a null picture when it is missing or cannot be read. On a
+// screen of ratio 1.5 or more its twice-as-fine drawing ("name@2x.ext") stands in when there is one.
 QPixmap programPicture(const ProgramFolder& folder, std::string_view relative);
+QPixmap programPicture(const ProgramFolder& folder, std::string_view relative, qreal screenRatio);
+// The picture scaled to a size in device-independent pixels, as fine as it was.
+QPixmap fitPicture(const QPixmap& picture, QSize size, Qt::AspectRatioMode mode);
 
 // A colour given as the number of the original system (0x00BBGGRR).
 inline QColor bgrColor(unsigned value) {

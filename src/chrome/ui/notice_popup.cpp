@@ -3,6 +3,7 @@
 #include "chrome/ui/click_label.h"
 #include "chrome/ui/look.h"
 #include "chrome/ui/plain_tip.h"
+#include "chrome/ui/popup_owner.h"
 #include "settings/gb18030.h"
 
 #include <QAccessibleWidget>
@@ -118,7 +119,7 @@ NoticeWindow::NoticeWindow(const ProgramFolder& folder, QWidget* parent)
     QPixmap picture = programPicture(folder, "skin/tipicon.png");
     if (picture.isNull())
         picture = style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(tw(480));
-    icon->setPixmap(picture.scaled(icon->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    icon->setPixmap(fitPicture(picture, icon->size(), Qt::KeepAspectRatio));
 
     auto* close = new QPushButton(QStringLiteral("关  闭"), this);
     close->setObjectName(QStringLiteral("Command1"));
@@ -180,6 +181,7 @@ void NoticePopup::showNotice(const std::string& message, const std::string& titl
     auto* tip = new NoticeWindow(m_folder);
     tip->setNotice(QString::fromStdString(message), QString::fromStdString(title));
     close.m_shown = tip;
+    nameOwner(*tip, m_owner);
     // The turn passes on as soon as this popup closes, even while an older caller is still
     // waiting on the stack below.
     QObject::connect(tip, &QDialog::finished, [this] { passTurn(); });

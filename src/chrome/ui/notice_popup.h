@@ -51,11 +51,14 @@ public:
     void showNotice(const std::string& message, const std::string& title) override;
     // The same, and `close` can close it.
     void showNotice(const std::string& message, const std::string& title, NoticeClose& close);
+    // The main window, which the popup belongs to while it is on screen.
+    void setOwner(QWidget* owner) { m_owner = owner; }
 
 private:
     void passTurn();
 
     ProgramFolder m_folder;
+    QPointer<QWidget> m_owner;
     unsigned long long m_nextTurn = 0;
     unsigned long long m_serving = 0;
     std::set<unsigned long long> m_passed; // turns of notices closed before they came

@@ -59,7 +59,7 @@ QPixmap buttonFace(const ProgramFolder& folder, QSize size, bool down) {
     const QPixmap picture = programPicture(folder, down ? "buttonstartdown.bmp" : "buttonstartDefault.bmp");
     if (picture.isNull())
         return plainFace(size, down);
-    return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return fitPicture(picture, size, Qt::IgnoreAspectRatio);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "chrome/ui/qt_prompter.h"
+#include "chrome/ui/popup_owner.h"
 #include "chrome/ui/qt_path.h"
 
 #include <QDir>
@@ -33,7 +34,7 @@ QMessageBox::Icon toQt(MessageIcon icon) {
 Answer QtPrompter::ask(const std::string& message, const std::string& title, MessageIcon icon,
                        MessageButtons buttons) {
     QMessageBox box(toQt(icon), QString::fromStdString(title), QString::fromStdString(message),
-                    QMessageBox::NoButton, m_parent);
+                    QMessageBox::NoButton, popupOwner(m_owner));
     QPushButton* first = nullptr;
     QPushButton* second = nullptr;
     switch (buttons) {
@@ -66,7 +67,7 @@ std::optional<std::string> QtPrompter::openFile(const std::string& title, const 
     QString folder = m_lastFolder.value(start, start);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
-    QString chosen = QFileDialog::getOpenFileName(m_parent, QString::fromStdString(title), folder,
+    QString chosen = QFileDialog::getOpenFileName(popupOwner(m_owner), QString::fromStdString(title), folder,
                                                   QString::fromStdString(filter));
     if (chosen.isEmpty())
         return std::nullopt;
@@ -77,8 +78,8 @@ std::optional<std::string> QtPrompter::openFile(const std::string& title, const 
 std::optional<std::string> QtPrompter::saveFile(const std::string& title, const std::string& filter,
                                                 const std::string& suggestedName) {
     const QString chosen = QFileDialog::getSaveFileName(
-        m_parent, QString::fromStdString(title), QDir::home().filePath(QString::fromStdString(suggestedName)),
-        QString::fromStdString(filter));
+        popupOwner(m_owner), QString::fromStdString(title),
+        QDir::home().filePath(QString::fromStdString(suggestedName)), QString::fromStdString(filter));
     if (chosen.isEmpty())
         return std::nullopt;
     return chosen.toStdString();

@@ -5,6 +5,7 @@
 #include "chrome/seams.h"
 
 #include <QHash>
+#include <QPointer>
 #include <QString>
 
 class QWidget;
@@ -13,7 +14,8 @@ namespace qc {
 
 class QtPrompter final : public Prompter {
 public:
-    explicit QtPrompter(QWidget* parent = nullptr) : m_parent(parent) {}
+    // The main window; a box belongs to the window in use, else to it while it is on screen.
+    void setOwner(QWidget* owner) { m_owner = owner; }
 
     Answer ask(const std::string& message, const std::string& title, MessageIcon icon,
                MessageButtons buttons) override;
@@ -23,7 +25,7 @@ public:
                                         const std::string& suggestedName) override;
 
 private:
-    QWidget* m_parent;
+    QPointer<QWidget> m_owner;
     QHash<QString, QString> m_lastFolder; // by the caller's start folder
 };
 

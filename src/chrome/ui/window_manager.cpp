@@ -36,7 +36,10 @@ bool x11WindowManagerRunning(xcb_connection_t* connection) {
 
 bool windowManagerRunning() {
     const QString platform = QGuiApplication::platformName();
-    if (platform == QStringLiteral("offscreen") || platform == QStringLiteral("minimal"))
+    // A Wayland compositor tells no client whether anything lists minimised windows, and many
+    // (a kiosk, a bare compositor) have nothing that does.
+    if (platform == QStringLiteral("offscreen") || platform == QStringLiteral("minimal") ||
+        platform.startsWith(QStringLiteral("wayland")))
         return false;
     if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
         return x11WindowManagerRunning(x11->connection());

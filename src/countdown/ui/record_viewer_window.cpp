@@ -130,8 +130,9 @@ void RecordViewerWindow::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), kFace);
     if (m_tile.isNull())
         return;
-    for (int top = 0; top < height(); top += m_tile.height())
-        for (int left = 0; left < width(); left += m_tile.width())
+    const QSize step = m_tile.deviceIndependentSize().toSize();
+    for (int top = 0; top < height(); top += step.height())
+        for (int left = 0; left < width(); left += step.width())
             painter.drawPixmap(left, top, m_tile);
 }
 

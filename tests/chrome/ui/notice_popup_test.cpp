@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -114,6 +115,23 @@ TEST(NoticePopup, TitleRuleNulCutAndBothCloseControls) {
     popup.showNotice("提醒", "");
     QApplication::processEvents();
     EXPECT_EQ(openTip(), nullptr);
+}
+
+// A compositor centres the popup over the main window on screen; out of sight, the popup is its own.
+TEST(NoticePopup, ThePopupBelongsToTheMainWindowOnScreen) {
+    test::TempFolder dir;
+    NoticePopup popup{ProgramFolder(dir.path())};
+    QWidget owner;
+    popup.setOwner(&owner);
+    owner.show();
+    QWindow* parent = nullptr;
+    whenShown([&parent](NoticeWindow* tip) { parent = tip->windowHandle()->transientParent(); });
+    popup.showNotice("上课", "");
+    EXPECT_EQ(parent, owner.windowHandle());
+    owner.hide();
+    whenShown([&parent](NoticeWindow* tip) { parent = tip->windowHandle()->transientParent(); });
+    popup.showNotice("下课", "");
+    EXPECT_EQ(parent, nullptr);
 }
 
 TEST(NoticePopup, MaskShapesThePopupWhenPresent) {

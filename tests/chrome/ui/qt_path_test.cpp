@@ -70,6 +70,34 @@ TEST_F(QtPathTest, AProgramPictureReplacedOnDiskIsReadAfresh) {
     EXPECT_EQ(programPicture(program, "skin/face.png").size(), QSize(8, 6));
 }
 
+// A fine screen takes the drawing at twice the size where there is one; a plain screen never reads it.
+TEST_F(QtPathTest, AFineScreenTakesTheDoubledPicture) {
+    const ProgramFolder program(folder);
+    QImage doubled(8, 6, QImage::Format_RGB32);
+    doubled.fill(Qt::green);
+    doubled.save(QString::fromStdString((dir / "made.png").string()));
+    std::filesystem::rename(dir / "made.png", folder / "skin" / "face@2x.png");
+    struct Case {
+        qreal screenRatio;
+        const char* name;
+        QSize pixels;
+        qreal pictureRatio;
+    };
+    const Case cases[] = {
+        {1, "skin/face.png", QSize(4, 3), 1},   {1.25, "skin/face.png", QSize(4, 3), 1},
+        {1.5, "skin/face.png", QSize(8, 6), 2}, {2, "skin/face.png", QSize(8, 6), 2},
+        {2, "skin/a.png", QSize(4, 3), 1}, // no doubled drawing beside it
+    };
+    test::writeBytes(folder / "skin" / "a.png", test::readBytes(folder / "skin" / "face.png"));
+    for (const Case& c : cases) {
+        const QPixmap picture = programPicture(program, c.name, c.screenRatio);
+        EXPECT_EQ(picture.size(), c.pixels) << c.screenRatio << c.name;
+        EXPECT_EQ(picture.devicePixelRatio(), c.pictureRatio) << c.screenRatio << c.name;
+        EXPECT_EQ(fitPicture(picture, QSize(2, 2), Qt::IgnoreAspectRatio).size(),
+                  QSize(2, 2) * c.pictureRatio);
+    }
+}
+
 // The kept pointer follows a changed picture; without a picture, the system's hand serves.
 TEST_F(QtPathTest, TheHandPointerFollowsItsPicture) {
     const ProgramFolder program(folder);
