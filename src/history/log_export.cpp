@@ -15,19 +15,6 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kLessonHeader = "日期,开始时间,第几节,学习分钟,科目\r\n";
 constexpr std::string_view kDayHeader = "日期,分钟,节数,是否达到目标\r\n";
 
-std::string dateText(long long day) {
-    const DateTime d = fromDayNumber(day);
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year, d.month, d.day);
-    return text;
-}
-
-std::string timeText(const DateTime& t) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", t.hour, t.minute, t.second);
-    return text;
-}
-
 // Seconds as minutes with at most two decimals: 2700 → "45", 90 → "1.5", 100 → "1.67".
 std::string minutesText(long long seconds) {
     const long long hundredths = (std::max(0LL, seconds) * 100 + 30) / 60;
@@ -84,7 +71,7 @@ std::string studyLogCsv(const std::vector<LessonRow>& lessons, long long goal) {
     out += kLessonHeader;
     std::map<long long, DayTotal> days;
     for (const LessonRow* row : ordered) {
-        addRow(out, {dateText(row->day), timeText(row->start), std::to_string(row->lesson),
+        addRow(out, {isoDate(fromDayNumber(row->day)), isoTime(row->start), std::to_string(row->lesson),
                      minutesText(row->seconds), row->subject});
         days[row->day].seconds += std::max(0LL, row->seconds);
         days[row->day].completed += completed(*row) ? 1 : 0;
@@ -92,7 +79,7 @@ std::string studyLogCsv(const std::vector<LessonRow>& lessons, long long goal) {
     out += "\r\n";
     out += kDayHeader;
     for (const auto& [day, total] : days)
-        addRow(out, {dateText(day), minutesText(total.seconds), std::to_string(total.completed),
+        addRow(out, {isoDate(fromDayNumber(day)), minutesText(total.seconds), std::to_string(total.completed),
                      goal > 0 && total.completed >= goal ? "是" : "否"});
     return out;
 }

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstdio>
 
 #include <fcntl.h>
 
@@ -52,16 +51,8 @@ constexpr auto kSchemaVersion = static_cast<std::int64_t>(kMigrations.size());
 constexpr std::array<std::string_view, 6> kEventNames = {"started", "paused",  "continued",
                                                          "resumed", "stopped", "ended"};
 
-std::string isoDate(const DateTime& t) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", t.year, t.month, t.day);
-    return text;
-}
-
 std::string isoMoment(const DateTime& t) {
-    char text[32];
-    std::snprintf(text, sizeof text, " %02d:%02d:%02d", t.hour, t.minute, t.second);
-    return isoDate(t) + text;
+    return isoDate(t) + " " + isoTime(t);
 }
 
 std::optional<long long> parseIsoDate(const std::string& text) {

@@ -112,6 +112,18 @@ std::string formatTime(const DateTime& t) {
     return buffer;
 }
 
+std::string isoDate(const DateTime& t) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", t.year, t.month, t.day);
+    return buffer;
+}
+
+std::string isoTime(const DateTime& t) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", t.hour, t.minute, t.second);
+    return buffer;
+}
+
 std::string formatDateTime(const DateTime& t) {
     return formatDate(t) + " " + formatTime(t);
 }

@@ -46,6 +46,9 @@ std::string formatDateTimeShort(const DateTime& t);
 std::string formatDate(const DateTime& t);
 // "8:30:00".
 std::string formatTime(const DateTime& t);
+// "2026-03-07" and "08:05:00": the fixed-width forms of stored logs and exports.
+std::string isoDate(const DateTime& t);
+std::string isoTime(const DateTime& t);
 
 // Accepts "Y-M-D" or "Y/M/D" with a year of one to four digits (1 to 9999, taken as written, as the
 // writer leaves it) and one- or two-digit month and day, optionally followed by blanks
