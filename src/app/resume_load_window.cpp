@@ -30,12 +30,7 @@ ResumeLoadWindow::ResumeLoadWindow(const ProgramFolder& folder, LessonEngine& en
     setSkin("skin/StudyPlan.png", QColor(0xe0, 0xe0, 0xe0));
     applyMask("DSkinMask.bmp");
 
-    auto* title = new QLabel(QStringLiteral("学 习 设 定"), this);
-    title->setObjectName(QStringLiteral("Label5"));
-    title->setGeometry(twRect(480, 120, 3555, 195));
-    title->setAlignment(Qt::AlignCenter);
-    title->setFont(songFont(9, true));
-    addDragSource(title);
+    addTitle("Label5", QStringLiteral("学 习 设 定"), twRect(480, 120, 3555, 195));
 
     auto* close = addCloseLabel("Label4", twRect(4230, 90, 225, 225), QStringLiteral("X"));
     connect(close, &ClickLabel::released, this, [this](Qt::MouseButton b) {

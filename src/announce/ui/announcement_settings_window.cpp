@@ -81,12 +81,7 @@ AnnouncementSettingsWindow::AnnouncementSettingsWindow(const ProgramFolder& fold
 AnnouncementSettingsWindow::~AnnouncementSettingsWindow() = default;
 
 void AnnouncementSettingsWindow::buildChrome() {
-    auto* title = new QLabel(QStringLiteral("报 时 设 定"), this);
-    title->setObjectName(QStringLiteral("Label2"));
-    title->setGeometry(twRect(480, 120, 6255, 285));
-    title->setAlignment(Qt::AlignCenter);
-    title->setFont(songFont(9, true));
-    addDragSource(title);
+    addTitle("Label2", QStringLiteral("报 时 设 定"), twRect(480, 120, 6255, 285));
 
     auto* close = addCloseLabel("Label4", twRect(6960, 90, 225, 225), QStringLiteral("×"), kSkin);
     connect(close, &ClickLabel::clicked, this, [this](Qt::MouseButton button) {

@@ -133,12 +133,8 @@ BellSettingsWindow::BellSettingsWindow(const ProgramFolder& folder, Prompter& di
 }
 
 void BellSettingsWindow::buildChrome() {
-    auto* title = placed<QLabel>(this, QStringLiteral("Label9"), twRect(510, 90, 4995, 165));
-    title->setText(QStringLiteral("铃 声 设 定"));
-    title->setFont(songFont(9, true));
-    title->setAlignment(Qt::AlignCenter);
+    auto* title = addTitle("Label9", QStringLiteral("铃 声 设 定"), twRect(510, 90, 4995, 165));
     title->setFixedHeight(std::max(title->height(), title->sizeHint().height()));
-    addDragSource(title);
 
     auto* close = addCloseLabel("Label4", twRect(5730, 90, 225, 225), QStringLiteral("×"), kSkin,
                                 Qt::AllButtons, Qt::AllButtons);

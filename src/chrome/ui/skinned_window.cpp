@@ -96,6 +96,12 @@ void SkinnedWindow::addDragSource(QWidget* widget) {
     widget->installEventFilter(this);
 }
 
+void SkinnedWindow::dressTitle(QLabel& title, double points) {
+    title.setAlignment(Qt::AlignCenter);
+    title.setFont(songFont(points, true));
+    addDragSource(&title);
+}
+
 void SkinnedWindow::centreOnScreen() {
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)

@@ -2,8 +2,10 @@
 // The shared behaviour of every window: borderless, painted from its own skin picture, shaped by
 // its mask bitmap, centred when built, dragged by its background and its title.
 #include "chrome/program_folder.h"
+#include "chrome/ui/widgets.h"
 
 #include <QDialog>
+#include <QLabel>
 #include <QPixmap>
 #include <QPoint>
 #include <QRegion>
@@ -32,6 +34,13 @@ public:
     // The widget (a title) moves the window as its background does: once the pointer has travelled
     // the drag distance with the left button held. No other child ever starts a move.
     void addDragSource(QWidget* widget);
+    // The title strip: `text` centred in the bold Song face of `points`, a drag source.
+    template <class Label = QLabel>
+    Label* addTitle(const char* name, const QString& text, const QRect& place, double points = 9) {
+        auto* title = placed<Label>(this, QString::fromLatin1(name), text, place);
+        dressTitle(*title, points);
+        return title;
+    }
     // The close label `name`: tooltip and accessible name "关闭", a border while a button of
     // `press` is down, gone on the release of one of `release`. The window's face picture carries
     // the close mark; without `facePicture` (or with none named) the label shows `mark`. The caller
@@ -49,6 +58,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void dressTitle(QLabel& title, double points);
     void beginDrag(const QPoint& pressedAt);
     void dragTo(const QMouseEvent& event);
     void followDrag(const QMouseEvent& event);

@@ -74,11 +74,7 @@ TimingWindow::TimingWindow(const ProgramFolder& folder, TimingParts parts, QWidg
 TimingWindow::~TimingWindow() = default;
 
 void TimingWindow::buildChrome() {
-    auto* title = placed<QLabel>(this, QStringLiteral("Label4"), twRect(480, 120, 3555, 195));
-    title->setText(QStringLiteral("计 时 功 能"));
-    title->setAlignment(Qt::AlignCenter);
-    title->setFont(songFont(9, true));
-    addDragSource(title);
+    addTitle("Label4", QStringLiteral("计 时 功 能"), twRect(480, 120, 3555, 195));
 
     auto* close = addCloseLabel("Label2", twRect(4230, 90, 225, 225), QStringLiteral("×"), kSkin);
     connect(close, &ClickLabel::released, this, &QDialog::reject);

@@ -37,12 +37,7 @@ HelpWindow::HelpWindow(const ProgramFolder& folder, QWidget* parent)
 }
 
 void HelpWindow::buildTitle() {
-    auto* title = new QLabel(QStringLiteral("帮   助"), this);
-    title->setObjectName(QStringLiteral("Label2"));
-    title->setGeometry(twRect(480, 120, 5985, 165));
-    title->setAlignment(Qt::AlignCenter);
-    title->setFont(songFont(9, true));
-    addDragSource(title);
+    addTitle("Label2", QStringLiteral("帮   助"), twRect(480, 120, 5985, 165));
 
     auto* close = addCloseLabel("Label4", twRect(6960, 90, 195, 195), QStringLiteral("×"), "skin/Help.png");
     connect(close, &ClickLabel::released, this, &HelpWindow::reject);

@@ -68,12 +68,7 @@ StudyStatsWindow::StudyStatsWindow(const ProgramFolder& folder, const Clock& clo
 StudyStatsWindow::~StudyStatsWindow() = default;
 
 void StudyStatsWindow::buildTitle() {
-    auto* title = new QLabel(QStringLiteral("学 习 统 计"), this);
-    title->setObjectName(QStringLiteral("Label1"));
-    title->setGeometry(twRect(480, 90, 8040, 240));
-    title->setAlignment(Qt::AlignCenter);
-    title->setFont(songFont(9, true));
-    addDragSource(title);
+    addTitle("Label1", QStringLiteral("学 习 统 计"), twRect(480, 90, 8040, 240));
 
     auto* close =
         addCloseLabel("Label2", twRect(8700, 90, 195, 195), QStringLiteral("×"), "skin/StudyStats.png");

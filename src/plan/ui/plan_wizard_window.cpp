@@ -64,11 +64,8 @@ PlanWizardWindow::PlanWizardWindow(const ProgramFolder& folder, const Clock& clo
     setObjectName(QStringLiteral("Dialog5"));
     setWindowTitle(QStringLiteral("创建计划"));
 
-    m_title = placed<QLabel>(this, QStringLiteral("Label5"), QStringLiteral("创 建 计 划"), QRect());
-    m_title->setAlignment(Qt::AlignCenter);
-    m_title->setFont(songFont(12, true));
+    m_title = addTitle("Label5", QStringLiteral("创 建 计 划"), QRect(), 12);
     setTextColour(m_title, kInk);
-    addDragSource(m_title);
 
     m_close = new ClickLabel(QStringLiteral("关\n闭"), this);
     m_close->setObjectName(QStringLiteral("Label4"));

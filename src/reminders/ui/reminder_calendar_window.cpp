@@ -55,12 +55,7 @@ ReminderCalendarWindow::ReminderCalendarWindow(const ProgramFolder& folder, cons
 ReminderCalendarWindow::~ReminderCalendarWindow() = default;
 
 void ReminderCalendarWindow::buildChrome() {
-    auto* title = new ClickLabel(QStringLiteral("事 件 提 醒"), this);
-    title->setObjectName(QStringLiteral("Label9"));
-    title->setGeometry(twRect(300, 75, 3885, 270));
-    title->setAlignment(Qt::AlignCenter);
-    title->setFont(songFont(10.5, true));
-    addDragSource(title);
+    addTitle<ClickLabel>("Label9", QStringLiteral("事 件 提 醒"), twRect(300, 75, 3885, 270), 10.5);
 
     auto* close =
         addCloseLabel("Label4", twRect(4230, 90, 225, 225), QStringLiteral("×"), "skin/Dialog4.png");

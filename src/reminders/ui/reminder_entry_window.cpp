@@ -82,12 +82,7 @@ ReminderEntryWindow::ReminderEntryWindow(const ProgramFolder& folder, ModalNotif
 ReminderEntryWindow::~ReminderEntryWindow() = default;
 
 void ReminderEntryWindow::buildTop() {
-    auto* title = new ClickLabel(QString::fromUtf8(ReminderEntry::kTitle), this);
-    title->setObjectName(QStringLiteral("Label7"));
-    title->setGeometry(twRect(300, 90, 2865, 210));
-    title->setAlignment(Qt::AlignCenter);
-    title->setFont(songFont(9, true));
-    addDragSource(title);
+    addTitle<ClickLabel>("Label7", QString::fromUtf8(ReminderEntry::kTitle), twRect(300, 90, 2865, 210));
 
     // The skin carries the close mark.
     auto* close = addCloseLabel("Label6", twRect(3180, 60, 285, 255), QString());

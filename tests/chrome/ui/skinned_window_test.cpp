@@ -52,9 +52,7 @@ TEST(MaskRegion, AOneBitMaskShapesTheWindowLikeTheSamePictureInFullColour) {
 class DragWindow final : public SkinnedWindow {
 public:
     explicit DragWindow(const ProgramFolder& folder) : SkinnedWindow(folder, 3000, 3000) {
-        title = new QLabel(QStringLiteral("标题"), this);
-        title->setGeometry(0, 0, 100, 20);
-        addDragSource(title);
+        title = addTitle("Label1", QStringLiteral("标题"), QRect(0, 0, 100, 20));
         days = new QWidget(this);
         days->setGeometry(0, 40, 100, 100);
         days->setAttribute(Qt::WA_NoMousePropagation); // it takes its presses, as a view does
