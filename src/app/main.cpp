@@ -107,8 +107,8 @@ int main(int argc, char** argv) {
         return mainWindow && (mainWindow->isHidden() || mainWindow->isMinimized());
     };
     qc::AlsoOnDesktop<qc::QueuedNotifier> awayNotices(notifier, desktop, away);
-    qc::QtMediaPlayer med;
-    qc::QtClickPlayer media;
+    qc::QtMediaPlayer med(folder);
+    qc::QtClickPlayer media(folder);
     // FangShi is read once for the whole run.
     qc::BellAnnouncer bells(folder, qc::readBellMode(folder), med, awayNotices);
     // A bell that rings while the window is in the tray ("隐藏时也打铃") reaches the desktop in words.

@@ -6,7 +6,8 @@ namespace qc {
 
 HourAnnouncement::HourAnnouncement(QWidget* owner, const ProgramFolder& folder, const Clock& clock,
                                    QueuedNotifier& notifier)
-    : m_owner(owner), m_folder(folder), m_parts{clock, m_autostart, m_starter, notifier, m_meds, m_meds2} {}
+    : m_owner(owner), m_folder(folder), m_meds(folder),
+      m_meds2(folder), m_parts{clock, m_autostart, m_starter, notifier, m_meds, m_meds2} {}
 
 void HourAnnouncement::LoadVoiceTime() {
     if (const auto start = startUpAnnouncement(m_folder))

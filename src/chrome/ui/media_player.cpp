@@ -6,39 +6,34 @@
 #include "chrome/ui/qt_path.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QTimer>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 namespace qc {
 
 namespace {
 
-QString& playerFolder() {
-    static QString folder;
-    return folder;
+PlayerBackends* loadBackends(const std::filesystem::path& root) {
+    PluginFile plugin(root / "players.so");
+    PlayerBackends* found = qobject_cast<PlayerBackends*>(plugin.instance());
+    if (!found)
+        qWarning("%s", qPrintable(plugin.errorString()));
+    return found;
 }
 
 } // namespace
 
-void setPlayerFolder(const QString& folder) {
-    playerFolder() = folder;
-}
-
-PlayerBackends* playerBackends() {
-    static PlayerBackends* const backends = [] {
-        const std::filesystem::path folder =
-            playerFolder().isEmpty() ? ProgramFolder::forRunningProgram().file("")
-                                     : std::filesystem::path(QFile::encodeName(playerFolder()).toStdString());
-        PluginFile plugin(folder / "players.so");
-        PlayerBackends* found = qobject_cast<PlayerBackends*>(plugin.instance());
-        if (!found)
-            qWarning("%s", qPrintable(plugin.errorString()));
-        return found;
-    }();
-    return backends;
+PlayerBackends* playerBackends(const std::filesystem::path& root) {
+    // The library stays loaded for the run and a broken one is told once. Players live on the UI
+    // thread alone, so the table needs no lock.
+    static std::map<std::filesystem::path, PlayerBackends*> loaded;
+    const auto [at, fresh] = loaded.try_emplace(root);
+    if (fresh)
+        at->second = loadBackends(root);
+    return at->second;
 }
 
 float linearVolume(int hundredthsOfDb) {
@@ -46,13 +41,14 @@ float linearVolume(int hundredthsOfDb) {
     return static_cast<float>(std::pow(10.0, db / 20.0));
 }
 
-QtMediaPlayer::QtMediaPlayer(QObject* parent) : EventPlayer(parent) {}
+QtMediaPlayer::QtMediaPlayer(const ProgramFolder& folder, QObject* parent)
+    : EventPlayer(parent), m_root(folder.root()) {}
 
 QtMediaPlayer::~QtMediaPlayer() = default;
 
 void QtMediaPlayer::play(const std::string& path) {
     if (!m_backend) {
-        PlayerBackends* backends = playerBackends();
+        PlayerBackends* backends = playerBackends(m_root);
         if (!backends) {
             // Told from the event loop, as the backend would.
             QTimer::singleShot(0, this, &EventPlayer::failed);
@@ -81,13 +77,13 @@ void QtMediaPlayer::setVideoAnchor(QWidget* anchor) {
     m_anchor = anchor;
 }
 
-QtClickPlayer::QtClickPlayer() = default;
+QtClickPlayer::QtClickPlayer(const ProgramFolder& folder) : m_root(folder.root()) {}
 
 QtClickPlayer::~QtClickPlayer() = default;
 
 void QtClickPlayer::play(const std::string& path) {
     if (!m_backend) {
-        PlayerBackends* backends = playerBackends();
+        PlayerBackends* backends = playerBackends(m_root);
         if (!backends)
             return;
         m_backend = backends->clickPlayer();

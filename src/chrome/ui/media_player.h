@@ -2,10 +2,12 @@
 // The players of the main window: `med` plays bells and films, `Media` the click. Windows follow a
 // player through its events: a new stream opened, the end of the stream, an error; every play
 // either opens a stream or fails, once.
+#include "chrome/program_folder.h"
 #include "chrome/seams.h"
 
 #include <QObject>
 
+#include <filesystem>
 #include <memory>
 
 class QWidget;
@@ -31,7 +33,8 @@ signals:
 class QtMediaPlayer final : public EventPlayer {
     Q_OBJECT
 public:
-    explicit QtMediaPlayer(QObject* parent = nullptr);
+    // The player plugin comes from `folder`.
+    explicit QtMediaPlayer(const ProgramFolder& folder, QObject* parent = nullptr);
     ~QtMediaPlayer() override;
 
     void play(const std::string& path) override;
@@ -42,6 +45,7 @@ public:
     void setVideoAnchor(QWidget* anchor);
 
 private:
+    std::filesystem::path m_root;
     std::unique_ptr<MediaBackend> m_backend; // made at the first play
     QWidget* m_anchor = nullptr;
     float m_volume = 1.0F;
@@ -50,13 +54,14 @@ private:
 // `Media`: short sounds, without a film pipeline.
 class QtClickPlayer final : public SoundPlayer {
 public:
-    QtClickPlayer();
+    explicit QtClickPlayer(const ProgramFolder& folder);
     ~QtClickPlayer() override;
 
     void play(const std::string& path) override;
     void stop() override;
 
 private:
+    std::filesystem::path m_root;
     std::unique_ptr<ClickBackend> m_backend; // made at the first play
 };
 

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -40,10 +41,9 @@ public:
     virtual std::unique_ptr<ClickBackend> clickPlayer() = 0;
 };
 
-// The plugin, loaded at the first call from the program's folder (or the one set); nothing when
+// The plugin of the program folder `root`, loaded at the first call for that folder; nothing when
 // it is missing or broken.
-PlayerBackends* playerBackends();
-void setPlayerFolder(const QString& folder);
+PlayerBackends* playerBackends(const std::filesystem::path& root);
 
 } // namespace qc
 

@@ -33,9 +33,8 @@ protected:
 };
 
 TEST_F(GbkProgramFolderTest, ThePlayerPluginLoadsAndABellPlays) {
-    setPlayerFolder(qtPath(program));
-    ASSERT_NE(playerBackends(), nullptr);
-    QtMediaPlayer player;
+    ASSERT_NE(playerBackends(program), nullptr);
+    QtMediaPlayer player{ProgramFolder(program)};
     QSignalSpy opened(&player, &EventPlayer::streamOpened);
     QSignalSpy failed(&player, &EventPlayer::failed);
     player.play((program / "shangke.wav").string());

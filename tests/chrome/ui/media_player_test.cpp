@@ -1,7 +1,6 @@
 // The real player with the system's multimedia backend: its events come from the backend's own
 // threads, so the test waits for them with a generous deadline.
 #include "chrome/ui/media_player.h"
-#include "chrome/ui/player_backend.h"
 #include "support/temp_folder.h"
 
 #include <QSignalSpy>
@@ -42,8 +41,7 @@ TEST(QtMediaPlayer, EveryPlayOfABadFileFailsOnceAndOpensNoStream) {
     test::TempFolder dir;
     test::writeBytes(dir / "bad.wav", "RIFF\x24\x00\x00\x00WAVEfmt not a sound");
     test::writeBytes(dir / "good.wav", silentWave());
-    setPlayerFolder(qEnvironmentVariable("QC_DIST_DIR"));
-    QtMediaPlayer player;
+    QtMediaPlayer player{ProgramFolder(qEnvironmentVariable("QC_DIST_DIR").toStdString())};
     QSignalSpy opened(&player, &EventPlayer::streamOpened);
     QSignalSpy ended(&player, &EventPlayer::streamEnded);
     QSignalSpy failed(&player, &EventPlayer::failed);

@@ -31,8 +31,8 @@ int main(int argc, char** argv) {
     const auto folder = qc::ProgramFolder::forRunningProgram();
 
     qc::SystemClock clock;
-    qc::QtMediaPlayer meds;
-    qc::QtMediaPlayer meds2;
+    qc::QtMediaPlayer meds(folder);
+    qc::QtMediaPlayer meds2(folder);
     qc::NoticePopup notices(folder);
     qc::PostedNoticePopup notifier(notices);
     qc::LogonTeller teller(folder, clock, {meds, meds2, notifier});
