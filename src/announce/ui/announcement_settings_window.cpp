@@ -97,48 +97,42 @@ void AnnouncementSettingsWindow::buildModes() {
                                     twRect(210, 450, 3105, 1305));
     const char* captions[] = {"不报时", "整点报时(每隔一整点就报时）", "定点报时（在指定的时间报时）"};
     const int tops[] = {750, 1080, 1350};
-    for (int mode = 0; mode < 3; ++mode) {
+    for (int mode = 0; mode < 3; ++mode)
         m_modes[mode] = option(this, QStringLiteral("Option1_%1").arg(mode), captions[mode], 420, tops[mode]);
-        connect(m_modes[mode], &QRadioButton::clicked, this, [this, mode] {
-            m_model->chooseMode(static_cast<AnnounceMode>(mode));
-            render();
-        });
-    }
-    groupOptions({m_modes[0], m_modes[1], m_modes[2]});
+    bindOptions(m_modes, AnnounceMode::Off, [this](AnnounceMode mode) {
+        m_model->chooseMode(mode);
+        render();
+    });
 }
 
 void AnnouncementSettingsWindow::buildKindFrame() {
     m_kindFrame = placed<QGroupBox>(this, QStringLiteral("Frame2"), QStringLiteral("提醒方式"),
                                     twRect(210, 1830, 3105, 1095));
     const char* captions[] = {"语音提示方式", "文字提示方式"};
-    for (int tag = 1; tag <= 2; ++tag) {
-        QRadioButton* kind = m_kinds[tag - 1] = option(m_kindFrame, QStringLiteral("Option2_%1").arg(tag),
-                                                       captions[tag - 1], 270, 360 + 270 * (tag - 1));
-        connect(kind, &QRadioButton::clicked, this, [this, tag] {
-            m_model->chooseKind(static_cast<OutputKind>(tag));
-            render();
-        });
-    }
-    groupOptions({m_kinds[0], m_kinds[1]});
+    for (int tag = 1; tag <= 2; ++tag)
+        m_kinds[tag - 1] = option(m_kindFrame, QStringLiteral("Option2_%1").arg(tag), captions[tag - 1], 270,
+                                  360 + 270 * (tag - 1));
+    bindOptions(m_kinds, OutputKind::Voice, [this](OutputKind kind) {
+        m_model->chooseKind(kind);
+        render();
+    });
 }
 
 void AnnouncementSettingsWindow::buildRunFrame() {
     m_runFrame = placed<QGroupBox>(this, QStringLiteral("Frame5"), QStringLiteral("运行环境"),
                                    twRect(210, 2970, 3105, kRunFrameHeight));
     const char* captions[] = {"Windows 启动时自动运行", "启动本软件时运行"};
-    for (int tag = 1; tag <= 2; ++tag) {
-        QRadioButton* place = m_places[tag - 1] = option(m_runFrame, QStringLiteral("Wins_%1").arg(tag),
-                                                         captions[tag - 1], 300, 210 + 300 * (tag - 1));
-        connect(place, &QRadioButton::clicked, this, [this, tag] {
-            m_model->chooseRunPlace(static_cast<RunPlace>(tag));
-            render();
-        });
-    }
+    for (int tag = 1; tag <= 2; ++tag)
+        m_places[tag - 1] = option(m_runFrame, QStringLiteral("Wins_%1").arg(tag), captions[tag - 1], 300,
+                                   210 + 300 * (tag - 1));
+    bindOptions(m_places, RunPlace::AtLogon, [this](RunPlace place) {
+        m_model->chooseRunPlace(place);
+        render();
+    });
     // The frame's caption in the CJK face reaches below the first row: both rows move under it.
     const int below = std::max(0, m_runFrame->contentsRect().top() - m_places[0]->y());
     for (QRadioButton* place : m_places)
         place->move(place->x(), place->y() + below);
-    groupOptions({m_places[0], m_places[1]});
 }
 
 void AnnouncementSettingsWindow::buildHoursFrame() {
@@ -204,9 +198,9 @@ void AnnouncementSettingsWindow::begin(const VoiceStart& start) {
 
 void AnnouncementSettingsWindow::render() {
     const AnnouncementModel& model = *m_model;
-    setChecked(m_modes[static_cast<int>(model.mode())], true);
-    setChecked(m_kinds[static_cast<int>(model.kind()) - 1], true);
-    setChecked(m_places[static_cast<int>(model.runPlace()) - 1], true);
+    showOption(m_modes, AnnounceMode::Off, model.mode());
+    showOption(m_kinds, OutputKind::Voice, model.kind());
+    showOption(m_places, RunPlace::AtLogon, model.runPlace());
     const Enabling& use = model.enabling();
     m_modeFrame->setEnabled(use.modeFrame);
     m_kindFrame->setEnabled(use.kindFrame);

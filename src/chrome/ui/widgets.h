@@ -4,8 +4,11 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QRect>
+#include <QSignalBlocker>
 #include <QString>
 #include <QWidget>
+
+#include <vector>
 
 namespace qc {
 
@@ -27,10 +30,30 @@ Widget* placed(QWidget* parent, const QString& name, const QString& text, const 
 
 // Option buttons that choose one thing together: the arrow keys move among them alone, and Tab
 // passes from the chosen one to the next control.
-inline void groupOptions(std::initializer_list<QAbstractButton*> options) {
-    auto* group = new QButtonGroup((*options.begin())->parentWidget());
+inline void groupOptions(const std::vector<QAbstractButton*>& options) {
+    auto* group = new QButtonGroup(options.front()->parentWidget());
     for (QAbstractButton* option : options)
         group->addButton(option);
+}
+
+// Option buttons that stand for the values of an enum, `first` and on in order, grouped as above:
+// a click on one (an arrow key onto it too) tells `choose` its value.
+template <class Value, class Options, class Choose>
+void bindOptions(const Options& options, Value first, Choose choose) {
+    groupOptions({options.begin(), options.end()});
+    int value = static_cast<int>(first);
+    for (QAbstractButton* option : options)
+        QObject::connect(option, &QAbstractButton::clicked, option,
+                         [choose, chosen = static_cast<Value>(value++)] { choose(chosen); });
+}
+
+// Checks the option of `value` among options bound from `first`, telling no one: the window shows
+// what its model holds.
+template <class Value, class Options> void showOption(const Options& options, Value first, Value value) {
+    QAbstractButton* option =
+        options[static_cast<std::size_t>(static_cast<int>(value) - static_cast<int>(first))];
+    const QSignalBlocker quiet(option);
+    option->setChecked(true);
 }
 
 } // namespace qc

@@ -86,13 +86,12 @@ void TimingWindow::buildModes() {
         auto* option = placed<QRadioButton>(this, QStringLiteral("Options_%1").arg(i),
                                             twRect(600 + i * 1950, 450, 1500, 300));
         option->setText(QString::fromUtf8(captions[i]));
-        connect(option, &QRadioButton::clicked, this, [this, i] {
-            m_choices->ShowSet(static_cast<TimingMode>(i));
-            render();
-        });
         m_Options[static_cast<std::size_t>(i)] = option;
     }
-    groupOptions({m_Options[0], m_Options[1]});
+    bindOptions(m_Options, TimingMode::Counting, [this](TimingMode mode) {
+        m_choices->ShowSet(mode);
+        render();
+    });
 }
 
 void TimingWindow::buildCountingPanel() {
@@ -103,13 +102,12 @@ void TimingWindow::buildCountingPanel() {
         auto* option = placed<QRadioButton>(panel, QStringLiteral("Option1_%1").arg(i),
                                             twRect(420 + i * 1950, 300, 1500, 300));
         option->setText(QString::fromUtf8(captions[i]));
-        connect(option, &QRadioButton::clicked, this, [this, i] {
-            m_choices->chooseCounting(static_cast<CountingChoice>(i));
-            render();
-        });
         m_Option1[static_cast<std::size_t>(i)] = option;
     }
-    groupOptions({m_Option1[0], m_Option1[1]});
+    bindOptions(m_Option1, CountingChoice::Start, [this](CountingChoice choice) {
+        m_choices->chooseCounting(choice);
+        render();
+    });
     auto* view = button(panel, QStringLiteral("Command3"), "查     看    电     脑    用    时",
                         twRect(420, 990, 3285, 450), programCursor(folder()));
     connect(view, &QPushButton::clicked, this, &TimingWindow::viewRecord);
@@ -182,8 +180,8 @@ void TimingWindow::buildButtons() {
 
 void TimingWindow::render() {
     const TimingView& v = m_choices->view();
-    m_Options[static_cast<std::size_t>(v.mode)]->setChecked(true);
-    m_Option1[static_cast<std::size_t>(v.counting)]->setChecked(true);
+    showOption(m_Options, TimingMode::Counting, v.mode);
+    showOption(m_Option1, CountingChoice::Start, v.counting);
     m_Frame1[0]->setVisible(v.countingPanel);
     m_Frame1[1]->setVisible(v.countdownPanel);
     m_ok->setVisible(v.okVisible);
