@@ -17,12 +17,14 @@ inline constexpr long long kAwayAfterSeconds = 300;
 
 class AwayWatch {
 public:
-    AwayWatch(StudyLog& log, const IdleSource& idle, const Clock& clock);
+    AwayWatch(StudyLog& log, IdleSource& idle, const Clock& clock);
     void minute();
 
 private:
+    void answered(std::optional<long long> idle);
+
     StudyLog& m_log;
-    const IdleSource& m_idle;
+    IdleSource& m_idle;
     const Clock& m_clock;
     std::optional<long long> m_spanStart; // epoch seconds of the open span
 };

@@ -13,7 +13,7 @@ namespace {
 // The desktop's idle count, set by the test.
 class FakeIdle final : public IdleSource {
 public:
-    std::optional<long long> idleSeconds() const override { return seconds; }
+    void askIdleSeconds(Answer answer) override { answer(seconds); }
     std::optional<long long> seconds = 0;
 };
 
