@@ -184,7 +184,7 @@ void MainWindow::onLeftClick(ClickLabel* label, std::function<void()> action) {
 void MainWindow::buildDay() {
     // Wider to the left than the Song bitmap face needed: the longest status in the bold CJK face
     // is 168 pixels.
-    m_Label8 = textButton(this, QStringLiteral("Label8"), QString(), twRect(990, 2190, 2655, 180));
+    m_Label8 = textButton<InkLabel>(this, QStringLiteral("Label8"), QString(), twRect(990, 2190, 2655, 180));
     m_Label8->setFont(songFont(9, true));
     m_Label8->setTextFormat(Qt::PlainText); // today's plan names the student's own subjects
     m_Label8->setToolTip(QStringLiteral("单击我载入课堂进度"));
