@@ -19,6 +19,7 @@
 #include "chrome/ui/program_style.h"
 #include "chrome/ui/qt_prompter.h"
 #include "chrome/ui/read_ahead.h"
+#include "chrome/ui/settings_glance_per_wake.h"
 #include "chrome/ui/wait.h"
 #include "chrome/ui/window_manager.h"
 #include "chrome/ui/work_aside.h"
@@ -39,6 +40,7 @@
 #include "reminders/ui/reminder_calendar_window.h"
 #include "settings/ini_file.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QIcon>
 #include <QTimer>
@@ -87,6 +89,7 @@ int main(int argc, char** argv) {
     qc::NoDisplayExit noDisplay;
     QApplication app(argc, argv);
     noDisplay.connected();
+    qc::glanceAtSettingsPerWake(*QAbstractEventDispatcher::instance());
     app.setStyle(new qc::ProgramStyle);
     ahead.wait();
     qc::loadSongFaces(folder);

@@ -133,6 +133,7 @@ bool WriteSetting(const std::filesystem::path& file, std::string_view section, s
 
 bool WriteSettings(const std::filesystem::path& file, const std::vector<SettingChange>& changes,
                    Flush flush) {
+    forgetGlancedFile(file);
     return pendingChanges().write(file, changes, flush);
 }
 
