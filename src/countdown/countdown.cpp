@@ -3,7 +3,6 @@
 #include "countdown/countdown_keys.h"
 #include "settings/blanks.h"
 #include "settings/ini_file.h"
-#include "settings/number.h"
 
 namespace qc {
 
@@ -98,7 +97,7 @@ void SaveDownTime(const std::filesystem::path& okIni, const CountdownInputs& inp
     using namespace countdownkeys;
     WriteSetting(okIni, kStartDate, formatDateTimeShort(inputs.start));
     WriteSetting(okIni, kEndDate, formatDateTimeShort(inputs.end));
-    WriteSetting(okIni, kListIndex, std::to_string(inputs.unit));
+    WriteSettings(okIni, {{kListIndex, inputs.unit}});
     WriteSetting(okIni, kShiJian, trimBlanks(inputs.name));
 }
 
@@ -107,7 +106,7 @@ CountdownReading readCountdown(const std::filesystem::path& okIni, const Clock& 
     // A start or end that is not a date-time ends the countdown, as the never-set "0" does.
     const std::optional<DateTime> start = parseDateTime(ReadSetting(okIni, kStartDate));
     const std::optional<DateTime> end = parseDateTime(ReadSetting(okIni, kEndDate));
-    const long long unit = wholeNumber(ReadSetting(okIni, kListIndex));
+    const long long unit = ReadSetting(okIni, kListIndex);
     const std::string name = ReadSetting(okIni, kShiJian);
     if (!start || !end)
         return {true, std::nullopt};

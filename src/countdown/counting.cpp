@@ -4,14 +4,13 @@
 #include "countdown/countdown_keys.h"
 #include "countdown/time_strips.h"
 #include "settings/ini_file.h"
-#include "settings/number.h"
 
 namespace qc {
 
 using namespace countdownkeys;
 
 void OptSave(const ProgramFolder& folder, CountingChoice choice) {
-    WriteSetting(folder.okIni(), kOptSave, std::to_string(OptValue(choice)));
+    WriteSettings(folder.okIni(), {{kOptSave, OptValue(choice)}});
 }
 
 void ONSave(const ProgramFolder& folder, CountingChoice choice) {
@@ -19,7 +18,7 @@ void ONSave(const ProgramFolder& folder, CountingChoice choice) {
 }
 
 long long OptRead(const ProgramFolder& folder) {
-    return wholeNumber(ReadSetting(folder.okIni(), kOptSave));
+    return ReadSetting(folder.okIni(), kOptSave);
 }
 
 std::string LoadTime(const ProgramFolder& folder) {

@@ -13,7 +13,9 @@ namespace {
 
 class CountingTest : public ::testing::Test {
 protected:
-    std::string key(const SettingKey& k) const { return ReadSetting(folder.okIni(), k.section, k.name, "?"); }
+    template <class Key> std::string key(const Key& k) const {
+        return ReadSetting(folder.okIni(), k.section, k.name, "?");
+    }
     void apply(CountingChoice choice) {
         applyCountingChoice(folder, choice, {autostart, starter, notifier}, strips);
     }
@@ -35,7 +37,7 @@ TEST_F(CountingTest, TheStoredChoiceAndTheCount) {
     ONSave(folder, CountingChoice::Stop);
     EXPECT_EQ(OptRead(folder), 0);
     EXPECT_EQ(key(countdownkeys::kOnOff), "1");
-    WriteSetting(folder.okIni(), countdownkeys::kOptSave, "0.4分");
+    WriteSetting(folder.okIni(), countdownkeys::kOptSave.section, countdownkeys::kOptSave.name, "0.4分");
     EXPECT_EQ(OptRead(folder), 0);
     WriteSetting(folder.okIni(), countdownkeys::kTimeS, "95");
     EXPECT_EQ(LoadTime(folder), "95");
