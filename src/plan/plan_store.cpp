@@ -48,6 +48,14 @@ std::optional<std::vector<SubjectRecord>> readRecords(const std::filesystem::pat
     return records;
 }
 
+// The start date chosen in the wizard, when the plan no longer starts there.
+std::optional<DateTime> movedFrom(const std::filesystem::path& okIni, const StoredPlan& plan) {
+    const auto start = readDate(okIni, kPlanStartDate);
+    if (!start || *start == plan.planDate)
+        return std::nullopt;
+    return start;
+}
+
 } // namespace
 
 std::string restWeekdaysText(const std::vector<int>& weekdays) {
@@ -57,7 +65,7 @@ std::string restWeekdaysText(const std::vector<int>& weekdays) {
     return text;
 }
 
-void savePlan(const std::filesystem::path& okIni, const NewPlan& plan) {
+bool savePlan(const std::filesystem::path& okIni, const NewPlan& plan) {
     std::vector<SettingChange> changes;
     for (std::size_t i = 0; i < plan.records.size(); ++i)
         changes.emplace_back(kPlanSection, std::to_string(i + 1), formatRecord(plan.records[i]));
@@ -73,7 +81,7 @@ void savePlan(const std::filesystem::path& okIni, const NewPlan& plan) {
                                    {kPlanCount, static_cast<long long>(plan.records.size())},
                                    {kPlanRestWeekdays, restWeekdaysText(plan.restWeekdays)},
                                    {kPlanWeekCount, static_cast<long long>(plan.restWeekdays.size())}});
-    WriteSettings(okIni, changes);
+    return WriteSettings(okIni, changes);
 }
 
 std::optional<StoredPlan> readStoredPlan(const std::filesystem::path& okIni) {
@@ -96,17 +104,19 @@ std::optional<StoredPlan> readStoredPlan(const std::filesystem::path& okIni) {
     return plan;
 }
 
-void shiftPlan(const std::filesystem::path& okIni, const StoredPlan& plan, long long days) {
-    WriteSettings(okIni, {{kPlanShiftBudget, plan.shiftBudget - days},
-                          {kPlanDate, formatDate(addDays(plan.planDate, days))}});
+bool shiftPlan(const std::filesystem::path& okIni, const StoredPlan& plan, long long days) {
+    return WriteSettings(okIni, {{kPlanShiftBudget, plan.shiftBudget - days},
+                                 {kPlanDate, formatDate(addDays(plan.planDate, days))}});
+}
+
+bool restoreDue(const std::filesystem::path& okIni, const StoredPlan& plan) {
+    return movedFrom(okIni, plan).has_value();
 }
 
 bool restorePlan(const std::filesystem::path& okIni, const StoredPlan& plan) {
-    auto start = readDate(okIni, kPlanStartDate);
-    if (!start || *start == plan.planDate)
-        return false;
-    WriteSettings(okIni, {{kPlanDate, formatDate(*start)}, {kPlanShiftBudget, plan.residual}});
-    return true;
+    const auto start = movedFrom(okIni, plan);
+    return start &&
+           WriteSettings(okIni, {{kPlanDate, formatDate(*start)}, {kPlanShiftBudget, plan.residual}});
 }
 
 } // namespace qc

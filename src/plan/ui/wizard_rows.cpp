@@ -136,9 +136,9 @@ WizardRows::Row WizardRows::makeRow(int number) {
 
     connect(row.name, &QLineEdit::textChanged, this,
             [this, number](const QString& text) { emit nameEdited(number, text); });
-    connect(row.chapters, &QComboBox::activated, this, [this, number, box = row.chapters](int index) {
-        emit chaptersChosen(number, box->itemText(index).toInt());
-    });
+    // The lists hold "1", "2", ... in order: a position is its number less one.
+    connect(row.chapters, &QComboBox::activated, this,
+            [this, number](int index) { emit chaptersChosen(number, index + 1); });
     connect(row.passes, &QComboBox::activated, this,
             [this, number](int index) { emit passesChosen(number, index); });
     return row;
