@@ -291,13 +291,13 @@ void PlanWizardWindow::showFooter() {
 void PlanWizardWindow::stepRows(bool down) {
     if (!m_rows->step(down))
         return;
-    m_title->setText(qs(m_rows->window().title()));
+    m_title->setText(qs(m_rows->pager().title()));
     showStepButtons();
 }
 
 void PlanWizardWindow::showStepButtons() {
-    m_down->setEnabled(m_rows->window().canStepDown());
-    m_up->setEnabled(m_rows->window().canStepUp());
+    m_down->setEnabled(m_rows->pager().canStepDown());
+    m_up->setEnabled(m_rows->pager().canStepUp());
 }
 
 void PlanWizardWindow::save() {
