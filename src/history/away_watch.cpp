@@ -15,7 +15,7 @@ constexpr long long kSameSpan = 60; // the idle count and the clock may disagree
 AwayWatch::AwayWatch(StudyLog& log, const IdleSource& idle, const Clock& clock)
     : m_log(log), m_idle(idle), m_clock(clock) {}
 
-void AwayWatch::minute() {
+void AwayWatch::beat() {
     const auto idle = m_idle.idleSeconds();
     if (!idle || *idle < kAwayAfterSeconds) {
         m_spanStart.reset();
