@@ -113,6 +113,7 @@ MainWindow::~MainWindow() {
 void MainWindow::startUp() {
     m_Timer7->start();
     m_Timer10->start();
+    m_dayMinute->start();
     m_parts.strips.startUp();
     render();
 }
@@ -131,6 +132,15 @@ void MainWindow::addTrayIcon() {
 
 void MainWindow::setOpener(RowButton button, std::function<void()> open) {
     m_openers[button] = std::move(open);
+}
+
+void MainWindow::addBeat(BeatTimer timer, Beat& receiver) {
+    m_beats[timer].push_back(&receiver);
+}
+
+void MainWindow::beat(BeatTimer timer) {
+    for (Beat* receiver : m_beats[timer])
+        receiver->beat();
 }
 
 void MainWindow::setTodayPlan(std::function<std::string()> today) {
@@ -383,7 +393,7 @@ void MainWindow::onTimer4() {
 
 void MainWindow::onTimer7() {
     m_parts.strips.timer7Tick();
-    emit reminderCheck();
+    beat(BeatTimer::Timer7);
     refreshTodayPlan();
 }
 

@@ -23,7 +23,6 @@ namespace {
 constexpr const char* kWelcome = "欢 迎 使 用 晴 窗 书 院";
 constexpr const char* kAllDone = "本次全部课程学习完毕，谢谢！";
 constexpr const char* kOverUnderResume = "本次学习完毕,请重新设定！";
-constexpr const char* kCannotSave = "无法保存设置文件：";
 constexpr const char* kNothingToResume = "没有可以继续的课程，请先设定课程并点“开始”！";
 
 int clampedLesson(long long n) {
@@ -103,7 +102,7 @@ bool LessonEngine::start(const DayBoxes& boxes) {
     const DateTime now = m_clock.now();
     // A day whose keys are not stored would be run from whatever day the file still holds.
     if (!SaveTime(boxes, now) || !Pause_Clear()) {
-        m_notifier.showNotice(kCannotSave + m_folder.okIni().string(), kNoticeTitle);
+        cannotSave();
         return false;
     }
     m_dayOver = false;
@@ -163,7 +162,10 @@ bool LessonEngine::load(const LoadMoment& moment) {
         m_prompter.ask(*error, "载入错误：", MessageIcon::Critical, MessageButtons::Ok);
         return false;
     }
-    SaveT(moment);
+    if (!SaveT(moment)) {
+        cannotSave();
+        return false;
+    }
     return resume();
 }
 
@@ -392,20 +394,24 @@ bool LessonEngine::SaveTime(const DayBoxes& boxes, const DateTime& now) {
 }
 
 // The chosen moment becomes the day's start; the pause count of an earlier day goes with it.
-void LessonEngine::SaveT(const LoadMoment& moment) {
+bool LessonEngine::SaveT(const LoadMoment& moment) {
     DateTime start = dateOnly(m_clock.now());
     if (moment.yesterday)
         start = addDays(start, -1);
     start.hour = moment.hours;
     start.minute = moment.minutes;
     start.second = moment.seconds;
-    WriteSettings(m_folder.okIni(), {{k::kOldTime, formatDateTime(start)}, {k::kPauseTime, "0"}});
+    return WriteSettings(m_folder.okIni(), {{k::kOldTime, formatDateTime(start)}, {k::kPauseTime, "0"}});
 }
 
 // An empty count (no day started or resumed since the last reset) never blanks a stored day's count.
 void LessonEngine::PauseTime() {
-    if (!m_pauseCount.empty())
-        WriteSetting(m_folder.okIni(), k::kPauseTime, m_pauseCount);
+    if (!m_pauseCount.empty() && !WriteSetting(m_folder.okIni(), k::kPauseTime, m_pauseCount))
+        cannotSave();
+}
+
+void LessonEngine::cannotSave() {
+    m_notifier.showNotice(cannotSaveMessage(m_folder.okIni()), kNoticeTitle);
 }
 
 // The count in memory too: one left from a Resume that found its day over would otherwise count on

@@ -98,7 +98,8 @@ public:
     // first continued. True when the day runs now; its settings are then locked (HSet).
     bool resume();
     // "载入学习": a moment that IsTimeError refuses shows its message under "载入错误：" and nothing is
-    // written; otherwise it becomes the stored start (SaveT) and the day is resumed.
+    // written; otherwise it becomes the stored start (SaveT) and the day is resumed. A start that
+    // cannot be stored is told and nothing is resumed.
     bool load(const LoadMoment& moment);
     // The window goes to the tray (TimerOFF): the engine tick stops.
     void timerOff();
@@ -126,8 +127,9 @@ private:
     void endDay(); // the announcement, then the end-of-day reset
     void SetInfo();
     bool SaveTime(const DayBoxes& boxes, const DateTime& now);
-    void SaveT(const LoadMoment& moment);
+    bool SaveT(const LoadMoment& moment);
     void PauseTime();
+    void cannotSave(); // "无法保存设置文件：" and ok.ini's path
     bool Pause_Clear();
     bool IsErrorInput(const DayBoxes& boxes);
     void HSet();

@@ -15,7 +15,7 @@ constexpr long long kSameSpan = 60; // the idle count and the clock may disagree
 AwayWatch::AwayWatch(StudyLog& log, IdleSource& idle, const Clock& clock)
     : m_log(log), m_idle(idle), m_clock(clock) {}
 
-void AwayWatch::minute() {
+void AwayWatch::beat() {
     m_idle.askIdleSeconds([this](std::optional<long long> idle) { answered(idle); });
 }
 

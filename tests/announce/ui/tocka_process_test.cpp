@@ -1,5 +1,7 @@
 // Tocka as a real process in a temporary program folder.
 #include "announce/ui/announcement_settings_window.h"
+
+#include "announce/announcement_model.h"
 #include "chrome/autostart_entries.h"
 #include "chrome/single_run.h"
 #include "settings/ini_file.h"
@@ -7,6 +9,7 @@
 #include "support/fake_clock.h"
 #include "support/fake_player.h"
 #include "support/temp_folder.h"
+#include "support/widgets.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -118,10 +121,12 @@ TEST_F(TockaProcess, AConfirmAtLogonLeavesAValidEntryAndARunningTocka) {
     test::FakeClock clock;
     test::RecordingNotifier notifier;
     test::FakePlayer meds, meds2;
-    AnnouncementSettingsWindow window(folder, {clock, autostart, starter, notifier, meds, meds2});
+    HourAnnouncement announcement(folder, clock, {meds, meds2, notifier});
+    const AnnouncementParts parts{autostart, starter, notifier};
+    AnnouncementSettingsWindow window(folder, announcement, parts);
     window.show();
-    QTest::mouseClick(window.findChild<QWidget*>(QStringLiteral("Option1_1")), Qt::LeftButton);
-    QTest::mouseClick(window.findChild<QWidget*>(QStringLiteral("Command1")), Qt::LeftButton);
+    QTest::mouseClick(test::findWidget(window, "Option1_1"), Qt::LeftButton);
+    QTest::mouseClick(test::findWidget(window, "Command1"), Qt::LeftButton);
 
     const std::filesystem::path entry = autostart.entryFile("TockaTime");
     ASSERT_TRUE(std::filesystem::exists(entry));

@@ -1,5 +1,6 @@
 // Every window by keyboard and screen reader alone: Tab reaches each control that acts, each has a
 // name and a role, and Space presses the buttons.
+#include "announce/announcement_model.h"
 #include "announce/ui/announcement_settings_window.h"
 #include "app/main_window.h"
 #include "app/resume_load_window.h"
@@ -59,11 +60,13 @@ struct Parts {
     test::RecordingAnnouncer announcer;
     LessonEngine engine{folder, clock, announcer, notifier, prompter};
     TimeStrips strips{folder, clock, [](std::uint32_t) {}};
+    HourAnnouncement announcement{folder, clock, {med, media, notifier}};
+    AnnouncementParts announcementParts{autostart, starter, notifier};
 };
 
 std::unique_ptr<QWidget> mainWindow(Parts& p) {
     auto window = std::make_unique<MainWindow>(
-        p.folder, MainWindowParts{p.engine, p.prompter, p.notifier, p.med, p.media, p.strips});
+        p.folder, MainWindowParts{p.engine, p.prompter, p.med, p.media, p.strips});
     window->startUp();
     return window;
 }
@@ -87,11 +90,10 @@ struct WindowCase {
 };
 
 std::unique_ptr<QWidget> bellSettings(Parts& p) {
-    return std::make_unique<BellSettingsWindow>(p.folder, p.prompter, p.media);
+    return std::make_unique<BellSettingsWindow>(p.folder, p.prompter, p.media, p.notifier);
 }
 std::unique_ptr<QWidget> announcementSettings(Parts& p) {
-    return std::make_unique<AnnouncementSettingsWindow>(
-        p.folder, AnnouncementWindowParts{p.clock, p.autostart, p.starter, p.notifier, p.med, p.media});
+    return std::make_unique<AnnouncementSettingsWindow>(p.folder, p.announcement, p.announcementParts);
 }
 std::unique_ptr<QWidget> timing(Parts& p) {
     return std::make_unique<TimingWindow>(
@@ -264,8 +266,7 @@ TEST(DayAnnouncement, eachChangeOfTheDayIsAnnounced) {
 TEST(DayAnnouncement, theFirstStatusIsNotSpoken) {
     Parts parts;
     auto window = std::make_unique<MainWindow>(
-        parts.folder,
-        MainWindowParts{parts.engine, parts.prompter, parts.notifier, parts.med, parts.media, parts.strips});
+        parts.folder, MainWindowParts{parts.engine, parts.prompter, parts.med, parts.media, parts.strips});
     test::ShownNotifications heard(*window);
     window->show();
     window->startUp();

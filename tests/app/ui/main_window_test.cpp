@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 namespace qc {
 namespace {
@@ -47,8 +48,7 @@ protected:
         WriteSetting(ok, "Lesson", "fang", (dir / "fang.wav").string());
         bells = std::make_unique<BellAnnouncer>(folder, readBellMode(folder), med, notifier);
         engine = std::make_unique<LessonEngine>(folder, clock, *bells, notifier, prompter);
-        window = std::make_unique<MainWindow>(
-            folder, MainWindowParts{*engine, prompter, notifier, med, media, strips});
+        window = std::make_unique<MainWindow>(folder, MainWindowParts{*engine, prompter, med, media, strips});
         window->show();
         window->startUp();
         QApplication::setActiveWindow(window.get());
@@ -169,7 +169,7 @@ TEST_F(MainWindowTest, EveryControlAtItsPlace) {
 // The transparent panel's library is loaded once the window has drawn, not before its first sight.
 TEST_F(MainWindowTest, TheTransparentPanelJoinsOnceTheWindowHasDrawn) {
     std::filesystem::copy_file(test::distFolder() / "opacity.so", dir / "opacity.so");
-    MainWindow drawn(folder, MainWindowParts{*engine, prompter, notifier, med, media, strips});
+    MainWindow drawn(folder, MainWindowParts{*engine, prompter, med, media, strips});
     EXPECT_EQ(drawn.findChild<QWidget*>(QStringLiteral("UserControl11")), nullptr);
     drawn.show();
     for (int i = 0; i < 3; ++i)
@@ -518,7 +518,12 @@ TEST_F(MainWindowTest, Timer7RefreshesTheCountdownBeforeTheReminderCheck) {
     SaveDownTime(folder.okIni(), {"考试", {2003, 5, 1}, {2003, 5, 6, 8, 0, 2}, kUnitSeconds});
     strips.countdownStarted();
     QString atCheck;
-    QObject::connect(window.get(), &MainWindow::reminderCheck, [&] { atCheck = text("Text6"); });
+    struct AtCheck final : Beat {
+        explicit AtCheck(std::function<void()> seen) : m_seen(std::move(seen)) {}
+        void beat() override { m_seen(); }
+        std::function<void()> m_seen;
+    } check([&] { atCheck = text("Text6"); });
+    window->addBeat(BeatTimer::Timer7, check);
     clock.advanceSeconds(1);
     QMetaObject::invokeMethod(timer("Timer7"), "timeout");
     EXPECT_EQ(atCheck, QStringLiteral("距考试还有：0 天 0 小时 0 分 1 秒"));
@@ -546,8 +551,7 @@ TEST_F(MainWindowTest, StartUpShowsARunningCountdownAndTheCountWhenCountingIsOn)
     WriteSetting(folder.okIni(), "Option", "OptSave", "0");
     WriteSetting(folder.okIni(), "Time", "TimeS", "40");
     window.reset();
-    window = std::make_unique<MainWindow>(folder,
-                                          MainWindowParts{*engine, prompter, notifier, med, media, strips});
+    window = std::make_unique<MainWindow>(folder, MainWindowParts{*engine, prompter, med, media, strips});
     window->show();
     window->startUp();
     EXPECT_TRUE(find("Text6")->isVisible());
