@@ -3,19 +3,17 @@
 #include "countdown/counting_companion.h"
 #include "settings/gb18030.h"
 #include "settings/ini_file.h"
+#include "support/eventually.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
-#include <functional>
 #include <regex>
 #include <signal.h>
 #include <spawn.h>
 #include <sstream>
 #include <sys/wait.h>
-#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -23,17 +21,7 @@ extern char** environ;
 namespace qc {
 namespace {
 
-constexpr auto kDeadline = std::chrono::seconds(20);
-
-bool eventually(const std::function<bool()>& condition) {
-    const auto until = std::chrono::steady_clock::now() + kDeadline;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > until)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
-}
+using test::eventually;
 
 class DllProcessTest : public ::testing::Test {
 protected:

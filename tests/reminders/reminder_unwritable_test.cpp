@@ -1,12 +1,7 @@
 #include "reminder_fixture.h"
 #include "reminders/reminder_entry.h"
+#include "support/held_folder.h"
 
-#include <csignal>
-#include <ctime>
-
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace qc {
@@ -15,47 +10,9 @@ namespace {
 using test::ReminderFixture;
 using Lines = std::vector<std::string>;
 
-// Another process that takes the folder lock and keeps it for `holdSeconds` (0: until killed).
-class FolderHolder {
-public:
-    FolderHolder(const std::filesystem::path& folder, int holdSeconds) {
-        int ready[2];
-        if (::pipe(ready) != 0)
-            return;
-        m_pid = ::fork();
-        if (m_pid == 0) {
-            ::flock(::open(folder.c_str(), O_RDONLY | O_DIRECTORY), LOCK_EX);
-            (void)!::write(ready[1], "x", 1);
-            const timespec hold{holdSeconds, 0};
-            holdSeconds > 0 ? ::nanosleep(&hold, nullptr) : ::pause();
-            _exit(0);
-        }
-        char byte = 0;
-        m_held = ::read(ready[0], &byte, 1) == 1;
-        ::close(ready[0]);
-        ::close(ready[1]);
-    }
-    ~FolderHolder() { release(); }
-    FolderHolder(const FolderHolder&) = delete;
-    FolderHolder& operator=(const FolderHolder&) = delete;
-
-    bool held() const { return m_held; }
-    void release() {
-        if (m_pid > 0) {
-            ::kill(m_pid, SIGKILL);
-            ::waitpid(m_pid, nullptr, 0);
-            m_pid = -1;
-        }
-    }
-
-private:
-    pid_t m_pid = -1;
-    bool m_held = false;
-};
-
 TEST_F(ReminderFixture, ARemovalThatFindsTheFolderHeldIsTriedOnLaterChecksAndShowsNothingTwice) {
     writeStore({"2003-5-6 9:00:00%一", "2003-5-8 8:00:00%后天"});
-    FolderHolder holder(dir.path(), 0);
+    test::HeldFolder holder(dir.path());
     ASSERT_TRUE(holder.held());
     check.CheckReminders();
     clock.advanceSeconds(1);
@@ -115,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Blockers, UnwritableStore,
 
 // The wait is the clock's: a fake one lets the second pass without the test waiting for it.
 TEST_F(ReminderFixture, ASaveWaitsItsTimeForAHeldFolderThenKeepsTheRecord) {
-    FolderHolder holder(dir.path(), 0);
+    test::HeldFolder holder(dir.path());
     ASSERT_TRUE(holder.held());
     int pauses = 0;
     setWriteWait({1000, &clock, [&] {

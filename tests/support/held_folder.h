@@ -13,13 +13,13 @@ namespace qc::test {
 class HeldFolder {
 public:
     explicit HeldFolder(const std::filesystem::path& folder)
-        : m_fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        ::flock(m_fd, LOCK_EX);
-    }
+        : m_fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
+          m_held(m_fd >= 0 && ::flock(m_fd, LOCK_EX) == 0) {}
     ~HeldFolder() { release(); }
     HeldFolder(const HeldFolder&) = delete;
     HeldFolder& operator=(const HeldFolder&) = delete;
 
+    bool held() const { return m_held; }
     void release() {
         if (m_fd >= 0)
             ::close(m_fd);
@@ -28,6 +28,7 @@ public:
 
 private:
     int m_fd;
+    bool m_held;
 };
 
 // Writes of this process, for the test's life, as the program with a window makes them: they

@@ -1,6 +1,8 @@
 #pragma once
 // A session bus of the test's own with a notification server on it, so no notification of the
 // desktop is touched.
+#include "support/event_loop.h"
+
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -15,13 +17,6 @@
 #include <vector>
 
 namespace qc::test {
-
-// Spins the event loop until `done`, giving up after half a minute.
-inline bool eventually(const std::function<bool()>& done) {
-    for (int i = 0; i < 600 && !done(); ++i)
-        QTest::qWait(50);
-    return done();
-}
 
 class PrivateBus {
 public:
@@ -78,7 +73,7 @@ public:
                connection.registerService(QString::fromLatin1(kInterface));
     }
     bool waitFor(std::size_t count) {
-        return eventually([&] { return arrived.size() >= count; });
+        return eventuallyHandlingEvents([&] { return arrived.size() >= count; });
     }
 
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {

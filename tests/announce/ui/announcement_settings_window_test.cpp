@@ -56,7 +56,7 @@ protected:
     template <class Widget = QWidget> Widget* find(const QString& name) const {
         return test::findWidget<Widget>(*window, name);
     }
-    void click(const QString& name) { QTest::mouseClick(find(name), Qt::LeftButton); }
+    void click(const QString& name) { test::click(*window, name); }
     void clickAll(const std::vector<const char*>& names) {
         for (const char* name : names)
             click(qs(name));
@@ -116,11 +116,11 @@ TEST_F(AnnouncementWindowTest, StartsWithTheFirstChoicesAndTheHoursFrameDisabled
 
 TEST_F(AnnouncementWindowTest, EveryCaptionFitsItsPlaceInsideTheWindow) {
     open();
-    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+    for (QAbstractButton* button : test::allWidgets<QAbstractButton>(*window)) {
         EXPECT_GE(button->width(), button->sizeHint().width()) << button->objectName().toStdString();
         EXPECT_GT(button->height(), button->fontMetrics().height()) << button->objectName().toStdString();
         for (QAbstractButton* other :
-             button->parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+             test::allWidgets<QAbstractButton>(*button->parentWidget(), Qt::FindDirectChildrenOnly))
             EXPECT_TRUE(other == button || !other->geometry().intersects(button->geometry()))
                 << button->objectName().toStdString() << " " << other->objectName().toStdString();
         const QRect inWindow(button->mapTo(window.data(), QPoint(0, 0)), button->size());

@@ -6,12 +6,12 @@
 #include "chrome/single_run.h"
 #include "settings/ini_file.h"
 #include "support/doubles.h"
+#include "support/event_loop.h"
 #include "support/fake_clock.h"
 #include "support/fake_player.h"
 #include "support/temp_folder.h"
 #include "support/widgets.h"
 
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -24,18 +24,6 @@ namespace {
 
 // A generous bound for another process to react; it ends the wait early, it times nothing.
 constexpr int kPatienceMs = 20000;
-
-// Polls, handling events, until `done` or the patience runs out.
-template <class Done> bool eventually(Done done) {
-    QElapsedTimer waited;
-    waited.start();
-    while (!done()) {
-        if (waited.elapsed() > kPatienceMs)
-            return false;
-        QTest::qWait(20);
-    }
-    return true;
-}
 
 class TockaProcess : public ::testing::Test {
 protected:
@@ -77,7 +65,8 @@ TEST_F(TockaProcess, ASecondStartEndsAtOnceAndTheFirstEndsWhenHandedBack) {
     store("RunWin", "1");
     store("SaveVoice", "1");
     QProcess* first = startTocka();
-    ASSERT_TRUE(eventually([&] { return tockaRuns() || first->state() == QProcess::NotRunning; }));
+    ASSERT_TRUE(test::eventuallyHandlingEvents(
+        [&] { return tockaRuns() || first->state() == QProcess::NotRunning; }));
     ASSERT_EQ(first->state(), QProcess::Running) << first->readAllStandardError().toStdString();
 
     QProcess* second = startTocka();
@@ -96,7 +85,8 @@ TEST_F(TockaProcess, RestsWithoutAWindowSystem) {
     store("RunWin", "1");
     store("SaveVoice", "2"); // the ticked hours: none, so nothing is told while the test runs
     QProcess* tocka = startTocka();
-    ASSERT_TRUE(eventually([&] { return tockaRuns() || tocka->state() == QProcess::NotRunning; }));
+    ASSERT_TRUE(test::eventuallyHandlingEvents(
+        [&] { return tockaRuns() || tocka->state() == QProcess::NotRunning; }));
     ASSERT_EQ(tocka->state(), QProcess::Running);
     const std::string maps = test::readBytes("/proc/" + std::to_string(tocka->processId()) + "/maps");
     EXPECT_EQ(maps.find("libQt6"), std::string::npos);
@@ -125,8 +115,8 @@ TEST_F(TockaProcess, AConfirmAtLogonLeavesAValidEntryAndARunningTocka) {
     const AnnouncementParts parts{autostart, starter, notifier};
     AnnouncementSettingsWindow window(folder, announcement, parts);
     window.show();
-    QTest::mouseClick(test::findWidget(window, "Option1_1"), Qt::LeftButton);
-    QTest::mouseClick(test::findWidget(window, "Command1"), Qt::LeftButton);
+    test::click(window, "Option1_1");
+    test::click(window, "Command1");
 
     const std::filesystem::path entry = autostart.entryFile("TockaTime");
     ASSERT_TRUE(std::filesystem::exists(entry));
@@ -135,11 +125,11 @@ TEST_F(TockaProcess, AConfirmAtLogonLeavesAValidEntryAndARunningTocka) {
         EXPECT_EQ(std::system(("desktop-file-validate '" + entry.string() + "'").c_str()), 0);
     }
     ASSERT_GT(starter.pid, 0);
-    EXPECT_TRUE(eventually([&] { return tockaRuns(); }));
+    EXPECT_TRUE(test::eventuallyHandlingEvents([&] { return tockaRuns(); }));
     EXPECT_TRUE(notifier.notices.empty());
 
     store("SaveVoice", ""); // switched off: Tocka ends itself
-    EXPECT_TRUE(eventually([&] { return !tockaRuns(); }));
+    EXPECT_TRUE(test::eventuallyHandlingEvents([&] { return !tockaRuns(); }));
     if (!tockaRuns())
         starter.pid = 0; // ended: nothing left to end, and its id may be another's by now
 }

@@ -26,6 +26,7 @@
 #include "support/fake_clock.h"
 #include "support/fake_player.h"
 #include "support/keyboard.h"
+#include "support/main_window_rig.h"
 #include "support/qt_print.h"
 #include "support/temp_folder.h"
 #include "support/widgets.h"
@@ -47,26 +48,15 @@ namespace qc {
 namespace {
 
 // Every part any window needs, over one temporary program folder.
-struct Parts {
-    test::TempFolder dir;
-    ProgramFolder folder{dir.path()};
-    test::FakeClock clock{DateTime{2003, 5, 6, 8, 0, 0}};
-    test::ScriptedPrompter prompter;
-    test::RecordingNotifier notifier;
+struct Parts : test::MainWindowRig {
     test::RecordingAutostart autostart;
     test::RecordingStarter starter;
-    test::FakePlayer med;
-    test::FakePlayer media;
-    test::RecordingAnnouncer announcer;
-    LessonEngine engine{folder, clock, announcer, notifier, prompter};
-    TimeStrips strips{folder, clock, [](std::uint32_t) {}};
     HourAnnouncement announcement{folder, clock, {med, media, notifier}};
     AnnouncementParts announcementParts{autostart, starter, notifier};
 };
 
 std::unique_ptr<QWidget> mainWindow(Parts& p) {
-    auto window = std::make_unique<MainWindow>(
-        p.folder, MainWindowParts{p.engine, p.prompter, p.med, p.media, p.strips});
+    auto window = p.mainWindow();
     window->startUp();
     return window;
 }
@@ -111,7 +101,7 @@ const WindowCase kWindows[] = {
     {"Dialog6", announcementSettings, {"Label4", "Option1_0", "Option2_1", "Wins_1", "Command1", "Command2"}},
     {"Dialog2", timing, {"Label2", "Options_0", "Option1_0", "Command3", "Command1_1"}},
     {"StudyPlan",
-     [](Parts& p) { return std::make_unique<ResumeLoadWindow>(p.folder, p.engine); },
+     [](Parts& p) { return std::make_unique<ResumeLoadWindow>(p.folder, *p.engine); },
      {"Label4", "ShowStudy_0", "OK"}},
     {"Plan",
      [](Parts& p) { return std::make_unique<PlanChooserWindow>(p.folder, p.clock, p.prompter); },
@@ -199,7 +189,7 @@ TEST_P(KeyboardTest, tabReachesEveryControlThatActsNamedWithItsRole) {
             << w->objectName().toStdString() << " " << test::accessible(w)->role();
     }
     // A control the hand pointer marks acts: Tab reaches it unless it is an option not chosen.
-    for (QWidget* w : window->findChildren<QWidget*>()) {
+    for (QWidget* w : test::allWidgets<QWidget>(*window)) {
         if (!w->testAttribute(Qt::WA_SetCursor) || !w->isVisibleTo(window.get()) || !w->isEnabled() ||
             !isButton(w))
             continue;
@@ -260,13 +250,12 @@ TEST(DayAnnouncement, eachChangeOfTheDayIsAnnounced) {
     }
     EXPECT_EQ(heard.names,
               (std::vector<QString>{QStringLiteral("现在上第 1 节课！"), QStringLiteral("现在下第 1 节课！"),
-                                    QString::fromUtf8(parts.engine.view().status)}));
+                                    QString::fromUtf8(parts.engine->view().status)}));
 }
 
 TEST(DayAnnouncement, theFirstStatusIsNotSpoken) {
     Parts parts;
-    auto window = std::make_unique<MainWindow>(
-        parts.folder, MainWindowParts{parts.engine, parts.prompter, parts.med, parts.media, parts.strips});
+    auto window = parts.mainWindow();
     test::ShownNotifications heard(*window);
     window->show();
     window->startUp();
@@ -281,7 +270,7 @@ TEST(PressAction, ofALabelThatActsClicksIt) {
     ASSERT_EQ(start->actionInterface()->actionNames(),
               QStringList{QAccessibleActionInterface::pressAction()});
     start->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(parts.engine.view().state, DayState::Running);
+    EXPECT_EQ(parts.engine->view().state, DayState::Running);
     EXPECT_EQ(start->text(QAccessible::Name), QStringLiteral("停止"));
 }
 

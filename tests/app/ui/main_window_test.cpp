@@ -12,6 +12,7 @@
 #include "support/fake_clock.h"
 #include "support/fake_player.h"
 #include "support/ink.h"
+#include "support/main_window_rig.h"
 #include "support/qt_print.h"
 #include "support/temp_folder.h"
 #include "support/widgets.h"
@@ -34,7 +35,7 @@
 namespace qc {
 namespace {
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public ::testing::Test, protected test::MainWindowRig {
 protected:
     MainWindowTest() {
         // Simple bells of the sound kind, so every bell is a play on `med`.
@@ -46,9 +47,8 @@ protected:
         WriteSetting(ok, "Lesson", "shangke", (dir / "shangke.wav").string());
         WriteSetting(ok, "Lesson", "xiake", (dir / "xiake.wav").string());
         WriteSetting(ok, "Lesson", "fang", (dir / "fang.wav").string());
-        bells = std::make_unique<BellAnnouncer>(folder, readBellMode(folder), med, notifier);
-        engine = std::make_unique<LessonEngine>(folder, clock, *bells, notifier, prompter);
-        window = std::make_unique<MainWindow>(folder, MainWindowParts{*engine, prompter, med, media, strips});
+        ringStoredBells();
+        window = mainWindow();
         window->show();
         window->startUp();
         QApplication::setActiveWindow(window.get());
@@ -58,15 +58,15 @@ protected:
         return test::findWidget<T>(*window, name);
     }
     QString text(const char* name) const {
-        if (auto* box = window->findChild<QLineEdit*>(QString::fromUtf8(name)))
-            return box->text();
-        if (auto* box = window->findChild<QComboBox*>(QString::fromUtf8(name)))
-            return box->currentText();
+        if (test::hasWidget<QLineEdit>(*window, name))
+            return find<QLineEdit>(name)->text();
+        if (test::hasWidget<QComboBox>(*window, name))
+            return find<QComboBox>(name)->currentText();
         return find<QLabel>(name)->text();
     }
     QTimer* timer(const char* name) const { return find<QTimer>(name); }
     void click(const char* name, Qt::MouseButton button = Qt::LeftButton) {
-        QTest::mouseClick(find(name), button);
+        test::click(*window, name, button);
     }
     // One second of the wall clock: every running 1000 ms tick of the window fires once.
     void second() {
@@ -86,22 +86,11 @@ protected:
     std::string stored(const char* key) const { return ReadSetting(folder.okIni(), "Time", key, "?"); }
     // The tray menu's check item, as a click on it.
     void chooseRingWhileHidden() {
-        for (QAction* item : window->findChild<QMenu*>()->actions())
+        for (QAction* item : test::findWidget<QMenu>(*window)->actions())
             if (item->text() == QStringLiteral("隐藏时也打铃"))
                 item->trigger();
     }
 
-    test::TempFolder dir;
-    ProgramFolder folder{dir.path()};
-    test::FakeClock clock{DateTime{2003, 5, 6, 8, 0, 0}};
-    test::ScriptedPrompter prompter;
-    test::RecordingNotifier notifier;
-    test::FakePlayer med;
-    test::FakePlayer media;
-    std::unique_ptr<BellAnnouncer> bells;
-    std::unique_ptr<LessonEngine> engine;
-    // The end sequence of a countdown never set would hold the start-up: here it passes at once.
-    TimeStrips strips{folder, clock, [](std::uint32_t) {}};
     std::unique_ptr<MainWindow> window;
 };
 
@@ -169,12 +158,12 @@ TEST_F(MainWindowTest, EveryControlAtItsPlace) {
 // The transparent panel's library is loaded once the window has drawn, not before its first sight.
 TEST_F(MainWindowTest, TheTransparentPanelJoinsOnceTheWindowHasDrawn) {
     std::filesystem::copy_file(test::distFolder() / "opacity.so", dir / "opacity.so");
-    MainWindow drawn(folder, MainWindowParts{*engine, prompter, med, media, strips});
-    EXPECT_EQ(drawn.findChild<QWidget*>(QStringLiteral("UserControl11")), nullptr);
+    MainWindow drawn(folder, parts());
+    EXPECT_FALSE(test::hasWidget(drawn, "UserControl11"));
     drawn.show();
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
-    auto* panel = drawn.findChild<QWidget*>(QStringLiteral("UserControl11"));
+    auto* panel = test::findWidget(drawn, "UserControl11");
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->geometry(), twRect(1140, 460, 2805, 765));
 }
@@ -551,7 +540,7 @@ TEST_F(MainWindowTest, StartUpShowsARunningCountdownAndTheCountWhenCountingIsOn)
     WriteSetting(folder.okIni(), "Option", "OptSave", "0");
     WriteSetting(folder.okIni(), "Time", "TimeS", "40");
     window.reset();
-    window = std::make_unique<MainWindow>(folder, MainWindowParts{*engine, prompter, med, media, strips});
+    window = mainWindow();
     window->show();
     window->startUp();
     EXPECT_TRUE(find("Text6")->isVisible());

@@ -1,5 +1,6 @@
 #include "app/qt_texts.h"
 #include "support/qt_print.h"
+#include "support/widgets.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -14,7 +15,7 @@ TEST(QtTexts, TheFileDialogSpeaksChinese) {
     ASSERT_TRUE(installChineseQtTexts(*QCoreApplication::instance()));
     QFileDialog dialog;
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    auto* look = dialog.findChild<QLabel*>(QStringLiteral("lookInLabel"));
+    auto* look = test::findWidget<QLabel>(dialog, "lookInLabel");
     ASSERT_NE(look, nullptr);
     EXPECT_NE(look->text(), QStringLiteral("Look in:"));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("取消"));

@@ -105,14 +105,14 @@ TEST_F(ResumeLoadWindowTest, LoadChecksTheMomentAndStartsTheDay) {
         WriteSetting(ok, "Time", "TEXT2", "10");
         WriteSetting(ok, "Time", "Option", "8");
         WriteSetting(ok, "Time", "Pause_Time", "600");
-        auto* page = plan.findChild<QWidget*>(QStringLiteral("ShowStudy_1"));
+        auto* page = test::findWidget(plan, "ShowStudy_1");
         QTest::mouseClick(page, Qt::LeftButton);
         if (c.yesterday)
-            QTest::mouseClick(plan.findChild<QWidget*>(QStringLiteral("Option1_1")), Qt::LeftButton);
-        plan.findChild<QComboBox*>(QStringLiteral("Text1_0"))->setCurrentIndex(c.h);
-        plan.findChild<QComboBox*>(QStringLiteral("Text1_1"))->setCurrentIndex(c.m);
-        plan.findChild<QComboBox*>(QStringLiteral("Text1_2"))->setCurrentIndex(c.s);
-        QTest::mouseClick(plan.findChild<QWidget*>(QStringLiteral("Command1_0")), Qt::LeftButton);
+            test::click(plan, "Option1_1");
+        test::findWidget<QComboBox>(plan, "Text1_0")->setCurrentIndex(c.h);
+        test::findWidget<QComboBox>(plan, "Text1_1")->setCurrentIndex(c.m);
+        test::findWidget<QComboBox>(plan, "Text1_2")->setCurrentIndex(c.s);
+        test::click(plan, "Command1_0");
 
         if (c.message.empty()) {
             EXPECT_TRUE(casePrompter.questions.empty());

@@ -1,5 +1,6 @@
 #include "app/tray_icon.h"
 #include "support/temp_folder.h"
+#include "support/widgets.h"
 
 #include <QAccessible>
 #include <QMenu>
@@ -34,7 +35,7 @@ TEST(TrayIcon, RingWhileHiddenIsACheckItemOfTheMenu) {
     test::TempFolder dir;
     QWidget window;
     TrayIcon tray(ProgramFolder(dir.path()), &window);
-    auto* menu = window.findChild<QMenu*>();
+    auto* menu = test::findWidget<QMenu>(window);
     ASSERT_NE(menu, nullptr);
     tray.showRingWhileHidden(true);
     QSignalSpy chosen(&tray, &TrayIcon::ringWhileHiddenChosen);

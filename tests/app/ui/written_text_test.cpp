@@ -11,6 +11,7 @@
 #include "support/doubles.h"
 #include "support/fake_clock.h"
 #include "support/fake_player.h"
+#include "support/main_window_rig.h"
 #include "support/qt_print.h"
 #include "support/shown_text.h"
 #include "support/temp_folder.h"
@@ -34,7 +35,7 @@ struct Seen {
     QString written;
 };
 
-class WrittenTextTest : public ::testing::Test {
+class WrittenTextTest : public ::testing::Test, protected test::MainWindowRig {
 public: // the table names these
     Seen noticeMessage(const QString& text) {
         auto* tip = open<NoticeWindow>(folder);
@@ -83,7 +84,7 @@ private:
         return test::findWidget<QLabel>(*window, name);
     }
     MainWindow* mainWindow() {
-        auto* window = open<MainWindow>(folder, MainWindowParts{engine, prompter, med, media, strips});
+        auto* window = open<MainWindow>(folder, parts());
         window->startUp();
         return window;
     }
@@ -98,16 +99,6 @@ private:
                                      std::make_unique<PlanBoard>(*PlanBoard::open(folder.okIni())));
     }
 
-    test::TempFolder dir;
-    ProgramFolder folder{dir.path()};
-    test::FakeClock clock{DateTime{2003, 5, 6, 8, 0, 0}};
-    test::ScriptedPrompter prompter;
-    test::RecordingNotifier notifier;
-    test::RecordingAnnouncer bells;
-    test::FakePlayer med;
-    test::FakePlayer media;
-    LessonEngine engine{folder, clock, bells, notifier, prompter};
-    TimeStrips strips{folder, clock, [](std::uint32_t) {}};
     std::unique_ptr<QWidget> onScreen;
 };
 

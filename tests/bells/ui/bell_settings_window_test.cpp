@@ -51,7 +51,7 @@ protected:
     }
 
     void click(const char* name, Qt::MouseButton button = Qt::LeftButton) {
-        QTest::mouseClick(find(name), button);
+        test::click(*window, name, button);
     }
     void confirm() { click("Label5"); }
     void detailed() { click("Options_1"); }
@@ -517,8 +517,8 @@ TEST_F(BellSettingsWindowTest, CancelAndCloseHideWithoutSavingAndKeepTheState) {
 }
 
 TEST_F(BellSettingsWindowTest, TextButtonsShowTheirLineFramesAndClick) {
-    auto* confirmFrame = find("Label5")->findChild<LineFrame*>();
-    auto* cancelFrame = find("Label7")->findChild<LineFrame*>();
+    auto* confirmFrame = test::findWidget<LineFrame>(*find("Label5"));
+    auto* cancelFrame = test::findWidget<LineFrame>(*find("Label7"));
     ASSERT_TRUE(confirmFrame && cancelFrame);
     EXPECT_FALSE(confirmFrame->isShown());
     QTest::mouseMove(find("Label5"));

@@ -2,6 +2,7 @@
 #include "support/doubles.h"
 #include "support/notification_server.h"
 #include "support/temp_folder.h"
+#include "support/widgets.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -106,12 +107,12 @@ protected:
                 return tip;
         return nullptr;
     }
-    static QString tipText() { return openTip()->findChild<QLabel*>(QStringLiteral("TipMsg"))->text(); }
+    static QString tipText() { return test::findWidget<QLabel>(*openTip(), "TipMsg")->text(); }
     // Closes the popup on screen as the user does; false when none is there.
     static bool closeOpenTip() {
         NoticeWindow* tip = openTip();
         if (tip)
-            QTest::mouseClick(tip->findChild<QWidget*>(QStringLiteral("Command1")), Qt::LeftButton);
+            test::click(*tip, "Command1");
         return tip;
     }
 
@@ -173,7 +174,7 @@ TEST_F(NoticesWithButtons, APressedButtonDoesItsDeedAndClosesThePopupOnceDone) {
         server.press = QString::fromLatin1(c.key);
         bool stayed = false;
         QTimer::singleShot(0, [&] {
-            test::eventually([&] { return !openTip() || !deeds.empty(); });
+            test::eventuallyHandlingEvents([&] { return !openTip() || !deeds.empty(); });
             QApplication::processEvents();
             stayed = closeOpenTip();
         });

@@ -2,6 +2,7 @@
 #include "support/qt_print.h"
 #include "support/shown_text.h"
 #include "support/temp_folder.h"
+#include "support/widgets.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -25,7 +26,7 @@ NoticeWindow* openTip() {
 }
 
 QString text(NoticeWindow* tip, const char* name) {
-    return tip->findChild<QLabel*>(QString::fromLatin1(name))->text();
+    return test::findWidget<QLabel>(*tip, name)->text();
 }
 
 // Runs `check` on the popup once it is on screen, then closes it through `closer`.
@@ -34,7 +35,7 @@ void whenShown(std::function<void(NoticeWindow*)> check, const char* closer = "C
         NoticeWindow* tip = openTip();
         ASSERT_NE(tip, nullptr);
         check(tip);
-        QTest::mouseClick(tip->findChild<QWidget*>(QString::fromLatin1(closer)), Qt::LeftButton);
+        test::click(*tip, closer);
     });
 }
 
@@ -51,7 +52,7 @@ TEST(NoticePopup, AlignmentFollowsTheByteLength) {
                  {QString(24, u'a'), false}};
     for (const Case& c : cases) {
         whenShown([&](NoticeWindow* tip) {
-            auto* label = tip->findChild<QLabel*>(QStringLiteral("TipMsg"));
+            auto* label = test::findWidget<QLabel>(*tip, "TipMsg");
             EXPECT_EQ(label->text(), c.message);
             EXPECT_EQ(bool(label->alignment() & Qt::AlignHCenter), c.centred) << c.message.toStdString();
         });
@@ -64,7 +65,7 @@ TEST(NoticePopup, AlignmentFollowsTheByteLength) {
 TEST(NoticePopup, AMessageTooLongForTheLabelIsShortenedVisibly) {
     test::TempFolder dir;
     NoticeWindow tip{ProgramFolder(dir.path())};
-    auto* label = tip.findChild<QLabel*>(QStringLiteral("TipMsg"));
+    auto* label = test::findWidget<QLabel>(tip, "TipMsg");
     const QString folder = QStringLiteral("/home/student/文档/学习资料/二〇二六年秋季学期/高等数学");
     struct Case {
         QString message;
@@ -159,7 +160,7 @@ TEST(NoticePopup, ASecondNoticeWaitsForTheFirstAndNoneIsDropped) {
     QObject::connect(&closer, &QTimer::timeout, [&] {
         if (NoticeWindow* tip = openTip()) {
             shown.push_back(text(tip, "TipMsg"));
-            QTest::mouseClick(tip->findChild<QWidget*>(QStringLiteral("Command1")), Qt::LeftButton);
+            test::click(*tip, "Command1");
         }
     });
     QTimer::singleShot(0, [&] {
@@ -207,7 +208,7 @@ TEST(NoticePopup, APostedNoticeReturnsAtOnceAndShowsFromTheEventLoop) {
     QObject::connect(&closer, &QTimer::timeout, [&] {
         if (NoticeWindow* tip = openTip()) {
             shown = text(tip, "TipMsg") == QStringLiteral("下课了");
-            QTest::mouseClick(tip->findChild<QWidget*>(QStringLiteral("Command1")), Qt::LeftButton);
+            test::click(*tip, "Command1");
         }
     });
     closer.start(0);
@@ -236,7 +237,7 @@ TEST(NoticePopup, PostedNoticesShowInTurnWhileOtherTimersGoOn) {
             return;
         shown.push_back(text(tip, "TipMsg"));
         openedAt = -1;
-        QTest::mouseClick(tip->findChild<QWidget*>(QStringLiteral("Command1")), Qt::LeftButton);
+        test::click(*tip, "Command1");
     });
     user.start(0);
     popup.showNotice("上课啦", "晴 窗 书 院");
@@ -252,8 +253,7 @@ TEST(NoticePopup, TheBackgroundDragsAndTheLabelsDoNot) {
     tip.show();
     EXPECT_EQ(dragBy(&tip, &tip, QPoint(10, 7)), QPoint(10, 7));
     for (const char* label : {"Title", "TipMsg"})
-        EXPECT_EQ(dragBy(&tip, tip.findChild<QWidget*>(QString::fromLatin1(label)), QPoint(10, 7)), QPoint())
-            << label;
+        EXPECT_EQ(dragBy(&tip, test::findWidget(tip, label), QPoint(10, 7)), QPoint()) << label;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "support/doubles.h"
 #include "support/qt_print.h"
 #include "support/temp_folder.h"
+#include "support/widgets.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -87,7 +88,7 @@ TEST_F(LooksTest, PictureButtonShowsThePressedPictureAndClicks) {
     ClickLabel* start = makePictureButton(&window, folder, click, QStringLiteral("Picture1"),
                                           QStringLiteral("Command1"), QRect(20, 50, 59, 29));
     start->setText(QStringLiteral("开始"));
-    auto* holder = window.findChild<QLabel*>(QStringLiteral("Picture1"));
+    auto* holder = test::findWidget<QLabel>(window, "Picture1");
     ASSERT_EQ(start->parentWidget(), holder);
     EXPECT_EQ(colour(start), QColor(Qt::white));
     auto centre = [holder] { return holder->pixmap().toImage().pixelColor(29, 14); };
@@ -102,7 +103,7 @@ TEST_F(LooksTest, PictureButtonShowsThePressedPictureAndClicks) {
 TEST_F(LooksTest, MissingPicturesDrawAPlainFaceAndAMissingClickIsSilent) {
     ClickLabel* start = makePictureButton(&window, folder, click, QStringLiteral("Picture2"),
                                           QStringLiteral("Command2"), QRect(20, 50, 59, 29));
-    auto* holder = window.findChild<QLabel*>(QStringLiteral("Picture2"));
+    auto* holder = test::findWidget<QLabel>(window, "Picture2");
     EXPECT_FALSE(holder->pixmap().isNull());
     QTest::mouseClick(start, Qt::LeftButton);
     EXPECT_TRUE(media.played.empty());
@@ -115,7 +116,7 @@ TEST_F(LooksTest, LineFrameShowsOnHoverAndTurnsOverOnEachPress) {
     EXPECT_FALSE(frame.isShown());
     hover(ok);
     EXPECT_TRUE(frame.isShown());
-    auto lines = window.findChildren<QFrame*>();
+    auto lines = test::allWidgets<QFrame>(window);
     lines.removeAll(ok);
     ASSERT_EQ(lines.size(), 4U);
     auto whiteLine = [&] {

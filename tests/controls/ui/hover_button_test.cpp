@@ -3,6 +3,7 @@
 #include "controls/ui/control_host.h"
 #include "controls/ui/library_folder.h"
 #include "support/qt_print.h"
+#include "support/widgets.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -37,7 +38,8 @@ protected:
         host.show();
     }
     QFrame* line(int index) const {
-        return button->findChild<QFrame*>(QStringLiteral("Line1_%1").arg(index), Qt::FindDirectChildrenOnly);
+        return test::findWidget<QFrame>(*button, QStringLiteral("Line1_%1").arg(index),
+                                        Qt::FindDirectChildrenOnly);
     }
     bool frameShown() const {
         for (int i = 1; i <= 4; ++i)
@@ -50,7 +52,7 @@ protected:
                          held, Qt::NoModifier);
         QApplication::sendEvent(widget, &move);
     }
-    QLabel* caption() const { return button->findChild<QLabel*>(qs("Label4_0")); }
+    QLabel* caption() const { return test::findWidget<QLabel>(*button, "Label4_0"); }
 
     test::LibraryFolder libraries;
     Host host;

@@ -6,6 +6,7 @@
 #include "support/held_folder.h"
 #include "support/qt_print.h"
 #include "support/temp_folder.h"
+#include "support/widgets.h"
 
 #include <QApplication>
 #include <QListView>
@@ -25,7 +26,7 @@ protected:
         window = std::make_unique<RecordViewerWindow>(folder);
         window->show();
     }
-    QListView* list() const { return window->findChild<QListView*>(QStringLiteral("List1")); }
+    QListView* list() const { return test::findWidget<QListView>(*window, "List1"); }
     int count() const { return list()->model()->rowCount(); }
     QModelIndex row(int r) const { return list()->model()->index(r, 0); }
     QStringList rows() const {
@@ -34,9 +35,7 @@ protected:
             texts << row(r).data().toString();
         return texts;
     }
-    void click(const char* name) {
-        QTest::mouseClick(window->findChild<QWidget*>(QString::fromUtf8(name)), Qt::LeftButton);
-    }
+    void click(const char* name) { test::click(*window, name); }
 
     test::TempFolder dir;
     ProgramFolder folder{dir.path()};

@@ -44,7 +44,7 @@ protected:
     template <class Widget = QWidget> Widget* find(const char* name) const {
         return test::findWidget<Widget>(*window, name);
     }
-    void click(const char* name) { QTest::mouseClick(find(name), Qt::LeftButton); }
+    void click(const char* name) { test::click(*window, name); }
     bool shown(const char* name) const { return find(name)->isVisible(); }
     bool checked(const char* name) const { return find<QRadioButton>(name)->isChecked(); }
     template <class Key> std::string key(const Key& k) const {
@@ -220,7 +220,7 @@ void whileOpen(std::function<void(QWidget*)> step) {
 }
 
 void clickIn(QWidget* window, const char* name) {
-    QTest::mouseClick(window->findChild<QWidget*>(qs(name)), Qt::LeftButton);
+    test::click(*window, name);
 }
 
 TEST_F(TimingWindowTest, TheOpenerKeepsAHiddenWindowAndBuildsAfreshAfterAStart) {
@@ -232,26 +232,26 @@ TEST_F(TimingWindowTest, TheOpenerKeepsAHiddenWindowAndBuildsAfreshAfterAStart) 
         clickIn(timing, "Command1_1");
     });
     open();
-    ASSERT_EQ(parent.findChildren<TimingWindow*>().size(), 1);
-    TimingWindow* first = parent.findChild<TimingWindow*>();
+    ASSERT_EQ(test::allWidgets<TimingWindow>(parent).size(), 1);
+    TimingWindow* first = test::findWidget<TimingWindow>(parent);
 
     whileOpen([first](QWidget* timing) {
         EXPECT_EQ(timing, first);
-        EXPECT_TRUE(timing->findChild<QRadioButton*>(qs("Options_1"))->isChecked());
-        timing->findChild<QComboBox*>(qs("Units"))->setCurrentIndex(0);
-        timing->findChild<QLineEdit*>(qs("ShiJian"))->setText(qs("x"));
-        timing->findChild<QDateEdit*>(qs("Day_2"))->setDate(QDate(2026, 12, 20));
+        EXPECT_TRUE(test::findWidget<QRadioButton>(*timing, "Options_1")->isChecked());
+        test::findWidget<QComboBox>(*timing, "Units")->setCurrentIndex(0);
+        test::findWidget<QLineEdit>(*timing, "ShiJian")->setText(qs("x"));
+        test::findWidget<QDateEdit>(*timing, "Day_2")->setDate(QDate(2026, 12, 20));
         clickIn(timing, "Command2");
     });
     open();
-    EXPECT_TRUE(parent.findChildren<TimingWindow*>().isEmpty());
+    EXPECT_TRUE(test::allWidgets<TimingWindow>(parent).isEmpty());
 
     whileOpen([](QWidget* timing) {
-        EXPECT_TRUE(timing->findChild<QRadioButton*>(qs("Options_0"))->isChecked());
+        EXPECT_TRUE(test::findWidget<QRadioButton>(*timing, "Options_0")->isChecked());
         clickIn(timing, "Label2");
     });
     open();
-    EXPECT_EQ(parent.findChildren<TimingWindow*>().size(), 1);
+    EXPECT_EQ(test::allWidgets<TimingWindow>(parent).size(), 1);
 }
 
 TEST_F(TimingWindowTest, TheRecordButtonOpensTheViewerOnlyWhenThereIsARecord) {

@@ -1,5 +1,6 @@
 #include "history/ui/desktop_idle_source.h"
 
+#include "support/event_loop.h"
 #include "support/notification_server.h"
 
 #include <QDBusVirtualObject>
@@ -11,7 +12,7 @@ namespace {
 std::optional<long long> askedOf(IdleSource& source) {
     std::optional<std::optional<long long>> answer;
     source.askIdleSeconds([&answer](std::optional<long long> seconds) { answer = seconds; });
-    EXPECT_TRUE(test::eventually([&answer] { return answer.has_value(); }));
+    EXPECT_TRUE(test::eventuallyHandlingEvents([&answer] { return answer.has_value(); }));
     return answer.value_or(std::nullopt);
 }
 

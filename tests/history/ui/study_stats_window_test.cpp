@@ -77,7 +77,7 @@ TEST_F(StudyStatsWindowTest, AnUnreadableLogIsSaidInsteadOfTheFigures) {
     test::writeBytes(folder.dataFile(kStudyLogFile), "scribbles");
     open();
     EXPECT_EQ(text("Label8"), qs("学习记录文件 StudyLog.db 无法读取，统计暂不能显示。"));
-    EXPECT_EQ(window->findChild<DayBarsView*>(qs("Chart1")), nullptr);
+    EXPECT_FALSE(test::hasWidget<DayBarsView>(*window, "Chart1"));
     EXPECT_EQ(test::readBytes(folder.dataFile(kStudyLogFile)), "scribbles");
 }
 
@@ -102,7 +102,7 @@ TEST_F(StudyStatsWindowTest, ALogOfANewerVersionIsNotOfferedARestart) {
         newer.exec("PRAGMA user_version = 7");
     }
     open();
-    EXPECT_EQ(window->findChild<QPushButton*>(qs("Command2")), nullptr);
+    EXPECT_FALSE(test::hasWidget<QPushButton>(*window, "Command2"));
 }
 
 TEST_F(StudyStatsWindowTest, AnEmptyLogTakesTheGoalAndTheAwayOptionBeforeTheFirstLesson) {
@@ -188,7 +188,7 @@ TEST_F(StudyStatsWindowTest, TimeAwayIsTakenOffOnlyWhileTheOptionIsOn) {
 TEST_F(StudyStatsWindowTest, AnEmptyLogSaysHowItFills) {
     open();
     EXPECT_EQ(text("Label8"), qs("点“开始”上课后，这里会记下每天的学习时间。"));
-    EXPECT_EQ(window->findChild<QPushButton*>(qs("Command2")), nullptr);
+    EXPECT_FALSE(test::hasWidget<QPushButton>(*window, "Command2"));
 }
 
 TEST_F(StudyStatsWindowTest, TheCloseButtonClosesIt) {

@@ -53,7 +53,7 @@ protected:
         return find<QLabel>(QStringLiteral("%1_%2").arg(QString::fromUtf8(line)).arg(number));
     }
     QString text(const char* name) { return find<QLabel>(name)->text(); }
-    void click(const char* name) { QTest::mouseClick(find(name), Qt::LeftButton); }
+    void click(const char* name) { test::click(*window, name); }
     // An unavailable paging area lets clicks through and shows the board as it is around it, with
     // no arrow and no patch.
     bool available(const char* name) {

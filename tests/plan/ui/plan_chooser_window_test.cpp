@@ -32,7 +32,7 @@ void whenShownClick(const char* name, const char* control, bool* seen) {
         QWidget* window = shownWindow(name);
         *seen = window != nullptr;
         ASSERT_NE(window, nullptr) << name;
-        QTest::mouseClick(window->findChild<QWidget*>(QString::fromUtf8(control)), Qt::LeftButton);
+        test::click(*window, control);
     });
 }
 

@@ -58,7 +58,7 @@ protected:
         return find<T>(QStringLiteral("%1_%2").arg(QString::fromUtf8(name)).arg(number));
     }
     QString text(const char* name) { return find<QLabel>(name)->text(); }
-    void click(const char* name) { QTest::mouseClick(find(name), Qt::LeftButton); }
+    void click(const char* name) { test::click(wizard, name); }
     static void choose(QComboBox* box, const QString& item) {
         const int index = box->findText(item);
         ASSERT_GE(index, 0) << item.toStdString();
@@ -122,7 +122,7 @@ TEST_F(WizardTest, NextBuildsTheSubjectRowsAndLocksPageOne) {
     EXPECT_EQ(row("Label", 3)->y(), tw(350 + 900));
     EXPECT_EQ(row<QComboBox>("Combo1", 1)->count(), 100);
     EXPECT_EQ(row<QComboBox>("Combo2", 3)->itemText(99), QStringLiteral("100"));
-    EXPECT_EQ(wizard.findChild<QWidget*>(QStringLiteral("Text2_4")), nullptr);
+    EXPECT_FALSE(test::hasWidget(wizard, "Text2_4"));
     EXPECT_FALSE(find("Command1_0")->isVisibleTo(&wizard));
     EXPECT_TRUE(find("Command1_3")->isVisibleTo(&wizard));
     EXPECT_FALSE(find("Command1_2")->isEnabled());
@@ -232,7 +232,7 @@ TEST_F(WizardTest, TooShortAPlanGoesBackToANarrowPageOne) {
     dropDeletedRows();
     EXPECT_EQ(wizard.width(), tw(4545));
     EXPECT_EQ(find("Label5")->width(), tw(3960));
-    EXPECT_EQ(wizard.findChild<QWidget*>(QStringLiteral("Text2_1")), nullptr);
+    EXPECT_FALSE(test::hasWidget(wizard, "Text2_1"));
     EXPECT_TRUE(find("Command1_0")->isVisibleTo(&wizard));
     EXPECT_FALSE(find("Command1_3")->isVisibleTo(&wizard));
     EXPECT_TRUE(find("DTPicker1_1")->isEnabled());
@@ -262,11 +262,11 @@ TEST_F(WizardTest, BackReopensPageOne) {
     click("Command1_3");
     dropDeletedRows();
     EXPECT_EQ(wizard.width(), tw(4545));
-    EXPECT_EQ(wizard.findChild<QWidget*>(QStringLiteral("Combo1_1")), nullptr);
+    EXPECT_FALSE(test::hasWidget(wizard, "Combo1_1"));
     EXPECT_TRUE(find("Text1")->isEnabled());
     EXPECT_TRUE(find("Check_6")->isEnabled());
     click("Command1_0");
-    EXPECT_NE(wizard.findChild<QWidget*>(QStringLiteral("Combo1_3")), nullptr);
+    EXPECT_TRUE(test::hasWidget(wizard, "Combo1_3"));
 }
 
 TEST_F(WizardTest, DoneStoresThePlanAfterItsSummary) {

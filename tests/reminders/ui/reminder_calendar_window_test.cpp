@@ -42,7 +42,7 @@ protected:
         return test::findWidget<Widget>(*window, name);
     }
     QCalendarWidget* calendar() const { return find<QCalendarWidget>("MonthView1"); }
-    QTableView* days() const { return calendar()->findChild<QTableView*>(); }
+    QTableView* days() const { return test::findWidget<QTableView>(*calendar()); }
 
     // The cell of a day of the shown month (not the neighbours' days at the grid's ends).
     QRect cellOf(const QDate& date) const {
@@ -67,7 +67,7 @@ protected:
                 return;
             inEntry(entry);
             if (entry->isVisible())
-                QTest::mouseClick(entry->findChild<QWidget*>(qs("Command1_1")), Qt::LeftButton);
+                test::click(*entry, "Command1_1");
         });
         QTest::mouseClick(days()->viewport(), Qt::LeftButton, {}, cellOf(date).center());
         EXPECT_TRUE(shown) << "the entry window opened";
@@ -137,10 +137,10 @@ TEST_F(CalendarWindowTest, TheYearChooserEndsWhereTheCalendarAndTheStoreDo) {
         find<QComboBox>("Combo1")->setCurrentIndex(end == 1000 ? 0 : 11);
         const QDate day(end, end == 1000 ? 1 : 12, end == 1000 ? 1 : 31);
         clickDay(day, [&](QWidget* entry) {
-            EXPECT_EQ(entry->findChild<QLabel*>(qs("Label1"))->text(),
+            EXPECT_EQ(test::findWidget<QLabel>(*entry, "Label1")->text(),
                       qs(end == 1000 ? "今天是：1000 年 1 月 1 日" : "今天是：9999 年 12 月 31 日"));
-            test::typeText(entry->findChild<QWidget*>(qs("Text1")), qs("边"));
-            QTest::mouseClick(entry->findChild<QWidget*>(qs("Command1_0")), Qt::LeftButton);
+            test::typeText(test::findWidget(*entry, "Text1"), qs("边"));
+            test::click(*entry, "Command1_0");
         });
         EXPECT_TRUE(marked(day));
     }
@@ -153,12 +153,10 @@ TEST_F(CalendarWindowTest, EveryDayOpensTheEntryAndSavedDaysAreMarkedWithTheirRe
     EXPECT_TRUE(marked(QDate(2003, 5, 20)));
     EXPECT_FALSE(marked(QDate(2003, 5, 21)));
     clickDay(QDate(2003, 5, 20), [&](QWidget* entry) {
-        test::typeText(entry->findChild<QWidget*>(qs("Text1")), qs("报名截止"));
-        QTest::mouseClick(entry->findChild<QWidget*>(qs("Command1_0")), Qt::LeftButton);
+        test::typeText(test::findWidget(*entry, "Text1"), qs("报名截止"));
+        test::click(*entry, "Command1_0");
     });
-    clickDay(QDate(2003, 5, 21), [&](QWidget* entry) {
-        QTest::mouseClick(entry->findChild<QWidget*>(qs("Command1_0")), Qt::LeftButton);
-    });
+    clickDay(QDate(2003, 5, 21), [&](QWidget* entry) { test::click(*entry, "Command1_0"); });
     EXPECT_TRUE(marked(QDate(2003, 5, 21))) << "the prompt was kept for the next day";
     EXPECT_EQ(tipOf(QDate(2003, 5, 22)), QString());
     EXPECT_EQ(tipOf(QDate(2003, 5, 20)), qs("9:30:00 交作业\n0:00:00 报名截止"));

@@ -43,7 +43,7 @@ protected:
     template <class Widget = QWidget> Widget* find(const char* name) const {
         return test::findWidget<Widget>(window, name);
     }
-    void click(const char* name) { QTest::mouseClick(find(name), Qt::LeftButton); }
+    void click(const char* name) { test::click(window, name); }
 
     // Opens the window for the day and runs `act` while it is up; the window's answer.
     bool enter(int year, int month, int day, const std::function<void()>& act) {
@@ -57,7 +57,7 @@ protected:
     // Clicks "精确 >>" or "<< 一般" and lets the step animation run to its end.
     void changeSize() {
         click("Command2");
-        auto* step = window.findChild<QVariantAnimation*>(QStringLiteral("resizeStep"));
+        auto* step = test::findWidget<QVariantAnimation>(window, "resizeStep");
         ASSERT_NE(step, nullptr);
         EXPECT_EQ(step->state(), QAbstractAnimation::Running);
         EXPECT_LE(step->duration(), 350);
@@ -154,7 +154,7 @@ TEST_F(EntryWindowTest, ADigitTypedIntoATimeSectionReplacesIt) {
     enter(2003, 5, 6, [&] {
         changeSize();
         auto* time = find<QTimeEdit>("DTime");
-        auto* edit = time->findChild<QLineEdit*>();
+        auto* edit = test::findWidget<QLineEdit>(*time);
         for (bool byClick : {true, false}) {
             time->setTime(QTime(1, 25, 0));
             find("Text1")->setFocus();

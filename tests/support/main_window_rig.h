@@ -1,0 +1,44 @@
+#pragma once
+// Every part a main window needs over one temporary program folder, with stand-ins that record.
+#include "app/main_window.h"
+#include "bells/bell_rule.h"
+#include "countdown/time_strips.h"
+#include "engine/lesson_engine.h"
+#include "support/doubles.h"
+#include "support/fake_clock.h"
+#include "support/fake_player.h"
+#include "support/temp_folder.h"
+
+#include <memory>
+
+namespace qc::test {
+
+class MainWindowRig {
+public:
+    MainWindowParts parts() { return {*engine, prompter, med, media, strips}; }
+    // Built, not shown and not started: tests differ in what they watch before either.
+    std::unique_ptr<MainWindow> mainWindow() { return std::make_unique<MainWindow>(folder, parts()); }
+
+    // The day then rings the bells stored in the folder, played on `med`. The bell kind is read
+    // once as at start-up, so the settings are stored first; the window is made after.
+    void ringStoredBells() {
+        bells = std::make_unique<BellAnnouncer>(folder, readBellMode(folder), med, notifier);
+        engine = std::make_unique<LessonEngine>(folder, clock, *bells, notifier, prompter);
+    }
+
+    TempFolder dir;
+    ProgramFolder folder{dir.path()};
+    FakeClock clock{DateTime{2003, 5, 6, 8, 0, 0}};
+    ScriptedPrompter prompter;
+    RecordingNotifier notifier;
+    FakePlayer med;
+    FakePlayer media;
+    RecordingAnnouncer recordedBells;
+    std::unique_ptr<BellAnnouncer> bells;
+    std::unique_ptr<LessonEngine> engine =
+        std::make_unique<LessonEngine>(folder, clock, recordedBells, notifier, prompter);
+    // The end sequence of a countdown never set would hold the start-up: here it passes at once.
+    TimeStrips strips{folder, clock, [](std::uint32_t) {}};
+};
+
+} // namespace qc::test
