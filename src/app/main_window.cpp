@@ -158,7 +158,7 @@ void MainWindow::refreshTodayPlan() {
 // The idle welcome gives way to today's work when a plan asks for some.
 std::string MainWindow::statusText() const {
     const EngineView& v = m_engine.view();
-    if (!m_todayText.empty() && v.state == DayState::Idle && v.status == EngineView().status)
+    if (!m_todayText.empty() && v.welcome)
         return m_todayText;
     return v.status;
 }

@@ -124,7 +124,7 @@ void LessonEngine::stop() {
     // Seconds paused so far must not count as study time when the day is taken up again.
     continueDay();
     tell(DayTurn::Stopped);
-    toIdle(kWelcome);
+    toIdle(IdleText::Welcome);
 }
 
 void LessonEngine::pause() {
@@ -327,6 +327,7 @@ void LessonEngine::showPosition(const Position& p, const DayLengths& lengths) {
     m_breakFlag = !p.inLesson;
     m_phase = 2 * p.lesson - (p.inLesson ? 1 : 0);
     m_view.status = phaseStatus(p.lesson, p.inLesson);
+    m_view.welcome = false;
     if (p.inLesson) {
         m_view.lessonMinutes = std::to_string(p.inCycle);
         m_view.breakMinutes = "0";
@@ -341,14 +342,15 @@ void LessonEngine::SetInfo() {
     m_view.engineTickOn = false;
     m_view.breakMinutes = "0";
     m_view.second = "0";
-    toIdle(kAllDone);
+    toIdle(IdleText::AllDone);
 }
 
-void LessonEngine::toIdle(const char* status) {
+void LessonEngine::toIdle(IdleText text) {
     m_view.studyStripVisible = false;
     m_view.studyStrip.clear();
     DimClear();
-    m_view.status = status;
+    m_view.welcome = text == IdleText::Welcome;
+    m_view.status = m_view.welcome ? kWelcome : kAllDone;
     m_view.state = DayState::Idle;
     m_dayOver = true;
     m_lesson = 1;
@@ -360,7 +362,7 @@ void LessonEngine::toIdle(const char* status) {
 
 void LessonEngine::noDay() {
     m_view.engineTickOn = false;
-    toIdle(kWelcome);
+    toIdle(IdleText::Welcome);
     m_notifier.showNotice(kNothingToResume, kNoticeTitle);
 }
 
