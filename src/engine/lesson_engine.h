@@ -166,7 +166,10 @@ private:
     bool m_resumeMark = false;
     std::string m_pauseCount;
     long long m_elapsed = 0; // E of the last refresh
-    DateTime m_dayStart;     // start moment and lengths of the last refresh, for the listener
+    struct {
+        double lesson = 0, brk = 0;
+    } m_minutesIn;       // Text3 and Text5 as numbers, for the progress bar
+    DateTime m_dayStart; // start moment and lengths of the last refresh, for the listener
     DayLengths m_lengths;
 };
 
