@@ -66,7 +66,7 @@ struct Parts {
 
 std::unique_ptr<QWidget> mainWindow(Parts& p) {
     auto window = std::make_unique<MainWindow>(
-        p.folder, MainWindowParts{p.engine, p.prompter, p.med, p.media, p.strips});
+        p.folder, MainWindowParts{p.engine, p.prompter, p.notifier, p.med, p.media, p.strips});
     window->startUp();
     return window;
 }
@@ -266,7 +266,8 @@ TEST(DayAnnouncement, eachChangeOfTheDayIsAnnounced) {
 TEST(DayAnnouncement, theFirstStatusIsNotSpoken) {
     Parts parts;
     auto window = std::make_unique<MainWindow>(
-        parts.folder, MainWindowParts{parts.engine, parts.prompter, parts.med, parts.media, parts.strips});
+        parts.folder,
+        MainWindowParts{parts.engine, parts.prompter, parts.notifier, parts.med, parts.media, parts.strips});
     test::ShownNotifications heard(*window);
     window->show();
     window->startUp();

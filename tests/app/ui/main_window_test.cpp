@@ -48,7 +48,8 @@ protected:
         WriteSetting(ok, "Lesson", "fang", (dir / "fang.wav").string());
         bells = std::make_unique<BellAnnouncer>(folder, readBellMode(folder), med, notifier);
         engine = std::make_unique<LessonEngine>(folder, clock, *bells, notifier, prompter);
-        window = std::make_unique<MainWindow>(folder, MainWindowParts{*engine, prompter, med, media, strips});
+        window = std::make_unique<MainWindow>(
+            folder, MainWindowParts{*engine, prompter, notifier, med, media, strips});
         window->show();
         window->startUp();
         QApplication::setActiveWindow(window.get());
@@ -169,7 +170,7 @@ TEST_F(MainWindowTest, EveryControlAtItsPlace) {
 // The transparent panel's library is loaded once the window has drawn, not before its first sight.
 TEST_F(MainWindowTest, TheTransparentPanelJoinsOnceTheWindowHasDrawn) {
     std::filesystem::copy_file(test::distFolder() / "opacity.so", dir / "opacity.so");
-    MainWindow drawn(folder, MainWindowParts{*engine, prompter, med, media, strips});
+    MainWindow drawn(folder, MainWindowParts{*engine, prompter, notifier, med, media, strips});
     EXPECT_EQ(drawn.findChild<QWidget*>(QStringLiteral("UserControl11")), nullptr);
     drawn.show();
     for (int i = 0; i < 3; ++i)
@@ -358,6 +359,18 @@ TEST_F(MainWindowTest, RingWhileHiddenChosenInTheTrayTakesEffectAtOnce) {
     chooseRingWhileHidden();
     EXPECT_FALSE(timer("Timer5")->isActive());
     EXPECT_EQ(ReadSetting(folder.okIni(), "Lesson", "HiddenRing", "?"), "0");
+}
+
+TEST_F(MainWindowTest, RingWhileHiddenThatCannotBeStoredSaysSoAndStaysAsStored) {
+    window->addTrayIcon();
+    std::filesystem::remove(folder.okIni());
+    std::filesystem::create_directory(folder.okIni());
+    chooseRingWhileHidden();
+    EXPECT_EQ(notifier.notices,
+              (std::vector<test::Notice>{{"无法保存设置文件：" + folder.okIni().string(), "晴 窗 书 院"}}));
+    for (QAction* item : test::findWidget<QMenu>(*window, "")->actions())
+        if (item->text() == QStringLiteral("隐藏时也打铃"))
+            EXPECT_FALSE(item->isChecked());
 }
 
 // No tray and no window manager: a minimised window could never come back, so the day stays on screen.
@@ -551,7 +564,8 @@ TEST_F(MainWindowTest, StartUpShowsARunningCountdownAndTheCountWhenCountingIsOn)
     WriteSetting(folder.okIni(), "Option", "OptSave", "0");
     WriteSetting(folder.okIni(), "Time", "TimeS", "40");
     window.reset();
-    window = std::make_unique<MainWindow>(folder, MainWindowParts{*engine, prompter, med, media, strips});
+    window = std::make_unique<MainWindow>(folder,
+                                          MainWindowParts{*engine, prompter, notifier, med, media, strips});
     window->show();
     window->startUp();
     EXPECT_TRUE(find("Text6")->isVisible());

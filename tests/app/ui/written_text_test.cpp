@@ -83,7 +83,8 @@ private:
         return test::findWidget<QLabel>(*window, name);
     }
     MainWindow* mainWindow() {
-        auto* window = open<MainWindow>(folder, MainWindowParts{engine, prompter, med, media, strips});
+        auto* window =
+            open<MainWindow>(folder, MainWindowParts{engine, prompter, notifier, med, media, strips});
         window->startUp();
         return window;
     }

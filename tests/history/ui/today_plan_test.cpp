@@ -24,7 +24,8 @@ namespace {
 class TodayPlanTest : public ::testing::Test {
 protected:
     void open() {
-        window = std::make_unique<MainWindow>(folder, MainWindowParts{engine, prompter, med, media, strips});
+        window = std::make_unique<MainWindow>(
+            folder, MainWindowParts{engine, prompter, notifier, med, media, strips});
         window->setTodayPlan([this] { return today.text(); });
         window->show();
     }
