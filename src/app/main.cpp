@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
     strips.setEndNotifier(countdownEnd);
     qc::XdgAutostartEntries autostart;
     qc::QtProgramStarter starter;
-    qc::MainWindow window(folder, {engine, dialg, med, media, strips});
+    qc::MainWindow window(folder, {engine, dialg, notifier, med, media, strips});
     mainWindow = &window;
     dialg.setOwner(&window);
     notices.setOwner(&window);

@@ -158,7 +158,7 @@ void MainWindow::refreshTodayPlan() {
 // The idle welcome gives way to today's work when a plan asks for some.
 std::string MainWindow::statusText() const {
     const EngineView& v = m_engine.view();
-    if (!m_todayText.empty() && v.state == DayState::Idle && v.status == EngineView().status)
+    if (!m_todayText.empty() && v.welcome)
         return m_todayText;
     return v.status;
 }
@@ -301,9 +301,10 @@ void MainWindow::takeUpDay() {
 }
 
 // Stored at once; a day already out of sight starts or stops ringing now. The check shows what
-// ok.ini holds, so a write that failed leaves it as it was.
+// ok.ini holds, so a write that failed leaves it as it was, and says so.
 void MainWindow::setRingWhileHidden(bool on) {
-    writeRingWhileHidden(folder(), on);
+    if (!writeRingWhileHidden(folder(), on))
+        m_parts.notifier.showNotice(cannotSaveMessage(folder().okIni()), kNoticeTitle);
     const bool stored = readRingWhileHidden(folder());
     m_tray->showRingWhileHidden(stored);
     if (!m_inTray)

@@ -53,6 +53,7 @@ enum class BeatTimer { Timer7, Timer10, DayMinute };
 struct MainWindowParts {
     LessonEngine& engine;
     Prompter& dialg;
+    QueuedNotifier& notifier; // what the window could not store
     EventPlayer& med;
     SoundPlayer& media; // the click
     TimeStrips& strips; // Text6, Text8 and Timer4

@@ -388,6 +388,7 @@ void MainWindow::buildTimers() {
     connect(m_Timer7, &QTimer::timeout, this, &MainWindow::onTimer7);
     connect(m_Timer10, &QTimer::timeout, this, [this] { beat(BeatTimer::Timer10); });
     m_dayMinute = new QTimer(this);
+    m_dayMinute->setObjectName(QStringLiteral("DayMinute"));
     m_dayMinute->setInterval(60 * 1000);
     connect(m_dayMinute, &QTimer::timeout, this, [this] {
         if (m_engine.view().state == DayState::Running)

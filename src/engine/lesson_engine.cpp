@@ -124,7 +124,7 @@ void LessonEngine::stop() {
     // Seconds paused so far must not count as study time when the day is taken up again.
     continueDay();
     tell(DayTurn::Stopped);
-    toIdle(kWelcome);
+    toIdle(IdleText::Welcome);
 }
 
 void LessonEngine::pause() {
@@ -231,7 +231,7 @@ void LessonEngine::pauseTick() {
 void LessonEngine::progressTick(const std::string& lessonLength, const std::string& breakLength) {
     if (!m_view.progressTickOn)
         return;
-    const double used = leadingNumber(m_breakFlag ? m_view.breakMinutes : m_view.lessonMinutes);
+    const double used = m_breakFlag ? m_minutesIn.brk : m_minutesIn.lesson;
     const double whole = leadingNumber(m_breakFlag ? breakLength : lessonLength);
     // Odd text in the boxes shows an empty bar and the tick goes on.
     m_view.progress = whole > 0 && used >= 0 && used < whole ? used / whole : 0;
@@ -327,31 +327,37 @@ void LessonEngine::showPosition(const Position& p, const DayLengths& lengths) {
     m_breakFlag = !p.inLesson;
     m_phase = 2 * p.lesson - (p.inLesson ? 1 : 0);
     m_view.status = phaseStatus(p.lesson, p.inLesson);
+    m_view.welcome = false;
     if (p.inLesson) {
+        m_minutesIn = {static_cast<double>(p.inCycle), 0};
         m_view.lessonMinutes = std::to_string(p.inCycle);
         m_view.breakMinutes = "0";
     } else {
+        m_minutesIn = {0, static_cast<double>(p.inCycle) - lengths.lesson};
         m_view.lessonMinutes = "0";
-        m_view.breakMinutes = numberText(static_cast<double>(p.inCycle) - lengths.lesson);
+        m_view.breakMinutes = numberText(m_minutesIn.brk);
     }
 }
 
 // The end-of-day reset that follows the end-of-day announcement; the stored day stays as it was.
 void LessonEngine::SetInfo() {
     m_view.engineTickOn = false;
+    m_minutesIn.brk = 0;
     m_view.breakMinutes = "0";
     m_view.second = "0";
-    toIdle(kAllDone);
+    toIdle(IdleText::AllDone);
 }
 
-void LessonEngine::toIdle(const char* status) {
+void LessonEngine::toIdle(IdleText text) {
     m_view.studyStripVisible = false;
     m_view.studyStrip.clear();
     DimClear();
-    m_view.status = status;
+    m_view.welcome = text == IdleText::Welcome;
+    m_view.status = m_view.welcome ? kWelcome : kAllDone;
     m_view.state = DayState::Idle;
     m_dayOver = true;
     m_lesson = 1;
+    m_minutesIn.lesson = 0;
     m_view.lessonMinutes = "0";
     m_breakFlag = false;
     m_view.lessonCountEnabled = true;
@@ -360,7 +366,7 @@ void LessonEngine::toIdle(const char* status) {
 
 void LessonEngine::noDay() {
     m_view.engineTickOn = false;
-    toIdle(kWelcome);
+    toIdle(IdleText::Welcome);
     m_notifier.showNotice(kNothingToResume, kNoticeTitle);
 }
 

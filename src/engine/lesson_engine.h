@@ -43,6 +43,7 @@ struct DayBoxes {
 struct EngineView {
     DayState state = DayState::Idle;
     std::string status = "欢 迎 使 用 晴 窗 书 院"; // Label8
+    bool welcome = true;                            // status is that idle welcome
     std::string lessonMinutes = "0";                // Text3: minutes into the lesson
     std::string second = "0";                       // Text4: second of the minute
     std::string breakMinutes = "0";                 // Text5: minutes into the break
@@ -135,7 +136,8 @@ private:
     void HSet();
     void SSet();
     void DimClear();
-    void toIdle(const char* status);
+    enum class IdleText { Welcome, AllDone };
+    void toIdle(IdleText text);
     void noDay();
     void announce();
     bool phaseIsNew() const;
@@ -164,7 +166,10 @@ private:
     bool m_resumeMark = false;
     std::string m_pauseCount;
     long long m_elapsed = 0; // E of the last refresh
-    DateTime m_dayStart;     // start moment and lengths of the last refresh, for the listener
+    struct {
+        double lesson = 0, brk = 0;
+    } m_minutesIn;       // Text3 and Text5 as numbers, for the progress bar
+    DateTime m_dayStart; // start moment and lengths of the last refresh, for the listener
     DayLengths m_lengths;
 };
 

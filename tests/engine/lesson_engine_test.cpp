@@ -474,6 +474,21 @@ TEST_F(LessonEngineTest, TicksDuringAModalBellAnnounceNothingNew) {
     EXPECT_EQ(view().status, "本次全部课程学习完毕，谢谢！");
 }
 
+// Today's plan may stand in for the idle welcome only, not for a day's status or its end.
+TEST_F(LessonEngineTest, TheViewMarksTheIdleWelcome) {
+    EXPECT_TRUE(view().welcome);
+    keshi = "1";
+    ASSERT_TRUE(start());
+    runUntil(at(8, 0, 5));
+    EXPECT_FALSE(view().welcome);
+    engine->stop();
+    EXPECT_TRUE(view().welcome);
+    ASSERT_TRUE(start());
+    runUntil(at(9, 0, 0));
+    EXPECT_EQ(view().status, "本次全部课程学习完毕，谢谢！");
+    EXPECT_FALSE(view().welcome);
+}
+
 TEST_F(LessonEngineTest, ProgressShowsTheUsedShareOfThePhase) {
     struct Case {
         DateTime moment;
