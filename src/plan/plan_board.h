@@ -45,8 +45,8 @@ public:
     // Puts the plan back on its start date; false when it already starts there or is not stored.
     bool restore();
 
-    // The clicks on "推迟", "还原" and "导出日历" (with the file chosen, at `now`). A change that
-    // could not be stored is told and leaves the board open.
+    // The clicks on "确定" beside the days to shift by, "还原" and "导出日历" (with the file chosen,
+    // at `now`). A change that could not be stored is told and leaves the board open.
     PlanReply shiftPressed(long long days);
     PlanReply restorePressed();
     PlanReply exportTo(const std::filesystem::path& file, const DateTime& now) const;

@@ -115,8 +115,9 @@ bool restoreDue(const std::filesystem::path& okIni, const StoredPlan& plan) {
 
 bool restorePlan(const std::filesystem::path& okIni, const StoredPlan& plan) {
     const auto start = movedFrom(okIni, plan);
-    return start &&
-           WriteSettings(okIni, {{kPlanDate, formatDate(*start)}, {kPlanShiftBudget, plan.residual}});
+    if (!start)
+        return false;
+    return WriteSettings(okIni, {{kPlanDate, formatDate(*start)}, {kPlanShiftBudget, plan.residual}});
 }
 
 } // namespace qc

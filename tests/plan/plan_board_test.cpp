@@ -114,7 +114,7 @@ TEST_F(Board, RestoringFromAStartDateThatIsNoDateChangesNothing) {
     EXPECT_EQ(read("Date"), "2003-5-7");
 }
 
-// The clicks on "推迟" and "还原": what the user is told, and whether the board closes.
+// The clicks that shift and restore the plan: what the user is told, and whether the board closes.
 TEST_F(Board, TheClicksSayWhatCameOfThem) {
     using Messages = std::vector<PlanMessage>;
     PlanReply reply = open().shiftPressed(0);
