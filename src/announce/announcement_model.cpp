@@ -21,10 +21,6 @@ constexpr EnablingRule kEnablingRules[] = {
     {AnnounceMode::ChosenHours, true, true, true, true, true, true},
 };
 
-std::string tag(int value) {
-    return std::to_string(value);
-}
-
 } // namespace
 
 Enabling ShowSet(AnnounceMode mode) {
@@ -33,9 +29,11 @@ Enabling ShowSet(AnnounceMode mode) {
             rule.hourBoxes, rule.runFrame,  rule.runButtons};
 }
 
-AnnouncementModel::AnnouncementModel(const ProgramFolder& folder, AnnouncementParts parts)
-    : m_folder(folder), m_parts(parts), m_teller(folder, parts.telling) {
+AnnouncementModel::AnnouncementModel(const ProgramFolder& folder, HourAnnouncement& announcement,
+                                     AnnouncementParts parts)
+    : m_folder(folder), m_announcement(announcement), m_parts(parts) {
     restore();
+    publish();
 }
 
 void AnnouncementModel::restore() {
@@ -58,24 +56,38 @@ void AnnouncementModel::restore() {
 void AnnouncementModel::begin(const VoiceStart& start) {
     for (int box : addCheck(start.hours))
         m_hours.set(box, true);
+    publish();
     enable(start.which == 1 ? AnnounceTimer::Timer1 : AnnounceTimer::Timer2, true);
 }
 
 void AnnouncementModel::chooseMode(AnnounceMode mode) {
     m_mode = mode;
     m_enabling = ShowSet(mode);
+    publish();
+}
+
+void AnnouncementModel::chooseKind(OutputKind kind) {
+    m_kind = kind;
+    publish();
+}
+
+void AnnouncementModel::setHour(int box, bool ticked) {
+    m_hours.set(box, ticked);
+    publish();
 }
 
 WindowAfter AnnouncementModel::confirm() {
-    if (m_runPlace == RunPlace::WithProgram) {
-        DelWinStart();
-        stopAll();
+    if (!SaveVoice(m_folder, {m_runPlace, m_mode, m_kind, m_hours})) {
+        m_parts.notifier.showNotice(cannotSaveMessage(m_folder.okIni()), kNoticeTitle);
+        return WindowAfter::Stay;
     }
-    SaveRunWin();
+    const bool here = m_runPlace == RunPlace::WithProgram;
+    if (here) {
+        DelWinStart();
+        m_announcement.stop();
+    }
     // Until a mode is chosen again, the kind and the hours cannot be changed.
     m_enabling.modeFrame = m_enabling.kindFrame = m_enabling.hoursFrame = false;
-    SaveVoice();
-    const bool here = !IsRunAtLogon(m_folder);
     if (m_mode == AnnounceMode::Off) {
         m_enabling.modeFrame = m_enabling.kindFrame = m_enabling.hoursFrame = true;
         enable(AnnounceTimer::Timer1, false);
@@ -87,12 +99,10 @@ WindowAfter AnnouncementModel::confirm() {
     std::optional<std::string_view> tockaTrouble;
     if (m_runPlace == RunPlace::AtLogon)
         tockaTrouble = WinStart();
-    if (m_mode == AnnounceMode::ChosenHours) {
-        WriteSetting(m_folder.okIni(), voicekeys::kAllSaveCheck, allSaveCheckText(m_hours));
+    if (m_mode == AnnounceMode::ChosenHours)
         enable(AnnounceTimer::Timer2, true);
-    }
     if (tockaTrouble)
-        m_parts.telling.notifier.showNotice(std::string(*tockaTrouble), kNoticeTitle);
+        m_parts.notifier.showNotice(std::string(*tockaTrouble), kNoticeTitle);
     return WindowAfter::Hide;
 }
 
@@ -100,31 +110,8 @@ WindowAfter AnnouncementModel::cancel() const {
     return m_mode == AnnounceMode::Off ? WindowAfter::Hide : WindowAfter::Close;
 }
 
-void AnnouncementModel::SaveRunWin() {
-    WriteSetting(m_folder.okIni(), voicekeys::kRunWin, tag(static_cast<int>(m_runPlace)));
-}
-
-// One write, so Tocka never reads a mode with the hours or output of another.
-void AnnouncementModel::SaveVoice() {
-    if (m_mode == AnnounceMode::Off) {
-        WriteSettings(m_folder.okIni(),
-                      {{voicekeys::kSaveVoice, ""}, {voicekeys::kCheckVal, ""}, {voicekeys::kCheckNum, "0"}});
-        return;
-    }
-    const std::string mode = tag(static_cast<int>(m_mode));
-    std::vector<SettingChange> changes{{voicekeys::kSaveVoice, mode}};
-    if (m_mode == AnnounceMode::ChosenHours) {
-        const std::vector<int> hours = addCheck(m_hours);
-        changes.emplace_back(voicekeys::kCheckVal, joinHours(hours));
-        changes.emplace_back(voicekeys::kCheckNum, tag(static_cast<int>(hours.size())));
-    }
-    changes.emplace_back(voicekeys::kOption1, mode);
-    changes.emplace_back(voicekeys::kOption2, tag(static_cast<int>(m_kind)));
-    WriteSettings(m_folder.okIni(), changes);
-}
-
 std::optional<std::string_view> AnnouncementModel::WinStart() {
-    stopAll();
+    m_announcement.stop();
     const std::string tocka = m_folder.file(kTockaProgram).string();
     m_parts.autostart.write(std::string(kTockaEntry), std::string(kTockaEntryName), tocka);
     if (!FileExists(tocka))
@@ -136,31 +123,6 @@ std::optional<std::string_view> AnnouncementModel::WinStart() {
 
 void AnnouncementModel::DelWinStart() {
     m_parts.autostart.remove(std::string(kTockaEntry));
-}
-
-void AnnouncementModel::stopAll() {
-    for (TimerState& timer : m_timers)
-        timer.enabled = false;
-}
-
-void AnnouncementModel::tick(AnnounceTimer timer) {
-    if (timer == AnnounceTimer::Timer3) {
-        m_teller.tellNumber(m_parts.clock.now().hour);
-        enable(AnnounceTimer::Timer3, false);
-        return;
-    }
-    check(timer, timer == AnnounceTimer::Timer1 ? AnnounceMode::EveryHour : AnnounceMode::ChosenHours);
-}
-
-void AnnouncementModel::check(AnnounceTimer timer, AnnounceMode own) {
-    state(timer).intervalMs = kPollMs;
-    const DateTime now = m_parts.clock.now();
-    state(AnnounceTimer::Timer3).intervalMs = VoiceTime(now.hour).delayMs;
-    if (m_mode != own || !IsEqualTime(static_cast<int>(own), now, m_hours) || !m_guard.claim(now))
-        return;
-    if (m_teller.tell(now.hour, m_kind))
-        enable(AnnounceTimer::Timer3, true);
-    state(timer).intervalMs = kRestMs;
 }
 
 } // namespace qc

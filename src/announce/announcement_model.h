@@ -1,29 +1,14 @@
 #pragma once
 // The hour announcement window's model: the live choices (mode, output kind, run environment, ticked
-// hours), which groups can be used, the three timers of the checks, and what confirm and cancel
-// store and start. The window renders it and forwards clicks and timer ticks.
-#include "announce/hour_boxes.h"
-#include "announce/hour_rules.h"
-#include "announce/hour_teller.h"
+// hours), which groups can be used, and what confirm and cancel store and start. Every choice goes
+// to the running announcement at once; the window renders the model and forwards clicks.
+#include "announce/hour_announcement.h"
 #include "announce/voice_settings.h"
-#include "chrome/clock.h"
 #include "chrome/seams.h"
 
-#include <array>
 #include <optional>
 
 namespace qc {
-
-enum class RunPlace { AtLogon = 1, WithProgram = 2 }; // the tags of Wins(1), Wins(2)
-
-// Timer1 checks every full hour, Timer2 the ticked hours, Timer3 plays the number after its pause.
-enum class AnnounceTimer { Timer1, Timer2, Timer3 };
-
-struct TimerState {
-    bool enabled = false;
-    int intervalMs = 0;
-    bool operator==(const TimerState&) const = default;
-};
 
 // What can be used: the groups (frames) and the buttons inside them.
 struct Enabling {
@@ -40,7 +25,8 @@ struct Enabling {
 // ShowSet: the enabling rules of a mode.
 Enabling ShowSet(AnnounceMode mode);
 
-enum class WindowAfter { Hide, Close };
+// Stay: nothing could be stored; the window keeps the user's entries.
+enum class WindowAfter { Hide, Close, Stay };
 
 inline constexpr std::string_view kTockaEntry = "TockaTime";
 inline constexpr std::string_view kTockaEntryName = "晴窗书院 整点报时";
@@ -49,62 +35,53 @@ inline constexpr std::string_view kTockaMissing = "找不到报时程序 Tocka�
 inline constexpr std::string_view kTockaNotStarted = "无法启动报时程序 Tocka，开机时不能自动报时。";
 
 struct AnnouncementParts {
-    const Clock& clock;
     AutostartEntries& autostart;
     ProgramStarter& starter;
-    TellingParts telling;
+    QueuedNotifier& notifier;
 };
 
 class AnnouncementModel {
 public:
     // The window's creation: the stored choices, and the running check unless Tocka tells the time.
-    AnnouncementModel(const ProgramFolder& folder, AnnouncementParts parts);
+    AnnouncementModel(const ProgramFolder& folder, HourAnnouncement& announcement, AnnouncementParts parts);
 
     AnnounceMode mode() const { return m_mode; }
     OutputKind kind() const { return m_kind; }
     RunPlace runPlace() const { return m_runPlace; }
     const HourBoxes& hours() const { return m_hours; }
     const Enabling& enabling() const { return m_enabling; }
-    TimerState timer(AnnounceTimer timer) const { return m_timers[index(timer)]; }
 
     // LoadVoiceTime's part once the window exists.
     void begin(const VoiceStart& start);
 
     void chooseMode(AnnounceMode mode);
-    void chooseKind(OutputKind kind) { m_kind = kind; }
+    void chooseKind(OutputKind kind);
     void chooseRunPlace(RunPlace place) { m_runPlace = place; }
-    void setHour(int box, bool ticked) { m_hours.set(box, ticked); }
-    // "好啦": stores the choices and writes or removes Tocka's autostart entry.
+    void setHour(int box, bool ticked);
+    // "好啦": stores the choices and writes or removes Tocka's autostart entry. Choices that cannot
+    // be stored are told, and nothing else happens.
     WindowAfter confirm();
     // "取消" and the close label; nothing is stored. Closing ends the running announcement.
     WindowAfter cancel() const;
-
-    void tick(AnnounceTimer timer);
-    void voiceFailed() { m_teller.voiceFailed(); }
+    // The window is gone: the announcement ends with it.
+    void closed() { m_announcement.close(); }
 
 private:
-    static constexpr std::size_t index(AnnounceTimer timer) { return static_cast<std::size_t>(timer); }
-    TimerState& state(AnnounceTimer timer) { return m_timers[index(timer)]; }
-    void enable(AnnounceTimer timer, bool on) { state(timer).enabled = on; }
-    void stopAll();
+    void enable(AnnounceTimer timer, bool on) { m_announcement.enable(timer, on); }
+    void publish() { m_announcement.choose({m_mode, m_kind, m_hours}); }
     void restore();
-    void check(AnnounceTimer timer, AnnounceMode own);
-    void SaveVoice();
-    void SaveRunWin();
     std::optional<std::string_view> WinStart(); // what to tell when Tocka could not be started
     void DelWinStart();
 
     ProgramFolder m_folder;
+    HourAnnouncement& m_announcement;
     AnnouncementParts m_parts;
-    HourTeller m_teller;
-    FullHourGuard m_guard;
 
     AnnounceMode m_mode = AnnounceMode::Off;
     OutputKind m_kind = OutputKind::Text;
     RunPlace m_runPlace = RunPlace::AtLogon;
     HourBoxes m_hours;
     Enabling m_enabling;
-    std::array<TimerState, 3> m_timers{TimerState{false, 2000}, TimerState{false, 2000}, TimerState{}};
 };
 
 } // namespace qc

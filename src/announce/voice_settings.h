@@ -19,6 +19,20 @@ HourBoxes storedHours(const ProgramFolder& folder);
 // Option2: the voice for "1", the text notice otherwise.
 OutputKind storedKind(const ProgramFolder& folder);
 
+enum class RunPlace { AtLogon = 1, WithProgram = 2 }; // the tags of Wins(1), Wins(2)
+
+// The choices "好啦" stores.
+struct VoiceSettings {
+    RunPlace runPlace = RunPlace::AtLogon;
+    AnnounceMode mode = AnnounceMode::Off;
+    OutputKind kind = OutputKind::Text;
+    HourBoxes hours;
+};
+
+// SaveRunWin, SaveVoice and, for the ticked hours, AllSaveCheck, as one write, so Tocka never reads
+// a mode with the hours or output of another. False when ok.ini could not be written.
+bool SaveVoice(const ProgramFolder& folder, const VoiceSettings& settings);
+
 // What the start-up does: create the announcement window hidden, tick `hours` and enable the
 // check of mode `which` (1 every full hour, 2 ticked hours).
 struct VoiceStart {

@@ -1,12 +1,17 @@
 // The program: builds the parts, wires the main window to them and to the windows of its row.
-#include "announce/ui/hour_announcement.h"
+#include "announce/announcement_model.h"
+#include "announce/hour_announcement.h"
+#include "announce/ui/announcement_beat.h"
+#include "announce/ui/announcement_opener.h"
 #include "app/end_signal.h"
 #include "app/main_window.h"
+#include "app/pending_settings.h"
 #include "app/qt_texts.h"
 #include "app/resume_load_window.h"
 #include "app/single_instance.h"
 #include "bells/bell_rule.h"
 #include "bells/ui/bell_settings_window.h"
+#include "bells/ui/bell_sound_failures.h"
 #include "chrome/autostart_entries.h"
 #include "chrome/clock.h"
 #include "chrome/command_line.h"
@@ -19,6 +24,7 @@
 #include "chrome/ui/program_style.h"
 #include "chrome/ui/qt_prompter.h"
 #include "chrome/ui/read_ahead.h"
+#include "chrome/ui/settings_glance_per_wake.h"
 #include "chrome/ui/wait.h"
 #include "chrome/ui/window_manager.h"
 #include "chrome/ui/work_aside.h"
@@ -39,9 +45,9 @@
 #include "reminders/ui/reminder_calendar_window.h"
 #include "settings/ini_file.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QIcon>
-#include <QTimer>
 
 #include <functional>
 #include <iostream>
@@ -87,6 +93,7 @@ int main(int argc, char** argv) {
     qc::NoDisplayExit noDisplay;
     QApplication app(argc, argv);
     noDisplay.connected();
+    qc::glanceAtSettingsPerWake(*QAbstractEventDispatcher::instance());
     app.setStyle(new qc::ProgramStyle);
     ahead.wait();
     qc::loadSongFaces(folder);
@@ -114,6 +121,7 @@ int main(int argc, char** argv) {
     // A bell that rings while the window is in the tray ("隐藏时也打铃") reaches the desktop in words.
     qc::OnDesktopWhileAway bellWords(desktop, away);
     bells.alsoInWords(bellWords);
+    qc::tellSoundFailures(med, bells);
     qc::LessonEngine engine(folder, clock, bells, notifier, dialg);
     qc::StudyLog studyLog(folder.dataFile(qc::kStudyLogFile));
     qc::DayRecorder recorder(studyLog, folder.okIni(), notifier);
@@ -121,13 +129,6 @@ int main(int argc, char** argv) {
     // Asked once a minute while a day runs; logs nothing unless the statistics window's option is on.
     const auto idle = qc::desktopIdleSource();
     qc::AwayWatch awayWatch(studyLog, *idle, clock);
-    QTimer awayMinute;
-    awayMinute.setInterval(60 * 1000);
-    QObject::connect(&awayMinute, &QTimer::timeout, [&engine, &awayWatch] {
-        if (engine.view().state == qc::DayState::Running)
-            awayWatch.minute();
-    });
-    awayMinute.start();
     qc::TimeStrips strips(folder, clock, [&clock](std::uint32_t ms) { qc::DelayWithEvents(clock, ms); });
     qc::OnDesktopWhileAway countdownEnd(desktop, away);
     strips.setEndNotifier(countdownEnd);
@@ -149,13 +150,25 @@ int main(int argc, char** argv) {
     qc::AlsoOnDesktopWithButtons awayReminders(notices, desktop, away,
                                                {{qc::kPutOffButton, putOff}, {qc::kDismissButton, {}}});
     qc::ReminderCheck reminders(folder, clock, awayReminders);
+    qc::PendingSettings pendingSettings;
+    for (const qc::BeatTimer timer : {qc::BeatTimer::Timer7, qc::BeatTimer::Timer10}) {
+        window.addBeat(timer, pendingSettings);
+        window.addBeat(timer, reminders);
+    }
+    window.addBeat(qc::BeatTimer::DayMinute, awayWatch);
 
-    qc::HourAnnouncement announcement(&window, folder, clock, awayNotices);
+    // The hour announcement has players of its own: telling the hour cuts into no bell or film.
+    qc::QtMediaPlayer meds(folder);
+    qc::QtMediaPlayer meds2(folder);
+    qc::HourAnnouncement announcement(folder, clock, {meds, meds2, awayNotices});
+    const qc::AnnouncementBeat announcementBeat(announcement, meds, meds2);
+    const qc::AnnouncementParts announcementParts{autostart, starter, awayNotices};
+    qc::AnnouncementOpener announcementWindow(&window, folder, announcement, announcementParts);
     using qc::RowButton;
     const std::pair<RowButton, std::function<void()>> row[] = {
         {RowButton::Timing,
          qc::timingWindowOpener(folder, {clock, dialg, notices, autostart, starter, strips}, &window)},
-        {RowButton::Announcement, [&announcement] { announcement.open(); }},
+        {RowButton::Announcement, [&announcementWindow] { announcementWindow.open(); }},
         {RowButton::ResumeLoad, keptWindow<qc::ResumeLoadWindow>([&] {
              auto* resume = new qc::ResumeLoadWindow(folder, engine, &window);
              QObject::connect(resume, &qc::ResumeLoadWindow::dayChanged, &window, &qc::MainWindow::showDay);
@@ -168,7 +181,7 @@ int main(int argc, char** argv) {
              return calendar;
          })},
         {RowButton::BellSettings, keptWindow<qc::BellSettingsWindow>([&] {
-             return new qc::BellSettingsWindow(folder, dialg, media, &window);
+             return new qc::BellSettingsWindow(folder, dialg, media, notifier, &window);
          })},
         {RowButton::Help, keptWindow<qc::HelpWindow>([&] { return new qc::HelpWindow(folder, &window); })},
         // Built afresh at every opening: it shows the log as it is now.
@@ -204,16 +217,12 @@ int main(int argc, char** argv) {
     qc::afterFirstFrame(&window, [&] {
         setProgramIcon();
         window.addTrayIcon();
-        announcement.LoadVoiceTime();
+        announcementWindow.LoadVoiceTime();
     });
     QObject::connect(&instance, &qc::SingleInstance::anotherStarted, &window, &qc::MainWindow::bringToFront);
     QObject::connect(&window, &qc::MainWindow::programEnds, &app, &QCoreApplication::quit);
     qc::EndSignal endSignal;
     QObject::connect(&endSignal, &qc::EndSignal::received, &window, &qc::MainWindow::endProgram);
-    QObject::connect(&window, &qc::MainWindow::reminderCheck, &window, [&] {
-        qc::storePendingSettings();
-        reminders.CheckReminders();
-    });
     window.startUp();
     const int code = app.exec();
     // What was kept while another program held the data folder: stored if it lets go soon.

@@ -113,6 +113,7 @@ MainWindow::~MainWindow() {
 void MainWindow::startUp() {
     m_Timer7->start();
     m_Timer10->start();
+    m_dayMinute->start();
     m_parts.strips.startUp();
     render();
 }
@@ -133,6 +134,15 @@ void MainWindow::setOpener(RowButton button, std::function<void()> open) {
     m_openers[button] = std::move(open);
 }
 
+void MainWindow::addBeat(BeatTimer timer, Beat& receiver) {
+    m_beats[timer].push_back(&receiver);
+}
+
+void MainWindow::beat(BeatTimer timer) {
+    for (Beat* receiver : m_beats[timer])
+        receiver->beat();
+}
+
 void MainWindow::setTodayPlan(std::function<std::string()> today) {
     m_today = std::move(today);
     refreshTodayPlan();
@@ -148,7 +158,7 @@ void MainWindow::refreshTodayPlan() {
 // The idle welcome gives way to today's work when a plan asks for some.
 std::string MainWindow::statusText() const {
     const EngineView& v = m_engine.view();
-    if (!m_todayText.empty() && v.state == DayState::Idle && v.status == EngineView().status)
+    if (!m_todayText.empty() && v.welcome)
         return m_todayText;
     return v.status;
 }
@@ -291,9 +301,10 @@ void MainWindow::takeUpDay() {
 }
 
 // Stored at once; a day already out of sight starts or stops ringing now. The check shows what
-// ok.ini holds, so a write that failed leaves it as it was.
+// ok.ini holds, so a write that failed leaves it as it was, and says so.
 void MainWindow::setRingWhileHidden(bool on) {
-    writeRingWhileHidden(folder(), on);
+    if (!writeRingWhileHidden(folder(), on))
+        m_parts.notifier.showNotice(cannotSaveMessage(folder().okIni()), kNoticeTitle);
     const bool stored = readRingWhileHidden(folder());
     m_tray->showRingWhileHidden(stored);
     if (!m_inTray)
@@ -383,7 +394,7 @@ void MainWindow::onTimer4() {
 
 void MainWindow::onTimer7() {
     m_parts.strips.timer7Tick();
-    emit reminderCheck();
+    beat(BeatTimer::Timer7);
     refreshTodayPlan();
 }
 

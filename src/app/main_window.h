@@ -2,6 +2,7 @@
 // Form1, the program's main window: the day of lessons, the media panel, three information strips,
 // the row of buttons that opens every other window, and the icon in the notification area. It shows
 // the engine's view and forwards the clicks and the timer ticks to it.
+#include "chrome/beat.h"
 #include "chrome/seams.h"
 #include "chrome/ui/click_sound.h"
 #include "chrome/ui/skinned_window.h"
@@ -11,6 +12,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QComboBox;
 class QGroupBox;
@@ -43,11 +45,15 @@ enum class RowButton {
     Statistics = 8,   // StudyStats
 };
 
+// The window's timers that drive other subsystems: Timer7 every second, after the countdown strip;
+// Timer10 once, five seconds after start; and once a minute while a day runs.
+enum class BeatTimer { Timer7, Timer10, DayMinute };
+
 // The day it shows and the seams it works through; main.cpp owns them all.
 struct MainWindowParts {
     LessonEngine& engine;
     Prompter& dialg;
-    QueuedNotifier& notifier;
+    QueuedNotifier& notifier; // what the window could not store
     EventPlayer& med;
     SoundPlayer& media; // the click
     TimeStrips& strips; // Text6, Text8 and Timer4
@@ -73,6 +79,8 @@ public:
     void addTrayIcon();
     // What a button of the row opens; a button without one does nothing.
     void setOpener(RowButton button, std::function<void()> open);
+    // `receiver` beats with `timer`, after those added before it.
+    void addBeat(BeatTimer timer, Beat& receiver);
     // The day changed outside the window's own clicks (the resume and load window): show it again.
     void showDay();
     // Today's work from the stored plan, shown instead of the idle welcome and in the tray tooltip;
@@ -90,8 +98,6 @@ public:
     void endProgram();
 
 signals:
-    // Timer7 every second, after the countdown strip, and Timer10 once, five seconds after start.
-    void reminderCheck();
     // The confirmed close or "X": the pause count is stored and the program is to end now.
     void programEnds();
 
@@ -130,6 +136,7 @@ private:
     void confirmClose();
     void onTimer4();
     void onTimer7();
+    void beat(BeatTimer timer);
     void refreshTodayPlan();
     void setRingWhileHidden(bool on);
     std::string statusText() const;
@@ -141,6 +148,7 @@ private:
     LiveAnnouncement* m_announcement = nullptr;
     TrayIcon* m_tray = nullptr;
     std::map<RowButton, std::function<void()>> m_openers;
+    std::map<BeatTimer, std::vector<Beat*>> m_beats;
     std::function<std::string()> m_today;
     std::string m_todayText;
 
@@ -168,6 +176,7 @@ private:
     QTimer* m_Timer7 = nullptr;
     QTimer* m_Timer8 = nullptr;
     QTimer* m_Timer10 = nullptr;
+    QTimer* m_dayMinute = nullptr;
     // The engine's texts as last put on screen; the widgets start empty, and so do these.
     struct Shown {
         std::string status, lessonMinutes, second, breakMinutes, studyStrip, countdownStrip, countingStrip,

@@ -184,7 +184,7 @@ void MainWindow::onLeftClick(ClickLabel* label, std::function<void()> action) {
 void MainWindow::buildDay() {
     // Wider to the left than the Song bitmap face needed: the longest status in the bold CJK face
     // is 168 pixels.
-    m_Label8 = textButton(this, QStringLiteral("Label8"), QString(), twRect(990, 2190, 2655, 180));
+    m_Label8 = textButton<InkLabel>(this, QStringLiteral("Label8"), QString(), twRect(990, 2190, 2655, 180));
     m_Label8->setFont(songFont(9, true));
     m_Label8->setTextFormat(Qt::PlainText); // today's plan names the student's own subjects
     m_Label8->setToolTip(QStringLiteral("单击我载入课堂进度"));
@@ -227,7 +227,7 @@ void MainWindow::buildDay() {
     m_PicProgress->setGeometry(twRect(660, 3900, 3945, 375));
     m_PicProgress->setAccessibleName(QStringLiteral("课堂进度"));
 
-    m_panel = new MediaPanel(this, folder(), {m_parts.med, m_parts.dialg, m_parts.notifier, m_click},
+    m_panel = new MediaPanel(this, folder(), {m_parts.med, m_parts.dialg, m_click},
                              m_Command1->parentWidget(), m_Command2->parentWidget());
     findChild<QScrollBar*>(QStringLiteral("HScroll4"))->installEventFilter(this);
 }
@@ -386,7 +386,14 @@ void MainWindow::buildTimers() {
         renderProgress();
     });
     connect(m_Timer7, &QTimer::timeout, this, &MainWindow::onTimer7);
-    connect(m_Timer10, &QTimer::timeout, this, &MainWindow::reminderCheck);
+    connect(m_Timer10, &QTimer::timeout, this, [this] { beat(BeatTimer::Timer10); });
+    m_dayMinute = new QTimer(this);
+    m_dayMinute->setObjectName(QStringLiteral("DayMinute"));
+    m_dayMinute->setInterval(60 * 1000);
+    connect(m_dayMinute, &QTimer::timeout, this, [this] {
+        if (m_engine.view().state == DayState::Running)
+            beat(BeatTimer::DayMinute);
+    });
 }
 
 } // namespace qc

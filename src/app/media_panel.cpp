@@ -1,6 +1,5 @@
 #include "app/media_panel.h"
 
-#include "bells/bell_rule.h"
 #include "chrome/ui/click_label.h"
 #include "chrome/ui/click_sound.h"
 #include "chrome/ui/ink_label.h"
@@ -87,12 +86,6 @@ MediaPanel::MediaPanel(QWidget* window, const ProgramFolder& folder, Parts parts
         m_hide->setText(kHide);
         showPlaying(false);
     });
-    connect(&m_parts.med, &EventPlayer::failed, this, &MediaPanel::onFailed);
-}
-
-// The player reports each failed play once; the look stays as it was.
-void MediaPanel::onFailed() {
-    m_parts.notifier.showNotice(kBellSoundError, kNoticeTitle);
 }
 
 void MediaPanel::openFile() {

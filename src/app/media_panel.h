@@ -22,7 +22,6 @@ public:
     struct Parts {
         EventPlayer& med;
         Prompter& dialg;
-        QueuedNotifier& notifier;
         ClickSound& click;
     };
 
@@ -40,7 +39,6 @@ private:
     void onStop(Qt::MouseButton button);
     void onHideShow(Qt::MouseButton button);
     void onVolume(int value);
-    void onFailed();
 
     Parts m_parts;
     QWidget* m_picture1;

@@ -119,8 +119,9 @@ void ResumeLoadWindow::onContinue() {
 }
 
 void ResumeLoadWindow::onLoad() {
-    const LoadMoment moment{m_time[0]->currentText().toInt(), m_time[1]->currentText().toInt(),
-                            m_time[2]->currentText().toInt(), m_days[1]->isChecked()};
+    // Item n of each box is the number n.
+    const LoadMoment moment{m_time[0]->currentIndex(), m_time[1]->currentIndex(), m_time[2]->currentIndex(),
+                            m_days[1]->isChecked()};
     hideWhenTheDayRuns(m_engine.load(moment));
 }
 

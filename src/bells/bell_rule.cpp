@@ -67,10 +67,14 @@ void BellAnnouncer::announce(const BellMoment& moment) {
             if (m_words)
                 m_words->showNotice(momentStatus(moment), kNoticeTitle);
         } else {
-            m_notifier.showNotice(kBellSoundError, kNoticeTitle);
+            soundFailed();
         }
         return;
     }
+}
+
+void BellAnnouncer::soundFailed() {
+    m_notifier.showNotice(kBellSoundError, kNoticeTitle);
 }
 
 } // namespace qc

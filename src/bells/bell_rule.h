@@ -59,6 +59,9 @@ public:
     // A bell that plays is also told in words (its moment's status line) to `words`: the desktop,
     // while nobody sees the window.
     void alsoInWords(QueuedNotifier& words) { m_words = &words; }
+    // The player could not play a file, a bell's or one the media panel opened: the notice speaks of
+    // the bell settings either way.
+    void soundFailed();
 
 private:
     ProgramFolder m_folder;

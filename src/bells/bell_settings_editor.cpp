@@ -1,5 +1,7 @@
 #include "bells/bell_settings_editor.h"
 
+#include "chrome/titles.h"
+
 #include <utility>
 
 namespace qc {
@@ -113,6 +115,12 @@ BellSettings BellSettingsEditor::settings() const {
     if (m_mode == BellMode::Detailed)
         settings.rows = BellKeTang();
     return settings;
+}
+
+std::optional<std::string> BellSettingsEditor::confirm() const {
+    if (const auto unstored = saveBellSettings(m_folder, settings()))
+        return cannotSaveMessage(*unstored);
+    return std::nullopt;
 }
 
 } // namespace qc

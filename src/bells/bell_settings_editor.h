@@ -64,6 +64,8 @@ public:
 
     // What confirming stores.
     BellSettings settings() const;
+    // "确定": stores settings(); the message to show when a file could not be written.
+    std::optional<std::string> confirm() const;
 
 private:
     struct DetailedList {

@@ -53,18 +53,22 @@ std::string uncheckedRowValue(const ProgramFolder& folder, BellKind kind, int ro
     return kind == BellKind::Sound ? defaultSoundPath(folder, row) : uncheckedRowText(row);
 }
 
-void saveBellSettings(const ProgramFolder& folder, const BellSettings& settings) {
+std::optional<std::filesystem::path> saveBellSettings(const ProgramFolder& folder,
+                                                      const BellSettings& settings) {
     if (settings.mode == BellMode::Detailed) {
         std::vector<SettingChange> rows;
         for (int row = 0; row < k::kDetailedRows; ++row)
             rows.emplace_back(bellRowSection(row), bellRowKey(row), settings.rows[row]);
-        WriteSettings(folder.bellIni(), rows);
+        if (!WriteSettings(folder.bellIni(), rows))
+            return folder.bellIni();
     }
-    WriteSettings(folder.okIni(), {{k::kFangShi, settings.mode == BellMode::Simple ? "2" : "1"},
-                                   {k::kShangke, settings.simple[0]},
-                                   {k::kXiake, settings.simple[1]},
-                                   {k::kFang, settings.simple[2]},
-                                   {k::kInfo, settings.kind == BellKind::Sound ? "1" : "2"}});
+    if (!WriteSettings(folder.okIni(), {{k::kFangShi, settings.mode == BellMode::Simple ? "2" : "1"},
+                                        {k::kShangke, settings.simple[0]},
+                                        {k::kXiake, settings.simple[1]},
+                                        {k::kFang, settings.simple[2]},
+                                        {k::kInfo, settings.kind == BellKind::Sound ? "1" : "2"}}))
+        return folder.okIni();
+    return std::nullopt;
 }
 
 } // namespace qc

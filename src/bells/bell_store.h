@@ -5,6 +5,8 @@
 #include "chrome/program_folder.h"
 
 #include <array>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 namespace qc {
@@ -36,6 +38,8 @@ std::string uncheckedRowValue(const ProgramFolder& folder, BellKind kind, int ro
 
 // Confirming: in detailed mode the sixteen Bell.ini keys (ShangKe first, in row order), then
 // FangShi, shangke, xiake, fang and INFO of the Lesson section. Simple mode leaves Bell.ini alone.
-void saveBellSettings(const ProgramFolder& folder, const BellSettings& settings);
+// Returns the file that could not be written, after which nothing more is; nothing when all is stored.
+std::optional<std::filesystem::path> saveBellSettings(const ProgramFolder& folder,
+                                                      const BellSettings& settings);
 
 } // namespace qc

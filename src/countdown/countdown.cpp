@@ -3,7 +3,6 @@
 #include "countdown/countdown_keys.h"
 #include "settings/blanks.h"
 #include "settings/ini_file.h"
-#include "settings/number.h"
 
 namespace qc {
 
@@ -94,21 +93,23 @@ bool ComputeTime(const CountdownInputs& inputs, const DateTime& now, Prompter& p
     return !faults.empty();
 }
 
-void SaveDownTime(const std::filesystem::path& okIni, const CountdownInputs& inputs) {
+bool SaveDownTime(const std::filesystem::path& okIni, const CountdownInputs& inputs) {
     using namespace countdownkeys;
-    WriteSetting(okIni, kStartDate, formatDateTimeShort(inputs.start));
-    WriteSetting(okIni, kEndDate, formatDateTimeShort(inputs.end));
-    WriteSetting(okIni, kListIndex, std::to_string(inputs.unit));
-    WriteSetting(okIni, kShiJian, trimBlanks(inputs.name));
+    return WriteSettings(okIni, {{kStartDate, formatDateTimeShort(inputs.start)},
+                                 {kEndDate, formatDateTimeShort(inputs.end)},
+                                 {kListIndex, inputs.unit},
+                                 {kShiJian, trimBlanks(inputs.name)}});
+}
+
+CountdownSettings CountdownSettings::read(const std::filesystem::path& okIni) {
+    using namespace countdownkeys;
+    return {ReadSetting(okIni, kShiJian), parseDateTime(ReadSetting(okIni, kStartDate)),
+            parseDateTime(ReadSetting(okIni, kEndDate)), ReadSetting(okIni, kListIndex)};
 }
 
 CountdownReading readCountdown(const std::filesystem::path& okIni, const Clock& clock) {
-    using namespace countdownkeys;
     // A start or end that is not a date-time ends the countdown, as the never-set "0" does.
-    const std::optional<DateTime> start = parseDateTime(ReadSetting(okIni, kStartDate));
-    const std::optional<DateTime> end = parseDateTime(ReadSetting(okIni, kEndDate));
-    const long long unit = wholeNumber(ReadSetting(okIni, kListIndex));
-    const std::string name = ReadSetting(okIni, kShiJian);
+    const auto [name, start, end, unit] = CountdownSettings::read(okIni);
     if (!start || !end)
         return {true, std::nullopt};
     // Absolute seconds, so the night of a daylight-saving change counts the hours it has.

@@ -34,8 +34,19 @@ std::vector<CountdownFault> countdownFaults(const CountdownInputs& inputs, const
 // Shows a message box per fault; true when the inputs failed.
 bool ComputeTime(const CountdownInputs& inputs, const DateTime& now, Prompter& prompter);
 
-// Stores the four DownTime keys: start, end, unit and the trimmed name.
-void SaveDownTime(const std::filesystem::path& okIni, const CountdownInputs& inputs);
+// Stores the four DownTime keys in one batch: start, end, unit and the trimmed name. False when
+// they could not be stored.
+bool SaveDownTime(const std::filesystem::path& okIni, const CountdownInputs& inputs);
+
+// The DownTime keys as stored, read as one. A start or end that is not a date-time is nothing.
+struct CountdownSettings {
+    std::string name;
+    std::optional<DateTime> start;
+    std::optional<DateTime> end;
+    long long unit = 0;
+
+    static CountdownSettings read(const std::filesystem::path& okIni);
+};
 
 // What the stored countdown shows now.
 struct CountdownReading {

@@ -8,10 +8,10 @@ namespace qc::countdownkeys {
 inline constexpr SettingKey kStartDate{"DownTime", "StartDate", "0"};
 inline constexpr SettingKey kEndDate{"DownTime", "EndDate", "0"};
 // No unit: no countdown text.
-inline constexpr SettingKey kListIndex{"DownTime", "ListIndex", "4"};
+inline constexpr WholeKey kListIndex{"DownTime", "ListIndex", 4};
 inline constexpr SettingKey kShiJian{"DownTime", "ShiJian", "0"};
 // "0" counting on, "1" off.
-inline constexpr SettingKey kOptSave{"Option", "OptSave", "1"};
+inline constexpr WholeKey kOptSave{"Option", "OptSave", 1};
 // The same value, for the companion dll; it counts on while the key is missing.
 inline constexpr SettingKey kOnOff{"ONOFF", "ONOFF", "0"};
 // Minutes of computer use in this login session, kept current by dll.

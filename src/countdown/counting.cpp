@@ -3,31 +3,29 @@
 #include "chrome/titles.h"
 #include "countdown/countdown_keys.h"
 #include "countdown/time_strips.h"
-#include "settings/ini_file.h"
-#include "settings/number.h"
 
 namespace qc {
 
 using namespace countdownkeys;
 
-void OptSave(const ProgramFolder& folder, CountingChoice choice) {
-    WriteSetting(folder.okIni(), kOptSave, std::to_string(OptValue(choice)));
+SettingChange OptSave(CountingChoice choice) {
+    return {kOptSave, OptValue(choice)};
 }
 
-void ONSave(const ProgramFolder& folder, CountingChoice choice) {
-    WriteSetting(folder.okIni(), kOnOff, std::to_string(OptValue(choice)));
+SettingChange ONSave(CountingChoice choice) {
+    return {kOnOff, std::to_string(OptValue(choice))};
 }
 
 long long OptRead(const ProgramFolder& folder) {
-    return wholeNumber(ReadSetting(folder.okIni(), kOptSave));
+    return ReadSetting(folder.okIni(), kOptSave);
 }
 
 std::string LoadTime(const ProgramFolder& folder) {
     return ReadSetting(folder.okIni(), kTimeS);
 }
 
-void ClearTime(const ProgramFolder& folder) {
-    WriteSetting(folder.okIni(), kTimeS, "0");
+SettingChange ClearTime() {
+    return {kTimeS, "0"};
 }
 
 std::filesystem::path dllProgram(const ProgramFolder& folder) {
@@ -42,23 +40,28 @@ void DelKey(AutostartEntries& entries) {
     entries.remove(kDllEntry);
 }
 
-void applyCountingChoice(const ProgramFolder& folder, CountingChoice choice, CountingParts parts,
+bool applyCountingChoice(const ProgramFolder& folder, CountingChoice choice, CountingParts parts,
                          TimeStrips& strips) {
+    const bool stop = choice == CountingChoice::Stop;
+    std::vector<SettingChange> changes{ONSave(choice), OptSave(choice)};
+    if (stop)
+        changes.push_back(ClearTime());
+    if (!WriteSettings(folder.okIni(), changes)) {
+        parts.notifier.showNotice(cannotSaveMessage(folder.okIni()), kNoticeTitle);
+        return false;
+    }
     AutoStart(folder, parts.autostart);
-    ONSave(folder, choice);
-    if (choice == CountingChoice::Stop) {
+    if (stop) {
         DelKey(parts.autostart);
-        OptSave(folder, choice);
-        ClearTime(folder);
         strips.countingOff();
-        return;
+        return true;
     }
     const std::filesystem::path dll = dllProgram(folder);
     const bool started = FileExists(dll) && parts.starter.start(dll.string());
     strips.countingOn(LoadTime(folder) + kMinutes);
-    OptSave(folder, choice);
     if (!started)
         parts.notifier.showNotice(kDllMissing, kNoticeTitle);
+    return true;
 }
 
 } // namespace qc

@@ -3,6 +3,7 @@
 // and switching counting on or off.
 #include "chrome/program_folder.h"
 #include "chrome/seams.h"
+#include "settings/ini_file.h"
 
 #include <string>
 
@@ -20,11 +21,13 @@ enum class CountingChoice : int { Start = 0, Stop = 1 };
 inline int OptValue(CountingChoice choice) {
     return static_cast<int>(choice);
 }
-void OptSave(const ProgramFolder& folder, CountingChoice choice);
-void ONSave(const ProgramFolder& folder, CountingChoice choice);
+// The stored choice: OptSave for this program, ONSave for dll; ClearTime empties the count.
+// applyCountingChoice stores them as one batch.
+SettingChange OptSave(CountingChoice choice);
+SettingChange ONSave(CountingChoice choice);
+SettingChange ClearTime();
 long long OptRead(const ProgramFolder& folder);
 std::string LoadTime(const ProgramFolder& folder);
-void ClearTime(const ProgramFolder& folder);
 
 std::filesystem::path dllProgram(const ProgramFolder& folder);
 void AutoStart(const ProgramFolder& folder, AutostartEntries& entries);
@@ -36,8 +39,10 @@ struct CountingParts {
     ModalNotifier& notifier;
 };
 
-// The OK of the timing window. A dll that cannot be started is told after every step is done.
-void applyCountingChoice(const ProgramFolder& folder, CountingChoice choice, CountingParts parts,
+// The OK of the timing window: the choice is stored first, then the logon entry, dll and the strip
+// follow it. A dll that cannot be started is told after every step is done. False, with nothing
+// else done, when the choice could not be stored; the notifier has said so.
+bool applyCountingChoice(const ProgramFolder& folder, CountingChoice choice, CountingParts parts,
                          TimeStrips& strips);
 
 } // namespace qc

@@ -1,5 +1,6 @@
 #include "countdown/counting_companion.h"
 
+#include "chrome/titles.h"
 #include "countdown/countdown_keys.h"
 #include "countdown/time_record.h"
 #include "settings/append_file.h"
@@ -21,9 +22,11 @@ bool countingOff(const ProgramFolder& folder) {
     return ReadSetting(folder.okIni(), countdownkeys::kOnOff) == "1";
 }
 
-// A soft count: rewritten every minute, it is not flushed to disk each time.
+// A soft count: rewritten every minute, it is not flushed to disk each time. The companion has no
+// window: a count it cannot store goes to the session's log.
 void writeCount(const ProgramFolder& folder, long long minutes) {
-    WriteSettings(folder.okIni(), {{countdownkeys::kTimeS, std::to_string(minutes)}}, Flush::Lazily);
+    if (!WriteSettings(folder.okIni(), {{countdownkeys::kTimeS, std::to_string(minutes)}}, Flush::Lazily))
+        std::cerr << "dll: " << cannotSaveMessage(folder.okIni()) << "\n";
 }
 
 std::filesystem::path dataFolder(const ProgramFolder& folder) {

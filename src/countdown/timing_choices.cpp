@@ -1,8 +1,14 @@
 #include "countdown/timing_choices.h"
 
+#include "chrome/titles.h"
+#include "countdown/time_record.h"
+#include "countdown/time_strips.h"
+
 namespace qc {
 
 namespace {
+
+constexpr const char* kNoRecord = "现在暂时没有可供浏览的内容,请先设定好开机计时！";
 
 void setDay(DateTime& moment, const DateTime& day) {
     moment.year = day.year;
@@ -18,10 +24,11 @@ void setTime(DateTime& moment, int hour, int minute, int second) {
 
 } // namespace
 
-TimingChoices::TimingChoices(const DateTime& today, long long optRead) {
+TimingChoices::TimingChoices(ProgramFolder folder, TimingParts parts)
+    : m_folder(std::move(folder)), m_parts(parts) {
     chooseUnit(kUnitSeconds);
-    m_view.inputs.start = m_view.inputs.end = dateOnly(today);
-    if (optRead == 0)
+    m_view.inputs.start = m_view.inputs.end = dateOnly(parts.clock.now());
+    if (OptRead(m_folder) == 0)
         m_view.counting = CountingChoice::Start;
 }
 
@@ -62,6 +69,29 @@ void TimingChoices::setStartTime(int hour, int minute, int second) {
 
 void TimingChoices::setEndTime(int hour, int minute, int second) {
     setTime(m_view.inputs.end, hour, minute, second);
+}
+
+bool TimingChoices::confirm() {
+    return applyCountingChoice(m_folder, m_view.counting,
+                               {m_parts.autostart, m_parts.starter, m_parts.notifier}, m_parts.strips);
+}
+
+bool TimingChoices::startCountdown() {
+    if (ComputeTime(m_view.inputs, m_parts.clock.now(), m_parts.prompter))
+        return false;
+    if (!SaveDownTime(m_folder.okIni(), m_view.inputs)) {
+        m_parts.notifier.showNotice(cannotSaveMessage(m_folder.okIni()), kNoticeTitle);
+        return false;
+    }
+    m_parts.strips.countdownStarted();
+    return true;
+}
+
+bool TimingChoices::recordToView() {
+    if (FileExists(m_folder.dataFile(kRecordFile)))
+        return true;
+    m_parts.prompter.ask(kNoRecord, "晴窗书院", MessageIcon::Critical, MessageButtons::Ok);
+    return false;
 }
 
 } // namespace qc

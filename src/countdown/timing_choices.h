@@ -1,8 +1,10 @@
 #pragma once
 // What the timing window Dialog2 shows: the mode, the counting choice, which panel and buttons
-// are on view, and the countdown inputs as the user set them. The window renders this state.
+// are on view, and the countdown inputs as the user set them; and what its buttons do. The window
+// renders this state and forwards each click and entry.
 #include "countdown/countdown.h"
 #include "countdown/counting.h"
+#include "countdown/timing_parts.h"
 
 #include <array>
 #include <string_view>
@@ -28,8 +30,8 @@ struct TimingView {
 
 class TimingChoices {
 public:
-    // Loading: InitUnits, InitDay on `today`, then the stored counting choice (OptRead).
-    TimingChoices(const DateTime& today, long long optRead);
+    // Loading: InitUnits, InitDay on today, then the stored counting choice (OptRead).
+    TimingChoices(ProgramFolder folder, TimingParts parts);
 
     const TimingView& view() const { return m_view; }
 
@@ -43,7 +45,17 @@ public:
     void setStartTime(int hour, int minute, int second);
     void setEndTime(int hour, int minute, int second);
 
+    // "确定": the counting choice applied; false while it could not be stored, so the window stays.
+    bool confirm();
+    // "开始": the countdown checked, stored and shown on the strip; false, with the user told,
+    // when it was refused or could not be stored.
+    bool startCountdown();
+    // "查看电脑用时": false, with the user told, while no record of computer use exists.
+    bool recordToView();
+
 private:
+    ProgramFolder m_folder;
+    TimingParts m_parts;
     TimingView m_view;
 };
 

@@ -23,7 +23,6 @@ namespace {
 constexpr const char* kWelcome = "欢 迎 使 用 晴 窗 书 院";
 constexpr const char* kAllDone = "本次全部课程学习完毕，谢谢！";
 constexpr const char* kOverUnderResume = "本次学习完毕,请重新设定！";
-constexpr const char* kCannotSave = "无法保存设置文件：";
 constexpr const char* kNothingToResume = "没有可以继续的课程，请先设定课程并点“开始”！";
 
 int clampedLesson(long long n) {
@@ -103,7 +102,7 @@ bool LessonEngine::start(const DayBoxes& boxes) {
     const DateTime now = m_clock.now();
     // A day whose keys are not stored would be run from whatever day the file still holds.
     if (!SaveTime(boxes, now) || !Pause_Clear()) {
-        m_notifier.showNotice(kCannotSave + m_folder.okIni().string(), kNoticeTitle);
+        cannotSave();
         return false;
     }
     m_dayOver = false;
@@ -125,7 +124,7 @@ void LessonEngine::stop() {
     // Seconds paused so far must not count as study time when the day is taken up again.
     continueDay();
     tell(DayTurn::Stopped);
-    toIdle(kWelcome);
+    toIdle(IdleText::Welcome);
 }
 
 void LessonEngine::pause() {
@@ -163,7 +162,10 @@ bool LessonEngine::load(const LoadMoment& moment) {
         m_prompter.ask(*error, "载入错误：", MessageIcon::Critical, MessageButtons::Ok);
         return false;
     }
-    SaveT(moment);
+    if (!SaveT(moment)) {
+        cannotSave();
+        return false;
+    }
     return resume();
 }
 
@@ -229,7 +231,7 @@ void LessonEngine::pauseTick() {
 void LessonEngine::progressTick(const std::string& lessonLength, const std::string& breakLength) {
     if (!m_view.progressTickOn)
         return;
-    const double used = leadingNumber(m_breakFlag ? m_view.breakMinutes : m_view.lessonMinutes);
+    const double used = m_breakFlag ? m_minutesIn.brk : m_minutesIn.lesson;
     const double whole = leadingNumber(m_breakFlag ? breakLength : lessonLength);
     // Odd text in the boxes shows an empty bar and the tick goes on.
     m_view.progress = whole > 0 && used >= 0 && used < whole ? used / whole : 0;
@@ -325,31 +327,37 @@ void LessonEngine::showPosition(const Position& p, const DayLengths& lengths) {
     m_breakFlag = !p.inLesson;
     m_phase = 2 * p.lesson - (p.inLesson ? 1 : 0);
     m_view.status = phaseStatus(p.lesson, p.inLesson);
+    m_view.welcome = false;
     if (p.inLesson) {
+        m_minutesIn = {static_cast<double>(p.inCycle), 0};
         m_view.lessonMinutes = std::to_string(p.inCycle);
         m_view.breakMinutes = "0";
     } else {
+        m_minutesIn = {0, static_cast<double>(p.inCycle) - lengths.lesson};
         m_view.lessonMinutes = "0";
-        m_view.breakMinutes = numberText(static_cast<double>(p.inCycle) - lengths.lesson);
+        m_view.breakMinutes = numberText(m_minutesIn.brk);
     }
 }
 
 // The end-of-day reset that follows the end-of-day announcement; the stored day stays as it was.
 void LessonEngine::SetInfo() {
     m_view.engineTickOn = false;
+    m_minutesIn.brk = 0;
     m_view.breakMinutes = "0";
     m_view.second = "0";
-    toIdle(kAllDone);
+    toIdle(IdleText::AllDone);
 }
 
-void LessonEngine::toIdle(const char* status) {
+void LessonEngine::toIdle(IdleText text) {
     m_view.studyStripVisible = false;
     m_view.studyStrip.clear();
     DimClear();
-    m_view.status = status;
+    m_view.welcome = text == IdleText::Welcome;
+    m_view.status = m_view.welcome ? kWelcome : kAllDone;
     m_view.state = DayState::Idle;
     m_dayOver = true;
     m_lesson = 1;
+    m_minutesIn.lesson = 0;
     m_view.lessonMinutes = "0";
     m_breakFlag = false;
     m_view.lessonCountEnabled = true;
@@ -358,7 +366,7 @@ void LessonEngine::toIdle(const char* status) {
 
 void LessonEngine::noDay() {
     m_view.engineTickOn = false;
-    toIdle(kWelcome);
+    toIdle(IdleText::Welcome);
     m_notifier.showNotice(kNothingToResume, kNoticeTitle);
 }
 
@@ -392,20 +400,24 @@ bool LessonEngine::SaveTime(const DayBoxes& boxes, const DateTime& now) {
 }
 
 // The chosen moment becomes the day's start; the pause count of an earlier day goes with it.
-void LessonEngine::SaveT(const LoadMoment& moment) {
+bool LessonEngine::SaveT(const LoadMoment& moment) {
     DateTime start = dateOnly(m_clock.now());
     if (moment.yesterday)
         start = addDays(start, -1);
     start.hour = moment.hours;
     start.minute = moment.minutes;
     start.second = moment.seconds;
-    WriteSettings(m_folder.okIni(), {{k::kOldTime, formatDateTime(start)}, {k::kPauseTime, "0"}});
+    return WriteSettings(m_folder.okIni(), {{k::kOldTime, formatDateTime(start)}, {k::kPauseTime, "0"}});
 }
 
 // An empty count (no day started or resumed since the last reset) never blanks a stored day's count.
 void LessonEngine::PauseTime() {
-    if (!m_pauseCount.empty())
-        WriteSetting(m_folder.okIni(), k::kPauseTime, m_pauseCount);
+    if (!m_pauseCount.empty() && !WriteSetting(m_folder.okIni(), k::kPauseTime, m_pauseCount))
+        cannotSave();
+}
+
+void LessonEngine::cannotSave() {
+    m_notifier.showNotice(cannotSaveMessage(m_folder.okIni()), kNoticeTitle);
 }
 
 // The count in memory too: one left from a Resume that found its day over would otherwise count on

@@ -43,6 +43,7 @@ struct DayBoxes {
 struct EngineView {
     DayState state = DayState::Idle;
     std::string status = "欢 迎 使 用 晴 窗 书 院"; // Label8
+    bool welcome = true;                            // status is that idle welcome
     std::string lessonMinutes = "0";                // Text3: minutes into the lesson
     std::string second = "0";                       // Text4: second of the minute
     std::string breakMinutes = "0";                 // Text5: minutes into the break
@@ -98,7 +99,8 @@ public:
     // first continued. True when the day runs now; its settings are then locked (HSet).
     bool resume();
     // "载入学习": a moment that IsTimeError refuses shows its message under "载入错误：" and nothing is
-    // written; otherwise it becomes the stored start (SaveT) and the day is resumed.
+    // written; otherwise it becomes the stored start (SaveT) and the day is resumed. A start that
+    // cannot be stored is told and nothing is resumed.
     bool load(const LoadMoment& moment);
     // The window goes to the tray (TimerOFF): the engine tick stops.
     void timerOff();
@@ -126,14 +128,16 @@ private:
     void endDay(); // the announcement, then the end-of-day reset
     void SetInfo();
     bool SaveTime(const DayBoxes& boxes, const DateTime& now);
-    void SaveT(const LoadMoment& moment);
+    bool SaveT(const LoadMoment& moment);
     void PauseTime();
+    void cannotSave(); // "无法保存设置文件：" and ok.ini's path
     bool Pause_Clear();
     bool IsErrorInput(const DayBoxes& boxes);
     void HSet();
     void SSet();
     void DimClear();
-    void toIdle(const char* status);
+    enum class IdleText { Welcome, AllDone };
+    void toIdle(IdleText text);
     void noDay();
     void announce();
     bool phaseIsNew() const;
@@ -162,7 +166,10 @@ private:
     bool m_resumeMark = false;
     std::string m_pauseCount;
     long long m_elapsed = 0; // E of the last refresh
-    DateTime m_dayStart;     // start moment and lengths of the last refresh, for the listener
+    struct {
+        double lesson = 0, brk = 0;
+    } m_minutesIn;       // Text3 and Text5 as numbers, for the progress bar
+    DateTime m_dayStart; // start moment and lengths of the last refresh, for the listener
     DayLengths m_lengths;
 };
 

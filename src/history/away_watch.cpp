@@ -12,11 +12,15 @@ constexpr long long kSameSpan = 60; // the idle count and the clock may disagree
 
 } // namespace
 
-AwayWatch::AwayWatch(StudyLog& log, const IdleSource& idle, const Clock& clock)
+AwayWatch::AwayWatch(StudyLog& log, IdleSource& idle, const Clock& clock)
     : m_log(log), m_idle(idle), m_clock(clock) {}
 
-void AwayWatch::minute() {
-    const auto idle = m_idle.idleSeconds();
+void AwayWatch::beat() {
+    m_idle.askIdleSeconds([this](std::optional<long long> idle) { answered(idle); });
+}
+
+// The span is placed by the clock when the answer comes, which a bus may take a moment to bring.
+void AwayWatch::answered(std::optional<long long> idle) {
     if (!idle || *idle < kAwayAfterSeconds) {
         m_spanStart.reset();
         return;

@@ -3,6 +3,7 @@
 // or more without input as away time; the statistics take it off the lessons it overlaps. The day
 // itself (its clock, bells and ok.ini) never hears of it. Nothing is asked of the log while the
 // user is at the desk or the option is off.
+#include "chrome/beat.h"
 #include "chrome/clock.h"
 #include "history/idle_source.h"
 
@@ -15,14 +16,17 @@ class StudyLog;
 
 inline constexpr long long kAwayAfterSeconds = 300;
 
-class AwayWatch {
+class AwayWatch final : public Beat {
 public:
-    AwayWatch(StudyLog& log, const IdleSource& idle, const Clock& clock);
-    void minute();
+    AwayWatch(StudyLog& log, IdleSource& idle, const Clock& clock);
+    // The minute's look at the input.
+    void beat() override;
 
 private:
+    void answered(std::optional<long long> idle);
+
     StudyLog& m_log;
-    const IdleSource& m_idle;
+    IdleSource& m_idle;
     const Clock& m_clock;
     std::optional<long long> m_spanStart; // epoch seconds of the open span
 };

@@ -1,5 +1,8 @@
 #include "plan/plan_board.h"
 
+#include "chrome/titles.h"
+#include "plan/plan_ical.h"
+
 namespace qc {
 
 namespace {
@@ -64,14 +67,37 @@ void PlanBoard::previous() {
 }
 
 bool PlanBoard::shift(long long days) {
-    if (days <= 0 || days > m_plan.shiftBudget)
-        return false;
-    shiftPlan(m_okIni, m_plan, days);
-    return true;
+    return shiftAllowed(days) && shiftPlan(m_okIni, m_plan, days);
 }
 
 bool PlanBoard::restore() {
     return restorePlan(m_okIni, m_plan);
+}
+
+PlanReply PlanBoard::notStored() const {
+    return {{{cannotSaveMessage(m_okIni), MessageIcon::Critical}}};
+}
+
+PlanReply PlanBoard::shiftPressed(long long days) {
+    if (!shiftAllowed(days))
+        return {{{std::string(kShiftNeedsDaysMessage), MessageIcon::Warning}}};
+    if (!shift(days))
+        return notStored();
+    return {{}, true};
+}
+
+PlanReply PlanBoard::restorePressed() {
+    if (!restoreDue(m_okIni, m_plan))
+        return {{{std::string(kNothingToRestoreMessage), MessageIcon::Warning}}};
+    if (!restore())
+        return notStored();
+    return {{{std::string(kRestoredMessage), MessageIcon::Information}}, true};
+}
+
+PlanReply PlanBoard::exportTo(const std::filesystem::path& file, const DateTime& now) const {
+    if (exportPlanCalendar(m_plan, now, file))
+        return {};
+    return {{{std::string(kExportFailedMessage), MessageIcon::Warning}}};
 }
 
 } // namespace qc

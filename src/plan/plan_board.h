@@ -3,6 +3,7 @@
 // restoring the plan. The working copy of the subjects lives in memory, so closing the board never
 // has to put the stored records back.
 #include "plan/plan_calendar.h"
+#include "plan/plan_reply.h"
 #include "plan/plan_store.h"
 
 #include <filesystem>
@@ -39,12 +40,21 @@ public:
     void previous();
 
     long long shiftBudget() const { return m_plan.shiftBudget; }
-    // Stores the plan `days` later; false (nothing stored) for 0 days or more than the budget.
+    // Stores the plan `days` later; false for 0 days, more than the budget, or a failed store.
     bool shift(long long days);
-    // Puts the plan back on its start date; false when it already starts there.
+    // Puts the plan back on its start date; false when it already starts there or is not stored.
     bool restore();
 
+    // The clicks on "确定" beside the days to shift by, "还原" and "导出日历" (with the file chosen,
+    // at `now`). A change that could not be stored is told and leaves the board open.
+    PlanReply shiftPressed(long long days);
+    PlanReply restorePressed();
+    PlanReply exportTo(const std::filesystem::path& file, const DateTime& now) const;
+
 private:
+    bool shiftAllowed(long long days) const { return days > 0 && days <= m_plan.shiftBudget; }
+    PlanReply notStored() const;
+
     PlanBoard(std::filesystem::path okIni, StoredPlan plan);
 
     std::filesystem::path m_okIni;

@@ -11,14 +11,6 @@ namespace qc {
 
 namespace {
 
-long long readWhole(const std::filesystem::path& okIni, const SettingKey& key) {
-    return wholeNumber(ReadSetting(okIni, key));
-}
-
-SettingChange number(const SettingKey& key, long long value) {
-    return {key, std::to_string(value)};
-}
-
 std::optional<DateTime> readDate(const std::filesystem::path& okIni, const SettingKey& key) {
     auto date = parseDateTime(ReadSetting(okIni, key));
     if (date)
@@ -29,7 +21,7 @@ std::optional<DateTime> readDate(const std::filesystem::path& okIni, const Setti
 // The first `count` entries of "6,7," that name a weekday.
 std::vector<int> readRestWeekdays(const std::filesystem::path& okIni) {
     std::string text = ReadSetting(okIni, kPlanRestWeekdays);
-    long long count = std::clamp(readWhole(okIni, kPlanWeekCount), 0LL, 7LL);
+    long long count = std::clamp(ReadSetting(okIni, kPlanWeekCount), 0LL, 7LL);
     std::vector<int> weekdays;
     std::size_t start = 0;
     for (long long i = 0; i < count && start <= text.size(); ++i) {
@@ -43,7 +35,7 @@ std::vector<int> readRestWeekdays(const std::filesystem::path& okIni) {
 }
 
 std::optional<std::vector<SubjectRecord>> readRecords(const std::filesystem::path& okIni) {
-    long long count = readWhole(okIni, kPlanCount);
+    long long count = ReadSetting(okIni, kPlanCount);
     if (count < 1 || count > kMaxPlanSubjects)
         return std::nullopt;
     std::vector<SubjectRecord> records;
@@ -56,6 +48,14 @@ std::optional<std::vector<SubjectRecord>> readRecords(const std::filesystem::pat
     return records;
 }
 
+// The start date chosen in the wizard, when the plan no longer starts there.
+std::optional<DateTime> movedFrom(const std::filesystem::path& okIni, const StoredPlan& plan) {
+    const auto start = readDate(okIni, kPlanStartDate);
+    if (!start || *start == plan.planDate)
+        return std::nullopt;
+    return start;
+}
+
 } // namespace
 
 std::string restWeekdaysText(const std::vector<int>& weekdays) {
@@ -65,23 +65,23 @@ std::string restWeekdaysText(const std::vector<int>& weekdays) {
     return text;
 }
 
-void savePlan(const std::filesystem::path& okIni, const NewPlan& plan) {
+bool savePlan(const std::filesystem::path& okIni, const NewPlan& plan) {
     std::vector<SettingChange> changes;
     for (std::size_t i = 0; i < plan.records.size(); ++i)
         changes.emplace_back(kPlanSection, std::to_string(i + 1), formatRecord(plan.records[i]));
-    changes.insert(changes.end(), {number(kPlanRestDays, plan.restDays),
+    changes.insert(changes.end(), {{kPlanRestDays, plan.restDays},
                                    {kPlanDate, formatDate(plan.start)},
                                    {kPlanStartDate, formatDate(plan.start)},
-                                   number(kPlanResidual, plan.spareDays),
-                                   number(kPlanShiftBudget, plan.spareDays),
+                                   {kPlanResidual, plan.spareDays},
+                                   {kPlanShiftBudget, plan.spareDays},
                                    {kPlanEndDate, formatDate(plan.end)},
-                                   number(kPlanReviewDays, plan.reviewDays),
-                                   number(kPlanUsedDays, plan.usedDays),
-                                   number(kPlanTop, 1),
-                                   number(kPlanCount, static_cast<long long>(plan.records.size())),
+                                   {kPlanReviewDays, plan.reviewDays},
+                                   {kPlanUsedDays, plan.usedDays},
+                                   {kPlanTop, 1},
+                                   {kPlanCount, static_cast<long long>(plan.records.size())},
                                    {kPlanRestWeekdays, restWeekdaysText(plan.restWeekdays)},
-                                   number(kPlanWeekCount, static_cast<long long>(plan.restWeekdays.size()))});
-    WriteSettings(okIni, changes);
+                                   {kPlanWeekCount, static_cast<long long>(plan.restWeekdays.size())}});
+    return WriteSettings(okIni, changes);
 }
 
 std::optional<StoredPlan> readStoredPlan(const std::filesystem::path& okIni) {
@@ -91,30 +91,33 @@ std::optional<StoredPlan> readStoredPlan(const std::filesystem::path& okIni) {
     if (!records)
         return std::nullopt;
     plan.records = std::move(*records);
-    plan.shiftBudget = std::max(0LL, readWhole(okIni, kPlanShiftBudget));
+    plan.shiftBudget = std::max(0LL, ReadSetting(okIni, kPlanShiftBudget));
     auto date = readDate(okIni, kPlanDate);
     if (!date)
         return std::nullopt;
     plan.planDate = *date;
     plan.endDate = readDate(okIni, kPlanEndDate).value_or(*parseDateTime(kPlanEndDate.fallback));
-    plan.residual = std::max(0LL, readWhole(okIni, kPlanResidual));
-    long long top = readWhole(okIni, kPlanTop);
+    plan.residual = std::max(0LL, ReadSetting(okIni, kPlanResidual));
+    long long top = ReadSetting(okIni, kPlanTop);
     plan.top = top >= 1 && top <= static_cast<long long>(plan.records.size()) ? static_cast<int>(top) : 1;
-    plan.restDays = readWhole(okIni, kPlanRestDays);
+    plan.restDays = ReadSetting(okIni, kPlanRestDays);
     return plan;
 }
 
-void shiftPlan(const std::filesystem::path& okIni, const StoredPlan& plan, long long days) {
-    WriteSettings(okIni, {number(kPlanShiftBudget, plan.shiftBudget - days),
-                          {kPlanDate, formatDate(addDays(plan.planDate, days))}});
+bool shiftPlan(const std::filesystem::path& okIni, const StoredPlan& plan, long long days) {
+    return WriteSettings(okIni, {{kPlanShiftBudget, plan.shiftBudget - days},
+                                 {kPlanDate, formatDate(addDays(plan.planDate, days))}});
+}
+
+bool restoreDue(const std::filesystem::path& okIni, const StoredPlan& plan) {
+    return movedFrom(okIni, plan).has_value();
 }
 
 bool restorePlan(const std::filesystem::path& okIni, const StoredPlan& plan) {
-    auto start = readDate(okIni, kPlanStartDate);
-    if (!start || *start == plan.planDate)
+    const auto start = movedFrom(okIni, plan);
+    if (!start)
         return false;
-    WriteSettings(okIni, {{kPlanDate, formatDate(*start)}, number(kPlanShiftBudget, plan.residual)});
-    return true;
+    return WriteSettings(okIni, {{kPlanDate, formatDate(*start)}, {kPlanShiftBudget, plan.residual}});
 }
 
 } // namespace qc

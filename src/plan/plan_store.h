@@ -35,15 +35,18 @@ struct StoredPlan {
     long long restDays = 0;
 };
 
-void savePlan(const std::filesystem::path& okIni, const NewPlan& plan);
+// False when the plan could not be stored.
+bool savePlan(const std::filesystem::path& okIni, const NewPlan& plan);
 
 // Nothing when no plan is stored: no usable subject record, or a plan date that is not a date.
 std::optional<StoredPlan> readStoredPlan(const std::filesystem::path& okIni);
 
-// Postpones the plan by `days` of its shift budget.
-void shiftPlan(const std::filesystem::path& okIni, const StoredPlan& plan, long long days);
+// Postpones the plan by `days` of its shift budget; false when that could not be stored.
+bool shiftPlan(const std::filesystem::path& okIni, const StoredPlan& plan, long long days);
 
-// Puts the plan back on the start date chosen in the wizard; false when it already starts there.
+// The plan does not start on the start date chosen in the wizard.
+bool restoreDue(const std::filesystem::path& okIni, const StoredPlan& plan);
+// Puts the plan back on that date; false when it already starts there or could not be stored.
 bool restorePlan(const std::filesystem::path& okIni, const StoredPlan& plan);
 
 // "6,7," for Saturday and Sunday; "" for none.

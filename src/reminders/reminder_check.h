@@ -3,6 +3,7 @@
 // in file order, one popup at a time, and leaves the store once its popup has been closed. A record
 // whose removal has to wait (the folder held by another program, or a store that cannot be
 // rewritten) is never shown again in this run; its removal is tried again on later checks.
+#include "chrome/beat.h"
 #include "chrome/clock.h"
 #include "chrome/program_folder.h"
 #include "chrome/seams.h"
@@ -15,12 +16,14 @@
 
 namespace qc {
 
-class ReminderCheck {
+class ReminderCheck final : public Beat {
 public:
     ReminderCheck(ProgramFolder folder, const Clock& clock, ModalNotifier& notifier);
 
     // Runs on every tick; a tick that comes while an earlier check waits for a popup does nothing.
     void CheckReminders();
+    // Timer7 and Timer10 check.
+    void beat() override { CheckReminders(); }
     // Told after a check has taken records out of the store.
     void setOnStoreChanged(std::function<void()> changed) { m_changed = std::move(changed); }
 

@@ -3,10 +3,12 @@
 #include "settings/blanks.h"
 #include "settings/gb18030.h"
 #include "settings/ini_text.h"
+#include "settings/number.h"
 #include "settings/parsed_file_cache.h"
 
 #include <map>
 #include <mutex>
+#include <type_traits>
 
 namespace qc {
 
@@ -118,13 +120,34 @@ std::optional<std::string> findValue(const std::filesystem::path& file, std::str
 
 } // namespace
 
-std::string ReadSetting(const std::filesystem::path& file, std::string_view section, std::string_view key,
-                        std::string_view defaultText) {
+namespace {
+
+std::optional<std::string> storedText(const std::filesystem::path& file, std::string_view section,
+                                      std::string_view key) {
     std::optional<std::string> value = findValue(file, section, key);
     if (!value)
-        return std::string(defaultText);
+        return std::nullopt;
     return gbToUtf8(gbCut(*value, kMaxValueBytes));
 }
+
+} // namespace
+
+std::string ReadSetting(const std::filesystem::path& file, std::string_view section, std::string_view key,
+                        std::string_view defaultText) {
+    return storedText(file, section, key).value_or(std::string(defaultText));
+}
+
+template <class Number> Number ReadSetting(const std::filesystem::path& file, const NumberKey<Number>& key) {
+    const std::optional<std::string> text = storedText(file, key.section, key.name);
+    if (!text)
+        return key.fallback;
+    if constexpr (std::is_same_v<Number, long long>)
+        return wholeNumber(*text);
+    else
+        return leadingNumber(*text);
+}
+template long long ReadSetting(const std::filesystem::path&, const WholeKey&);
+template double ReadSetting(const std::filesystem::path&, const NumberKey<double>&);
 
 bool WriteSetting(const std::filesystem::path& file, std::string_view section, std::string_view key,
                   std::string_view value) {
@@ -133,6 +156,7 @@ bool WriteSetting(const std::filesystem::path& file, std::string_view section, s
 
 bool WriteSettings(const std::filesystem::path& file, const std::vector<SettingChange>& changes,
                    Flush flush) {
+    forgetGlancedFile(file);
     return pendingChanges().write(file, changes, flush);
 }
 

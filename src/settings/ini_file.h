@@ -35,6 +35,8 @@ struct SettingChange {
         : section(section), key(key), value(value) {}
     SettingChange(const SettingKey& key, std::string_view value)
         : SettingChange(key.section, key.name, value) {}
+    SettingChange(const WholeKey& key, long long value)
+        : SettingChange(key.section, key.name, std::to_string(value)) {}
     std::string section;
     std::string key;
     std::string value;
@@ -56,5 +58,7 @@ inline std::string ReadSetting(const std::filesystem::path& file, const SettingK
 inline bool WriteSetting(const std::filesystem::path& file, const SettingKey& key, std::string_view value) {
     return WriteSetting(file, key.section, key.name, value);
 }
+// The number a NumberKey holds (see setting_key.h).
+template <class Number> Number ReadSetting(const std::filesystem::path& file, const NumberKey<Number>& key);
 
 } // namespace qc

@@ -61,11 +61,32 @@ private:
     std::map<std::filesystem::path, Entry> m_entries;
 };
 
+thread_local int t_glances = 0;
+thread_local std::map<std::filesystem::path, std::shared_ptr<const IniIndex>> t_glanced;
+
 } // namespace
 
 std::shared_ptr<const IniIndex> parsedSettingsFile(const std::filesystem::path& file) {
     static ParsedFileCache cache;
-    return cache.get(file);
+    if (t_glances == 0)
+        return cache.get(file);
+    auto seen = t_glanced.find(file);
+    if (seen != t_glanced.end())
+        return seen->second;
+    return t_glanced[file] = cache.get(file);
+}
+
+SettingsGlance::SettingsGlance() {
+    ++t_glances;
+}
+
+SettingsGlance::~SettingsGlance() {
+    if (--t_glances == 0)
+        t_glanced.clear();
+}
+
+void forgetGlancedFile(const std::filesystem::path& file) {
+    t_glanced.erase(file);
 }
 
 } // namespace qc

@@ -1,6 +1,6 @@
 #pragma once
-// A program folder with the voice files, one log of everything told, and the announcement timers
-// run on the fake clock the way the window runs them.
+// A program folder with the voice files, one log of everything told, the running announcement, and
+// its timers run on the fake clock the way its beat runs them.
 #include "announce/announcement_model.h"
 #include "settings/ini_file.h"
 #include "support/doubles.h"
@@ -72,7 +72,7 @@ struct AnnounceFixture {
     }
     void startAt(int hour, int minute, int second) { clock.set(DateTime{2003, 5, 6, hour, minute, second}); }
     TellingParts telling() { return {meds, meds2, notifier}; }
-    AnnouncementParts parts() { return {clock, autostart, starter, telling()}; }
+    AnnouncementParts parts() { return {autostart, starter, notifier}; }
 
     TempFolder dir;
     ProgramFolder folder{dir.path()};
@@ -83,15 +83,16 @@ struct AnnounceFixture {
     LogNotifier notifier{log};
     RecordingAutostart autostart;
     RecordingStarter starter;
+    HourAnnouncement announcement{folder, clock, telling()};
 };
 
-// The model's timers as the window's timers behave: a timer enabled, or given a new interval,
+// The announcement's timers as its beat's timers behave: a timer enabled, or given a new interval,
 // counts from that moment; after each tick the next one is an interval away.
 class TimerRunner {
 public:
-    TimerRunner(AnnouncementModel& model, FakeClock& clock) : m_model(model), m_clock(clock) { sync(); }
+    TimerRunner(HourAnnouncement& model, FakeClock& clock) : m_model(model), m_clock(clock) { sync(); }
 
-    // After a call into the model from outside a tick.
+    // After a call into the announcement from outside a tick.
     void sync() {
         for (std::size_t i = 0; i < m_slots.size(); ++i) {
             const TimerState now = m_model.timer(static_cast<AnnounceTimer>(i));
@@ -132,7 +133,7 @@ private:
         m_now = ms;
     }
 
-    AnnouncementModel& m_model;
+    HourAnnouncement& m_model;
     FakeClock& m_clock;
     std::array<Slot, 3> m_slots{};
     long long m_now = 0;

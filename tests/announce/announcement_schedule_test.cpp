@@ -45,11 +45,11 @@ TEST_P(AnnouncementSchedule, TellsTheHoursOnTheClock) {
     f.clock.set(c.start);
     const auto start = startUpAnnouncement(f.folder);
     ASSERT_TRUE(start.has_value());
-    AnnouncementModel model(f.folder, f.parts());
+    AnnouncementModel model(f.folder, f.announcement, f.parts());
     model.begin(*start);
     if (c.meanwhile)
         c.meanwhile(model);
-    test::TimerRunner timers(model, f.clock);
+    test::TimerRunner timers(f.announcement, f.clock);
     timers.runSeconds(c.runSeconds);
     EXPECT_EQ(f.log.lines, c.told);
 }
@@ -125,8 +125,8 @@ TEST(AnnouncementSchedule, SwitchingToTheTickedHoursWithinTheHourDoesNotTellItAg
     test::AnnounceFixture f;
     f.store(kEveryHourText);
     f.startAt(12, 59, 58);
-    AnnouncementModel model(f.folder, f.parts());
-    test::TimerRunner timers(model, f.clock);
+    AnnouncementModel model(f.folder, f.announcement, f.parts());
+    test::TimerRunner timers(f.announcement, f.clock);
     timers.runSeconds(20);
     model.chooseMode(AnnounceMode::ChosenHours);
     model.setHour(13, true);
@@ -134,6 +134,42 @@ TEST(AnnouncementSchedule, SwitchingToTheTickedHoursWithinTheHourDoesNotTellItAg
     timers.sync();
     timers.runSeconds(3600);
     EXPECT_EQ(f.log.lines, Lines{notice("13:00:00.000", "现在是下午：1 点整")});
+}
+
+TEST(AnnouncementSchedule, ClosingAndOpeningTheWindowAgainWithinTheHourTellsItOnce) {
+    test::AnnounceFixture f;
+    f.store(kEveryHourText);
+    f.startAt(12, 59, 58);
+    test::TimerRunner timers(f.announcement, f.clock);
+    {
+        AnnouncementModel window(f.folder, f.announcement, f.parts());
+        timers.sync();
+        timers.runSeconds(5);
+        ASSERT_EQ(window.cancel(), WindowAfter::Close);
+        window.closed();
+        timers.sync();
+    }
+    const AnnouncementModel reopened(f.folder, f.announcement, f.parts());
+    timers.sync();
+    EXPECT_TRUE(f.announcement.timer(AnnounceTimer::Timer1).enabled);
+    timers.runSeconds(50);
+    EXPECT_EQ(f.log.lines, Lines{notice("13:00:00.000", "现在是下午：1 点整")});
+}
+
+// ok.ini cannot be written (a folder in its place): the confirm is told and changes nothing else.
+TEST(AnnouncementConfirm, ChoicesThatCannotBeStoredAreToldAndNothingElseHappens) {
+    test::AnnounceFixture f;
+    std::filesystem::create_directory(f.folder.okIni());
+    f.startAt(8, 0, 0);
+    AnnouncementModel model(f.folder, f.announcement, f.parts());
+    model.chooseMode(AnnounceMode::EveryHour);
+    EXPECT_EQ(model.confirm(), WindowAfter::Stay);
+    EXPECT_EQ(f.log.lines,
+              Lines{"8:00:00.000 notice 无法保存设置文件：" + f.folder.okIni().string() + " | 晴 窗 书 院"});
+    EXPECT_TRUE(f.autostart.entries.empty());
+    EXPECT_TRUE(f.starter.started.empty());
+    EXPECT_EQ(model.mode(), AnnounceMode::EveryHour);
+    EXPECT_TRUE(model.enabling().kindFrame);
 }
 
 TEST(AnnouncementStart, StartUpDecidesByTheStoredSettings) {
@@ -167,11 +203,11 @@ TEST(AnnouncementStart, StartUpDecidesByTheStoredSettings) {
 TEST(AnnouncementStart, NoVoiceSectionRunsTheHourCheckButTellsNothing) {
     test::AnnounceFixture f;
     f.startAt(7, 59, 0);
-    AnnouncementModel model(f.folder, f.parts());
+    AnnouncementModel model(f.folder, f.announcement, f.parts());
     model.begin(*startUpAnnouncement(f.folder));
-    EXPECT_TRUE(model.timer(AnnounceTimer::Timer2).enabled);
+    EXPECT_TRUE(f.announcement.timer(AnnounceTimer::Timer2).enabled);
     EXPECT_EQ(model.mode(), AnnounceMode::Off);
-    test::TimerRunner timers(model, f.clock);
+    test::TimerRunner timers(f.announcement, f.clock);
     timers.runSeconds(24 * 3600);
     EXPECT_TRUE(f.log.lines.empty());
 }
@@ -237,13 +273,13 @@ TEST(AnnouncementStart, TheWindowRestoresTheStoredChoices) {
     for (const Case& c : cases) {
         test::AnnounceFixture f;
         f.store(c.stored);
-        const AnnouncementModel model(f.folder, f.parts());
+        const AnnouncementModel model(f.folder, f.announcement, f.parts());
         EXPECT_EQ(model.mode(), c.mode) << c.name;
         EXPECT_EQ(model.kind(), c.kind) << c.name;
         EXPECT_EQ(model.runPlace(), c.place) << c.name;
-        EXPECT_EQ(model.timer(AnnounceTimer::Timer1).enabled, c.timer1) << c.name;
-        EXPECT_EQ(model.timer(AnnounceTimer::Timer2).enabled, c.timer2) << c.name;
-        EXPECT_FALSE(model.timer(AnnounceTimer::Timer3).enabled) << c.name;
+        EXPECT_EQ(f.announcement.timer(AnnounceTimer::Timer1).enabled, c.timer1) << c.name;
+        EXPECT_EQ(f.announcement.timer(AnnounceTimer::Timer2).enabled, c.timer2) << c.name;
+        EXPECT_FALSE(f.announcement.timer(AnnounceTimer::Timer3).enabled) << c.name;
         EXPECT_EQ(addCheck(model.hours()), c.hours) << c.name;
     }
 }
@@ -253,15 +289,15 @@ TEST(AnnouncementOutput, AMissingOrUnplayableVoiceIsToldAsText) {
     f.store(kEveryHourVoice);
     std::filesystem::remove(f.dir / "Voice" / "2.wav");
     f.startAt(13, 59, 58);
-    AnnouncementModel model(f.folder, f.parts());
-    test::TimerRunner timers(model, f.clock);
+    AnnouncementModel model(f.folder, f.announcement, f.parts());
+    test::TimerRunner timers(f.announcement, f.clock);
     timers.runSeconds(3);
     EXPECT_EQ(f.log.lines, Lines{notice("14:00:00.000", "现在是下午：2 点整")});
 
     f.log.lines.clear();
     timers.runSeconds(3600 + 2);
-    model.voiceFailed();
-    model.voiceFailed(); // the second player fails as well: still one notice
+    f.announcement.voiceFailed();
+    f.announcement.voiceFailed(); // the second player fails as well: still one notice
     EXPECT_EQ(f.log.lines, (Lines{"15:00:00.000 Meds Voice/PM.wav", "15:00:01.700 Meds2 Voice/3.wav",
                                   notice("15:00:03.000", "现在是下午：3 点整")}));
 }

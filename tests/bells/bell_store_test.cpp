@@ -1,3 +1,4 @@
+#include "bells/bell_settings_editor.h"
 #include "bells/bell_store.h"
 #include "settings/ini_file.h"
 #include "support/file_replacements.h"
@@ -99,6 +100,31 @@ TEST(BellStore, DefaultTextsOfEachRow) {
     const std::array<std::string, 3> texts = {"现在开始上课 ！", "现在开始下课 ！",
                                               "今天的课程到此结束，明天见！"};
     EXPECT_EQ(simpleDefaults(folder, BellKind::Text), texts);
+}
+
+// A file that cannot be written (a folder in its place) is named, and nothing after it is written:
+// Bell.ini's rows never go without the mode that reads them.
+TEST(BellStore, ASaveThatCannotBeStoredNamesTheFileAndStopsThere) {
+    struct Case {
+        const char* name;
+        BellMode mode;
+        bool bellIniBlocked;
+        const char* fangShiAfter; // what ok.ini holds afterwards
+    };
+    for (const Case& c : {Case{"simple, ok.ini blocked", BellMode::Simple, false, "(blocked)"},
+                          Case{"detailed, ok.ini blocked", BellMode::Detailed, false, "(blocked)"},
+                          Case{"detailed, Bell.ini blocked", BellMode::Detailed, true, "2"}}) {
+        test::TempFolder dir;
+        ProgramFolder folder(dir.path());
+        const std::filesystem::path blocked = c.bellIniBlocked ? folder.bellIni() : folder.okIni();
+        if (c.bellIniBlocked)
+            WriteSetting(folder.okIni(), "Lesson", "FangShi", "2");
+        std::filesystem::create_directory(blocked);
+        BellSettingsEditor editor(folder);
+        editor.chooseMode(c.mode);
+        EXPECT_EQ(editor.confirm(), "无法保存设置文件：" + blocked.string()) << c.name;
+        EXPECT_EQ(ReadSetting(folder.okIni(), "Lesson", "FangShi", "(blocked)"), c.fangShiAfter) << c.name;
+    }
 }
 
 } // namespace

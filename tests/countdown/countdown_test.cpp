@@ -74,7 +74,9 @@ TEST(ComputeTime, ShowsTheMessagesAsBoxesAndReportsFailure) {
 
 class StoredCountdown : public ::testing::Test {
 protected:
-    std::string key(const SettingKey& k) const { return ReadSetting(ok, k.section, k.name, "?"); }
+    template <class Key> std::string key(const Key& k) const {
+        return ReadSetting(ok, k.section, k.name, "?");
+    }
     CountdownReading at(const DateTime& now) const { return readCountdown(ok, test::FakeClock(now)); }
 
     test::TempFolder dir;
@@ -173,7 +175,7 @@ TEST_F(StoredCountdown, ABlankNameIsStoredEmptyAndALongOneComesBackCut) {
 
 TEST_F(StoredCountdown, ANonNumericUnitCountsAsDays) {
     SaveDownTime(ok, inputs(0, {2026, 12, 1}, {2026, 12, 20}));
-    WriteSetting(ok, countdownkeys::kListIndex, "天");
+    WriteSetting(ok, countdownkeys::kListIndex.section, countdownkeys::kListIndex.name, "天");
     EXPECT_EQ(at(kNow).text, "距自考还有：6 天");
 }
 

@@ -8,6 +8,8 @@
 
 #include <csignal>
 #include <functional>
+#include <iostream>
+#include <sstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -168,6 +170,17 @@ TEST_F(CompanionTest, NoStoreButARegularFileIsOpened) {
             EXPECT_TRUE(loadSessionMark(place)) << "the session waits in its mark";
         }
     }
+}
+
+// Without a window, a count that cannot be stored is told to the session's log; counting goes on.
+TEST_F(CompanionTest, ACountThatCannotBeStoredGoesToTheLog) {
+    std::filesystem::create_directory(folder.okIni());
+    std::ostringstream log;
+    std::streambuf* const kept = std::cerr.rdbuf(log.rdbuf());
+    const bool counting = companion.begin(start, 0);
+    std::cerr.rdbuf(kept);
+    EXPECT_TRUE(counting);
+    EXPECT_EQ(log.str(), "dll: 无法保存设置文件：" + folder.okIni().string() + "\n");
 }
 
 } // namespace

@@ -13,7 +13,9 @@ namespace {
 
 class CountingTest : public ::testing::Test {
 protected:
-    std::string key(const SettingKey& k) const { return ReadSetting(folder.okIni(), k.section, k.name, "?"); }
+    template <class Key> std::string key(const Key& k) const {
+        return ReadSetting(folder.okIni(), k.section, k.name, "?");
+    }
     void apply(CountingChoice choice) {
         applyCountingChoice(folder, choice, {autostart, starter, notifier}, strips);
     }
@@ -31,15 +33,14 @@ protected:
 TEST_F(CountingTest, TheStoredChoiceAndTheCount) {
     EXPECT_EQ(OptRead(folder), 1);
     EXPECT_EQ(LoadTime(folder), "0");
-    OptSave(folder, CountingChoice::Start);
-    ONSave(folder, CountingChoice::Stop);
+    WriteSettings(folder.okIni(), {OptSave(CountingChoice::Start), ONSave(CountingChoice::Stop)});
     EXPECT_EQ(OptRead(folder), 0);
     EXPECT_EQ(key(countdownkeys::kOnOff), "1");
-    WriteSetting(folder.okIni(), countdownkeys::kOptSave, "0.4分");
+    WriteSetting(folder.okIni(), countdownkeys::kOptSave.section, countdownkeys::kOptSave.name, "0.4分");
     EXPECT_EQ(OptRead(folder), 0);
     WriteSetting(folder.okIni(), countdownkeys::kTimeS, "95");
     EXPECT_EQ(LoadTime(folder), "95");
-    ClearTime(folder);
+    WriteSettings(folder.okIni(), {ClearTime()});
     EXPECT_EQ(LoadTime(folder), "0");
 }
 

@@ -110,13 +110,13 @@ TEST_F(TimeStripsTest, UnitZeroEndingInThePastShowsAnEmptyStripAfterTheStart) {
 TEST_F(TimeStripsTest, NoUnitLeavesTheTextAsItWas) {
     store(kUnitDays, DateTime{2026, 12, 20});
     strips.countdownStarted();
-    WriteSetting(folder.okIni(), countdownkeys::kListIndex, "4");
+    WriteSettings(folder.okIni(), {{countdownkeys::kListIndex, 4}});
     strips.timer7Tick();
     EXPECT_EQ(countdown().text, "距自考还有：6 天");
 }
 
 TEST_F(TimeStripsTest, CountingOnAtStartShowsTheStoredCountAtTheNextTickAndFollowsItOnceASecond) {
-    WriteSetting(folder.okIni(), countdownkeys::kOptSave, "0");
+    WriteSettings(folder.okIni(), {{countdownkeys::kOptSave, 0}});
     WriteSetting(folder.okIni(), countdownkeys::kTimeS, "12");
     strips.startUp();
     EXPECT_TRUE(strips.view().timer4);
@@ -134,7 +134,7 @@ TEST_F(TimeStripsTest, CountingOnAtStartShowsTheStoredCountAtTheNextTickAndFollo
 }
 
 TEST_F(TimeStripsTest, CountingOnWithoutACountStaysHiddenUntilSwitchedOn) {
-    WriteSetting(folder.okIni(), countdownkeys::kOptSave, "0");
+    WriteSettings(folder.okIni(), {{countdownkeys::kOptSave, 0}});
     strips.startUp();
     clock.advanceSeconds(2);
     strips.timer4Tick();

@@ -101,6 +101,39 @@ TEST_F(LessonEngineTest, StartThatCannotStoreTheDaySaysSoAndStartsNothing) {
     EXPECT_TRUE(std::filesystem::is_directory(folder.okIni()));
 }
 
+// The day's other writes that ok.ini refuses (a folder in its place) are told the same way; a
+// load that cannot store its start resumes nothing.
+TEST(LessonEngineUnstored, EveryWriteThatCannotBeStoredIsTold) {
+    struct Case {
+        const char* name;
+        bool startFirst;
+        std::function<void(test::EngineFixture&)> act;
+        DayState after;
+    };
+    const Case cases[] = {
+        {"load", false,
+         [](test::EngineFixture& f) {
+             EXPECT_FALSE(f.engine->load({7, 30, 0, false}));
+         },
+         DayState::Idle},
+        {"continue", true, [](test::EngineFixture& f) { f.engine->continueDay(); }, DayState::Running},
+        {"exit", true, [](test::EngineFixture& f) { f.engine->saveAtExit(); }, DayState::Paused},
+    };
+    for (const Case& c : cases) {
+        test::EngineFixture f;
+        if (c.startFirst) {
+            ASSERT_TRUE(f.start()) << c.name;
+            f.engine->pause();
+            std::filesystem::remove(f.folder.okIni());
+        }
+        std::filesystem::create_directory(f.folder.okIni());
+        c.act(f);
+        EXPECT_EQ(f.said.log, (Log{"8:00:00 无法保存设置文件：" + f.folder.okIni().string()})) << c.name;
+        EXPECT_EQ(f.said.titles, (Log{"晴 窗 书 院"})) << c.name;
+        EXPECT_EQ(f.view().state, c.after) << c.name;
+    }
+}
+
 // Another program holding the folder delays the day's settings, never the day: they are kept
 // and stored once it lets go.
 TEST_F(LessonEngineTest, StartWhileTheFolderIsHeldRunsTheDayAndStoresItLater) {
@@ -439,6 +472,21 @@ TEST_F(LessonEngineTest, TicksDuringAModalBellAnnounceNothingNew) {
     runUntil(at(9, 0, 0));
     EXPECT_EQ(said.log, (Log{"8:00:02 上1", "8:45:01 放1"}));
     EXPECT_EQ(view().status, "本次全部课程学习完毕，谢谢！");
+}
+
+// Today's plan may stand in for the idle welcome only, not for a day's status or its end.
+TEST_F(LessonEngineTest, TheViewMarksTheIdleWelcome) {
+    EXPECT_TRUE(view().welcome);
+    keshi = "1";
+    ASSERT_TRUE(start());
+    runUntil(at(8, 0, 5));
+    EXPECT_FALSE(view().welcome);
+    engine->stop();
+    EXPECT_TRUE(view().welcome);
+    ASSERT_TRUE(start());
+    runUntil(at(9, 0, 0));
+    EXPECT_EQ(view().status, "本次全部课程学习完毕，谢谢！");
+    EXPECT_FALSE(view().welcome);
 }
 
 TEST_F(LessonEngineTest, ProgressShowsTheUsedShareOfThePhase) {

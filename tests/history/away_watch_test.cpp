@@ -13,7 +13,7 @@ namespace {
 // The desktop's idle count, set by the test.
 class FakeIdle final : public IdleSource {
 public:
-    std::optional<long long> idleSeconds() const override { return seconds; }
+    void askIdleSeconds(Answer answer) override { answer(seconds); }
     std::optional<long long> seconds = 0;
 };
 
@@ -27,7 +27,7 @@ protected:
             clock.set(addSeconds(start, m * 60));
             const long long since = m - 10;
             idle.seconds = since > 0 && since <= minutes ? since * 60 : 0;
-            watch.minute();
+            watch.beat();
         }
     }
 
@@ -66,7 +66,7 @@ TEST_F(AwayWatchTest, ShortBreaksAndTheOptionOffLogNothing) {
         for (long long m = 1; m <= 45; ++m) {
             clock.set(addSeconds(start, m * 60));
             idle.seconds = m > 10 && m - 10 <= c.minutes ? (m - 10) * 60 : 0;
-            ownWatch.minute();
+            ownWatch.beat();
         }
         EXPECT_EQ(readStudyLog(own.file()).lessons[0].seconds, 2700) << c.what;
     }
@@ -75,7 +75,7 @@ TEST_F(AwayWatchTest, ShortBreaksAndTheOptionOffLogNothing) {
 TEST_F(AwayWatchTest, ADesktopThatCannotTellLogsNothing) {
     ASSERT_TRUE(log.setAwayNotCounted(true));
     idle.seconds.reset();
-    watch.minute();
+    watch.beat();
     const DateTime start{2003, 5, 14, 8, 0, 0};
     ASSERT_TRUE(log.record(std::nullopt, {{start, 1, start, 2700, "语文", 2700}}));
     EXPECT_EQ(readStudyLog(log.file()).lessons[0].away, 0);

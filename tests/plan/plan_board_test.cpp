@@ -114,6 +114,25 @@ TEST_F(Board, RestoringFromAStartDateThatIsNoDateChangesNothing) {
     EXPECT_EQ(read("Date"), "2003-5-7");
 }
 
+// The clicks that shift and restore the plan: what the user is told, and whether the board closes.
+TEST_F(Board, TheClicksSayWhatCameOfThem) {
+    using Messages = std::vector<PlanMessage>;
+    PlanReply reply = open().shiftPressed(0);
+    EXPECT_EQ(reply.messages, (Messages{{"请先设定剩余天数值！", MessageIcon::Warning}}));
+    EXPECT_FALSE(reply.close);
+    reply = open().restorePressed();
+    EXPECT_EQ(reply.messages, (Messages{{"您的计划无误不用还原！^-^", MessageIcon::Warning}}));
+    EXPECT_FALSE(reply.close);
+    reply = open().shiftPressed(3);
+    EXPECT_EQ(reply.messages, Messages{});
+    EXPECT_TRUE(reply.close);
+    EXPECT_EQ(read("Date"), "2003-5-8");
+    reply = open().restorePressed();
+    EXPECT_EQ(reply.messages, (Messages{{"您的计划已成功恢复！^-^", MessageIcon::Information}}));
+    EXPECT_TRUE(reply.close);
+    EXPECT_EQ(read("Date"), "2003-5-5");
+}
+
 TEST(BoardOpening, NoPlanStored) {
     test::TempFolder dir;
     EXPECT_FALSE(PlanBoard::open(dir / "ok.ini"));

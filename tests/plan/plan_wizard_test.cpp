@@ -1,5 +1,5 @@
 #include "plan/plan_wizard.h"
-#include "plan/row_window.h"
+#include "plan/row_pager.h"
 #include "plan_fixture.h"
 
 #include <gtest/gtest.h>
@@ -177,8 +177,8 @@ TEST(WizardSave, StartAfterEndShowsTheSpanTwoDaysShort) {
               "实际学习了:1剩余天数:4经过天数：4总复习：1休息天数：0除休息日外的工作日：5");
 }
 
-TEST(RowWindow, StepsOneRowAtATime) {
-    RowWindow window(6);
+TEST(RowPager, StepsOneRowAtATime) {
+    RowPager window(6);
     EXPECT_FALSE(window.canStepUp());
     EXPECT_TRUE(window.stepDown());
     EXPECT_EQ(window.title(), "Min= 2  Max= 5KEMU 6");
@@ -193,9 +193,9 @@ TEST(RowWindow, StepsOneRowAtATime) {
     EXPECT_EQ(window.title(), "Min= 1  Max= 4KEMU 6");
 }
 
-TEST(RowWindow, FourRowsOrFewerNeverStep) {
-    EXPECT_FALSE(RowWindow(4).canStepDown());
-    EXPECT_FALSE(RowWindow(2).canStepDown());
+TEST(RowPager, FourRowsOrFewerNeverStep) {
+    EXPECT_FALSE(RowPager(4).canStepDown());
+    EXPECT_FALSE(RowPager(2).canStepDown());
 }
 
 } // namespace

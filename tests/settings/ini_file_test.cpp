@@ -64,6 +64,25 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"Time", "; 晴窗书院", "DEF"}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
+// A number key falls back only when the key is missing: a present value, even an empty one, is
+// read by the number rule.
+TEST(IniFile, NumberKeysFallBackOnlyWhenMissing) {
+    TempFolder dir;
+    writeBytes(dir / "ok.ini", windowsFile());
+    struct Case {
+        const char* section;
+        const char* key;
+        long long expected;
+    } cases[] = {{"Time", "TEXT1", 45},    {"Time", "Option", 8},   {"Lesson", "INFO", 0},
+                 {"Lesson", "shangke", 0}, {"Time", "missing", -3}, {"Nowhere", "TEXT1", -3}};
+    for (const Case& c : cases)
+        EXPECT_EQ(ReadSetting(dir / "ok.ini", WholeKey{c.section, c.key, -3}), c.expected) << c.key;
+    EXPECT_EQ(ReadSetting(dir / "ok.ini", NumberKey<double>{"Lesson", "quoted", 1.5}), 0);
+    EXPECT_EQ(ReadSetting(dir / "ok.ini", NumberKey<double>{"Lesson", "missing", 1.5}), 1.5);
+    ASSERT_TRUE(WriteSettings(dir / "ok.ini", {{WholeKey{"Time", "Half", 0}, 25}}));
+    EXPECT_EQ(ReadSetting(dir / "ok.ini", "Time", "Half", ""), "25");
+}
+
 TEST(IniFile, MissingFileGivesDefaultAndFirstWriteCreatesIt) {
     TempFolder dir;
     auto file = dir / "ok.ini";

@@ -1,5 +1,6 @@
 // The settings file is parsed again only when its stamp (file, size, modification time) changed.
 #include "settings/ini_file.h"
+#include "settings/parsed_file_cache.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +62,25 @@ TEST(ParsedFileCache, ReplacedMissingAndReturningFilesAreSeen) {
     EXPECT_EQ(ReadSetting(file, "A", "k", "gone"), "gone");
     writeBytes(file, "[A]\r\nk=3\r\n");
     EXPECT_EQ(ReadSetting(file, "A", "k", ""), "3");
+}
+
+// One wake-up's reads share one look at the file; the program's own writes are seen at once.
+TEST(ParsedFileCache, AGlanceLooksOnceAndSeesItsOwnWrites) {
+    TempFolder dir;
+    auto file = dir / "ok.ini";
+    writeBytes(file, "[A]\r\nk=1\r\n");
+    {
+        const SettingsGlance glance;
+        ASSERT_EQ(ReadSetting(file, "A", "k", ""), "1");
+        writeBytes(file, "[A]\r\nk=2\r\n"); // another program's change: seen at the next glance
+        EXPECT_EQ(ReadSetting(file, "A", "k", ""), "1");
+        ASSERT_TRUE(WriteSetting(file, "A", "j", "7"));
+        EXPECT_EQ(ReadSetting(file, "A", "k", ""), "2");
+        EXPECT_EQ(ReadSetting(file, "A", "j", ""), "7");
+        std::filesystem::remove(file);
+        EXPECT_EQ(ReadSetting(file, "A", "j", ""), "7");
+    }
+    EXPECT_EQ(ReadSetting(file, "A", "j", "gone"), "gone");
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "announce/announcement_model.h"
 #include "chrome/ui/click_label.h"
 #include "chrome/ui/look.h"
-#include "chrome/ui/media_player.h"
 #include "chrome/ui/pressed_look.h"
 #include "chrome/ui/widgets.h"
 
@@ -13,7 +12,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QTimer>
 
 namespace qc {
 
@@ -56,11 +54,10 @@ template <class Widget> void setChecked(Widget* widget, bool on) {
 } // namespace
 
 AnnouncementSettingsWindow::AnnouncementSettingsWindow(const ProgramFolder& folder,
-                                                       AnnouncementWindowParts parts, QWidget* parent)
+                                                       HourAnnouncement& announcement,
+                                                       const AnnouncementParts& parts, QWidget* parent)
     : SkinnedWindow(folder, 7230, 4545, parent),
-      m_model(std::make_unique<AnnouncementModel>(
-          folder, AnnouncementParts{parts.clock, parts.autostart, parts.starter,
-                                    TellingParts{parts.meds, parts.meds2, parts.notifier}})) {
+      m_model(std::make_unique<AnnouncementModel>(folder, announcement, parts)) {
     setObjectName(QStringLiteral("Dialog6"));
     setWindowTitle(QStringLiteral("语音报时"));
     setSkin(kSkin, kFace);
@@ -72,9 +69,6 @@ AnnouncementSettingsWindow::AnnouncementSettingsWindow(const ProgramFolder& fold
     buildRunFrame();
     buildHoursFrame();
     buildButtons();
-    buildTimers();
-    for (EventPlayer* player : {&parts.meds, &parts.meds2})
-        connect(player, &EventPlayer::failed, this, [this] { m_model->voiceFailed(); });
     render();
 }
 
@@ -176,21 +170,6 @@ void AnnouncementSettingsWindow::buildButtons() {
     }
 }
 
-void AnnouncementSettingsWindow::buildTimers() {
-    for (int i = 0; i < 3; ++i) {
-        auto* timer = m_timers[i] = new QTimer(this);
-        timer->setObjectName(QStringLiteral("Timer%1").arg(i + 1));
-        // The checks fall on whole seconds, with the program's other one-second ticks: one wake-up
-        // serves all. One that comes early is harmless, as no hour is told twice. The pause before
-        // the hour's number is kept exactly.
-        timer->setTimerType(i == 2 ? Qt::PreciseTimer : Qt::VeryCoarseTimer);
-        connect(timer, &QTimer::timeout, this, [this, i] {
-            m_model->tick(static_cast<AnnounceTimer>(i));
-            render();
-        });
-    }
-}
-
 void AnnouncementSettingsWindow::begin(const VoiceStart& start) {
     m_model->begin(start);
     render();
@@ -214,18 +193,6 @@ void AnnouncementSettingsWindow::render() {
         setChecked(m_hourBoxes[box - 1], model.hours().ticked(box));
         m_hourBoxes[box - 1]->setEnabled(use.hourBoxes);
     }
-    renderTimers();
-}
-
-void AnnouncementSettingsWindow::renderTimers() {
-    for (int i = 0; i < 3; ++i) {
-        const TimerState state = m_model->timer(static_cast<AnnounceTimer>(i));
-        QTimer* timer = m_timers[i];
-        if (!state.enabled)
-            timer->stop();
-        else if (!timer->isActive() || timer->interval() != state.intervalMs)
-            timer->start(state.intervalMs);
-    }
 }
 
 void AnnouncementSettingsWindow::confirm() {
@@ -244,13 +211,14 @@ void AnnouncementSettingsWindow::reject() {
 }
 
 void AnnouncementSettingsWindow::finish(WindowAfter after) {
+    if (after == WindowAfter::Stay)
+        return;
     if (after == WindowAfter::Hide) {
         done(Accepted);
         return;
     }
-    // Closed for good: the timers, and with them the announcement, end with the window.
-    for (QTimer* timer : m_timers)
-        timer->stop();
+    // Closed for good: the announcement ends with the window.
+    m_model->closed();
     done(Rejected);
     deleteLater();
 }

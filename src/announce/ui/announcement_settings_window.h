@@ -1,7 +1,7 @@
 #pragma once
-// Dialog6: the hour announcement settings window. Hidden, it carries the announcement's timers, so
-// its lifetime is the running announcement's: confirming hides it, cancelling with a mode chosen
-// and the close label close it for good.
+// Dialog6: the hour announcement settings window. Its choices are the running announcement's, so
+// its lifetime is the announcement's: confirming hides it, cancelling with a mode chosen and the
+// close label close it for good, and the announcement stops until a window is created again.
 #include "chrome/seams.h"
 #include "chrome/ui/skinned_window.h"
 
@@ -11,31 +11,21 @@
 class QGroupBox;
 class QCheckBox;
 class QRadioButton;
-class QTimer;
 
 namespace qc {
 
 // Not included: moc cannot read the C++20 library headers the time types pull in.
 class AnnouncementModel;
-class Clock;
-class EventPlayer;
+class HourAnnouncement;
+struct AnnouncementParts;
 struct VoiceStart;
 enum class WindowAfter;
-
-struct AnnouncementWindowParts {
-    const Clock& clock;
-    AutostartEntries& autostart;
-    ProgramStarter& starter;
-    QueuedNotifier& notifier;
-    EventPlayer& meds;  // the part of the day
-    EventPlayer& meds2; // the hour number
-};
 
 class AnnouncementSettingsWindow : public SkinnedWindow {
     Q_OBJECT
 public:
-    AnnouncementSettingsWindow(const ProgramFolder& folder, AnnouncementWindowParts parts,
-                               QWidget* parent = nullptr);
+    AnnouncementSettingsWindow(const ProgramFolder& folder, HourAnnouncement& announcement,
+                               const AnnouncementParts& parts, QWidget* parent = nullptr);
     ~AnnouncementSettingsWindow() override;
 
     // The start-up's part once LoadVoiceTime has decided to create the window hidden.
@@ -51,10 +41,8 @@ private:
     void buildRunFrame();
     void buildHoursFrame();
     void buildButtons();
-    void buildTimers();
 
     void render();
-    void renderTimers();
     void confirm();
     void cancel();
     void finish(WindowAfter after);
@@ -68,7 +56,6 @@ private:
     QGroupBox* m_kindFrame = nullptr;         // Frame2
     QGroupBox* m_hoursFrame = nullptr;        // Frame3
     QGroupBox* m_runFrame = nullptr;          // Frame5
-    std::array<QTimer*, 3> m_timers{};        // Timer1 … Timer3
 };
 
 } // namespace qc

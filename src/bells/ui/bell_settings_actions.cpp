@@ -142,8 +142,12 @@ void BellSettingsWindow::browse() {
     }
 }
 
+// Settings that could not be stored are told, and the window stays with them.
 void BellSettingsWindow::confirm() {
-    saveBellSettings(folder(), m_editor.settings());
+    if (const auto trouble = m_editor.confirm()) {
+        m_notifier.showNotice(*trouble, kNoticeTitle);
+        return;
+    }
     accept();
 }
 

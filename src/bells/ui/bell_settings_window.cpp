@@ -112,8 +112,8 @@ BuiltButton buildTextButton(QWidget* window, const TextButton& button, const QCu
 } // namespace
 
 BellSettingsWindow::BellSettingsWindow(const ProgramFolder& folder, Prompter& dialg, SoundPlayer& clickPlayer,
-                                       QWidget* parent)
-    : SkinnedWindow(folder, 5970, 3855, parent), m_editor(folder), m_dialg(dialg),
+                                       QueuedNotifier& notifier, QWidget* parent)
+    : SkinnedWindow(folder, 5970, 3855, parent), m_editor(folder), m_dialg(dialg), m_notifier(notifier),
       m_click(folder, clickPlayer) {
     setObjectName(QStringLiteral("Dialog1"));
     setWindowTitle(QStringLiteral("声音设定"));

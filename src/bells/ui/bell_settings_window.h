@@ -27,9 +27,10 @@ class LineFrame;
 class BellSettingsWindow : public SkinnedWindow {
     Q_OBJECT
 public:
-    // `dialg`: the main window's shared file dialog; `clickPlayer`: its second player `Media`.
+    // `dialg`: the main window's shared file dialog; `clickPlayer`: its second player `Media`;
+    // `notifier` tells settings that could not be stored.
     BellSettingsWindow(const ProgramFolder& folder, Prompter& dialg, SoundPlayer& clickPlayer,
-                       QWidget* parent = nullptr);
+                       QueuedNotifier& notifier, QWidget* parent = nullptr);
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -63,6 +64,7 @@ private:
 
     BellSettingsEditor m_editor;
     Prompter& m_dialg;
+    QueuedNotifier& m_notifier;
     ClickSound m_click;
 
     QRadioButton* m_simpleMode = nullptr;    // Options(0)

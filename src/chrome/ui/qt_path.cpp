@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <map>
+#include <mutex>
 
 namespace qc {
 
@@ -13,9 +14,12 @@ bool qtKeeps(const std::string& bytes) {
     return QFile::encodeName(QFile::decodeName(QByteArray::fromStdString(bytes))).toStdString() == bytes;
 }
 
-// Descriptors stay open for the run: a program reaches a handful of folders this way.
+// Descriptors stay open for the run: a program reaches a handful of folders this way. Any thread
+// may ask (the read-ahead works beside the window), so the map is taken under its lock.
 int descriptorOf(const std::filesystem::path& folder) {
+    static std::mutex guard;
     static std::map<std::filesystem::path, int> open;
+    const std::lock_guard<std::mutex> hold(guard);
     auto found = open.find(folder);
     if (found != open.end())
         return found->second;

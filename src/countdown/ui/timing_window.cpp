@@ -1,12 +1,9 @@
 #include "countdown/ui/timing_window.h"
 
-#include "chrome/clock.h"
 #include "chrome/ui/click_label.h"
 #include "chrome/ui/look.h"
 #include "chrome/ui/pressed_look.h"
 #include "chrome/ui/widgets.h"
-#include "countdown/time_record.h"
-#include "countdown/time_strips.h"
 #include "countdown/timing_choices.h"
 #include "countdown/ui/record_viewer_window.h"
 
@@ -26,7 +23,6 @@ namespace qc {
 namespace {
 
 constexpr const char* kSkin = "skin/Dialog2.png";
-constexpr const char* kNoRecord = "现在暂时没有可供浏览的内容,请先设定好开机计时！";
 
 QLabel* caption(QWidget* parent, const QString& name, const char* text, const QRect& place) {
     auto* label = placed<QLabel>(parent, name, qs(text), place);
@@ -56,8 +52,7 @@ DateTime fromQDate(const QDate& d) {
 } // namespace
 
 TimingWindow::TimingWindow(const ProgramFolder& folder, TimingParts parts, QWidget* parent)
-    : SkinnedWindow(folder, 4485, 3255, parent), m_parts(parts),
-      m_choices(std::make_unique<TimingChoices>(parts.clock.now(), OptRead(folder))) {
+    : SkinnedWindow(folder, 4485, 3255, parent), m_choices(std::make_unique<TimingChoices>(folder, parts)) {
     setObjectName(QStringLiteral("Dialog2"));
     setWindowTitle(QStringLiteral("计时功能"));
     setSkin(kSkin, QColor(0xe0, 0xe0, 0xe0));
@@ -202,26 +197,20 @@ void TimingWindow::render() {
 }
 
 void TimingWindow::confirm() {
-    applyCountingChoice(folder(), m_choices->view().counting,
-                        {m_parts.autostart, m_parts.starter, m_parts.notifier}, m_parts.strips);
-    hide();
+    if (m_choices->confirm())
+        hide();
 }
 
 void TimingWindow::startCountdown() {
-    const CountdownInputs& inputs = m_choices->view().inputs;
-    if (ComputeTime(inputs, m_parts.clock.now(), m_parts.prompter))
+    if (!m_choices->startCountdown())
         return;
-    SaveDownTime(folder().okIni(), inputs);
     m_countdownStarted = true;
-    m_parts.strips.countdownStarted();
     accept();
 }
 
 void TimingWindow::viewRecord() {
-    if (!FileExists(folder().dataFile(kRecordFile))) {
-        m_parts.prompter.ask(kNoRecord, "晴窗书院", MessageIcon::Critical, MessageButtons::Ok);
+    if (!m_choices->recordToView())
         return;
-    }
     RecordViewerWindow viewer(folder(), this);
     viewer.exec();
 }

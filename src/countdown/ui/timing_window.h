@@ -1,10 +1,10 @@
 #pragma once
 // Dialog2: the timing window. Switches computer-time counting on or off, starts a countdown to a
-// named event, and opens the record of computer use. It renders TimingChoices and hands the choices
-// to the counting and countdown operations. Hidden by OK, Cancel and close, so it keeps its state;
+// named event, and opens the record of computer use. It renders TimingChoices and forwards every click
+// and entry to it. Hidden by OK, Cancel and close, so it keeps its state;
 // a countdown start unloads it, so the next opening starts afresh.
-#include "chrome/seams.h"
 #include "chrome/ui/skinned_window.h"
+#include "countdown/timing_parts.h"
 
 #include <array>
 #include <functional>
@@ -21,18 +21,7 @@ class QTimeEdit;
 namespace qc {
 
 // Not included: moc cannot read the C++20 library headers the time types pull in.
-class Clock;
-class TimeStrips;
 class TimingChoices;
-
-struct TimingParts {
-    const Clock& clock;
-    Prompter& prompter;
-    ModalNotifier& notifier; // tells a dll that cannot be started
-    AutostartEntries& autostart;
-    ProgramStarter& starter;
-    TimeStrips& strips;
-};
 
 class TimingWindow : public SkinnedWindow {
     Q_OBJECT
@@ -56,7 +45,6 @@ private:
     void startCountdown();
     void viewRecord();
 
-    TimingParts m_parts;
     std::unique_ptr<TimingChoices> m_choices;
     bool m_countdownStarted = false;
 

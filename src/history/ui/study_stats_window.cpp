@@ -53,15 +53,18 @@ StudyStatsWindow::StudyStatsWindow(const ProgramFolder& folder, const Clock& clo
     };
     buildTitle();
     const StatsView first = statsView(*m_log, clock.now(), {});
-    if (!first.message.empty()) {
+    if (!first.message.empty())
         buildMessage(first);
+    // An empty log still takes the goal and the away option, so both can be set before the first lesson.
+    if (m_log->state != LogContents::State::Ready)
         return;
-    }
+    buildGoal();
+    if (!first.message.empty())
+        return;
     buildChart();
     buildFigures();
     buildSubjects();
     buildHeat();
-    buildGoal();
     render();
 }
 
@@ -164,6 +167,8 @@ void StudyStatsWindow::buildGoal() {
 }
 
 void StudyStatsWindow::render() {
+    if (!m_chart)
+        return;
     const StatsView view = statsView(*m_log, m_clock.now(), {m_goal->value(), m_lessonMinutes});
     m_chart->setDays(view.lastDays, view.goalMinutes);
     m_today->setText(qs(view.today));

@@ -256,32 +256,25 @@ void PlanBoardWindow::pageBack() {
 }
 
 void PlanBoardWindow::shiftPlan() {
-    if (!m_board->shift(m_scroll->value())) {
-        m_prompter.ask(std::string(kShiftNeedsDaysMessage), kNoticeTitle, MessageIcon::Warning,
-                       MessageButtons::Ok);
-        return;
-    }
-    accept();
+    tell(m_board->shiftPressed(m_scroll->value()));
 }
 
 void PlanBoardWindow::restorePlan() {
-    if (!m_board->restore()) {
-        m_prompter.ask(std::string(kNothingToRestoreMessage), kNoticeTitle, MessageIcon::Warning,
-                       MessageButtons::Ok);
-        return;
-    }
-    m_prompter.ask(std::string(kRestoredMessage), kNoticeTitle, MessageIcon::Information, MessageButtons::Ok);
-    accept();
+    tell(m_board->restorePressed());
 }
 
 void PlanBoardWindow::exportCalendar() {
     const auto file =
         m_prompter.saveFile(std::string(kExportCalendarCaption), "iCalendar (*.ics)", "学习计划.ics");
-    if (!file)
-        return;
-    if (!exportPlanCalendar(m_board->plan(), m_clock.now(), *file))
-        m_prompter.ask(std::string(kExportFailedMessage), kNoticeTitle, MessageIcon::Warning,
-                       MessageButtons::Ok);
+    if (file)
+        tell(m_board->exportTo(*file, m_clock.now()));
+}
+
+void PlanBoardWindow::tell(const PlanReply& reply) {
+    for (const PlanMessage& message : reply.messages)
+        m_prompter.ask(message.text, kNoticeTitle, message.icon, MessageButtons::Ok);
+    if (reply.close)
+        accept();
 }
 
 void PlanBoardWindow::paintEvent(QPaintEvent*) {

@@ -16,6 +16,7 @@ namespace qc {
 class ClickLabel;
 class Clock;
 class PlanBoard;
+struct PlanReply;
 
 class PlanBoardWindow : public SkinnedWindow {
     Q_OBJECT
@@ -52,6 +53,7 @@ private:
     void shiftPlan();
     void restorePlan();
     void exportCalendar();
+    void tell(const PlanReply& reply);
 
     const Clock& m_clock;
     Prompter& m_prompter;

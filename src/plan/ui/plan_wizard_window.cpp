@@ -1,14 +1,13 @@
 #include "plan/ui/plan_wizard_window.h"
 
 #include "chrome/clock.h"
-#include "chrome/titles.h"
 #include "chrome/ui/click_label.h"
 #include "chrome/ui/look.h"
 #include "chrome/ui/pressed_look.h"
 #include "chrome/ui/wait.h"
 #include "chrome/ui/widgets.h"
 #include "plan/plan_board.h"
-#include "plan/plan_wizard.h"
+#include "plan/plan_wizard_editor.h"
 #include "plan/ui/wizard_rows.h"
 
 #include <QCheckBox>
@@ -59,7 +58,8 @@ int numberWidth(const QFontMetrics& metrics, long long largest) {
 
 PlanWizardWindow::PlanWizardWindow(const ProgramFolder& folder, const Clock& clock, Prompter& prompter,
                                    QWidget* parent)
-    : SkinnedWindow(folder, kFullWidth, kHeight, parent), m_clock(clock), m_prompter(prompter),
+    : SkinnedWindow(folder, kFullWidth, kHeight, parent), m_clock(clock),
+      m_editor(std::make_unique<PlanWizardEditor>(clock.now(), folder.okIni(), prompter)),
       m_face(programPicture(folder, "skin/Dialog5.png")) {
     setObjectName(QStringLiteral("Dialog5"));
     setWindowTitle(QStringLiteral("创建计划"));
@@ -107,6 +107,12 @@ void PlanWizardWindow::buildDates() {
         m_pickers[i]->setDisplayFormat(QStringLiteral("yyyy-M-d"));
         m_pickers[i]->setDateRange(kFirstDate, kLastDate);
         m_pickers[i]->setCalendarPopup(true);
+        connect(m_pickers[i], &QDateEdit::dateChanged, this, [this, i](const QDate& date) {
+            if (i == 0)
+                m_editor->setStart(fromQDate(date));
+            else
+                m_editor->setEnd(fromQDate(date));
+        });
     }
 }
 
@@ -118,8 +124,11 @@ void PlanWizardWindow::buildWeekdays() {
     for (int i = 0; i < 7; ++i) {
         m_checks[i] = new QCheckBox(QString::fromUtf8(names[i]), frame);
         m_checks[i]->setObjectName(QStringLiteral("Check_%1").arg(i + 1));
+        // Its weekday, as the box is tagged; the editor keeps whether it is chosen.
         m_checks[i]->setProperty("tag", QString::number(i + 1));
         m_checks[i]->setGeometry(twRect(150 + 990 * (i % 4), 300 + 360 * (i / 4), 960, 300));
+        connect(m_checks[i], &QCheckBox::toggled, this,
+                [this, i](bool on) { m_editor->setRestDay(i + 1, on); });
     }
     auto* countCaption = placed<QLabel>(this, QStringLiteral("Label1"), QStringLiteral("科目数量："),
                                         twRect(180, 2790, 1020, 300));
@@ -128,7 +137,9 @@ void PlanWizardWindow::buildWeekdays() {
     m_count->setObjectName(QStringLiteral("Text1"));
     m_count->setGeometry(twRect(1200, 2760, 900, 330));
     fillNumbers(m_count, kMaxPlanSubjects);
-    m_count->setCurrentIndex(3);
+    m_count->setCurrentIndex(m_editor->rowCount() - 1);
+    connect(m_count, &QComboBox::currentIndexChanged, this,
+            [this](int index) { m_editor->setRowCount(index + 1); });
 }
 
 void PlanWizardWindow::buildSubjectArea() {
@@ -137,8 +148,8 @@ void PlanWizardWindow::buildSubjectArea() {
     area->setGeometry(twRect(4590, 585, 5340, 2070));
     m_rows = new WizardRows(area);
     connect(m_rows, &WizardRows::nameEdited, this, [this](int row, const QString& name) {
-        if (m_wizard)
-            m_wizard->setName(row, str(name));
+        if (PlanWizard* wizard = m_editor->wizard())
+            wizard->setName(row, str(name));
     });
     connect(m_rows, &WizardRows::chaptersChosen, this, &PlanWizardWindow::chooseChapters);
     connect(m_rows, &WizardRows::passesChosen, this, &PlanWizardWindow::choosePasses);
@@ -209,29 +220,16 @@ void PlanWizardWindow::setPageOneLocked(bool locked) {
         check->setEnabled(!locked);
 }
 
-std::vector<int> PlanWizardWindow::restWeekdays() const {
-    std::vector<int> days;
-    for (QCheckBox* check : m_checks) {
-        if (check->isChecked())
-            days.push_back(check->property("tag").toString().toInt());
-    }
-    return days;
-}
-
 void PlanWizardWindow::nextPage() {
     setWidths(kPageTwoWidth, kTitleWidth);
-    const int rows = m_count->currentText().toInt();
-    m_rows->build(rows);
+    m_rows->build(m_editor->rowCount());
     m_title->setText(QStringLiteral("创 建 计 划"));
     showStepButtons();
     m_done->show();
     m_back->show();
     m_next->hide();
     m_done->setFocus();
-    m_wizard = std::make_unique<PlanWizard>(fromQDate(m_pickers[0]->date()), fromQDate(m_pickers[1]->date()),
-                                            restWeekdays(), rows);
-    if (m_wizard->tooShort()) {
-        m_prompter.ask(std::string(kTooShortMessage), kNoticeTitle, MessageIcon::None, MessageButtons::Ok);
+    if (!m_editor->next()) {
         backToPageOne();
         return;
     }
@@ -247,24 +245,26 @@ void PlanWizardWindow::backToPageOne() {
     m_back->hide();
     m_done->hide();
     showStepButtons();
-    m_wizard.reset();
+    m_editor->back();
 }
 
 void PlanWizardWindow::chooseChapters(int row, int chapters) {
-    if (!m_wizard)
+    PlanWizard* wizard = m_editor->wizard();
+    if (!wizard)
         return;
-    WarningChange warning = m_wizard->chooseChapters(row, chapters);
-    m_rows->showPasses(row, m_wizard->row(row));
+    WarningChange warning = wizard->chooseChapters(row, chapters);
+    m_rows->showPasses(row, wizard->row(row));
     showFooter();
     if (warning == WarningChange::Flash)
         flashWarning();
 }
 
 void PlanWizardWindow::choosePasses(int row, int position) {
-    if (!m_wizard)
+    PlanWizard* wizard = m_editor->wizard();
+    if (!wizard)
         return;
-    WarningChange warning = m_wizard->choosePasses(row, position);
-    m_rows->showPasses(row, m_wizard->row(row));
+    WarningChange warning = wizard->choosePasses(row, position);
+    m_rows->showPasses(row, wizard->row(row));
     if (warning == WarningChange::Show)
         m_warning->show();
     else if (warning == WarningChange::Hide)
@@ -279,7 +279,7 @@ void PlanWizardWindow::flashWarning() {
 }
 
 void PlanWizardWindow::showFooter() {
-    const WizardFooter& footer = m_wizard->footer();
+    const WizardFooter& footer = m_editor->wizard()->footer();
     m_used->setText(QString::number(footer.usedDays));
     m_left->setText(QString::number(footer.leftDays));
     m_done->setEnabled(footer.saveEnabled);
@@ -288,27 +288,18 @@ void PlanWizardWindow::showFooter() {
 void PlanWizardWindow::stepRows(bool down) {
     if (!m_rows->step(down))
         return;
-    m_title->setText(qs(m_rows->window().title()));
+    m_title->setText(qs(m_rows->pager().title()));
     showStepButtons();
 }
 
 void PlanWizardWindow::showStepButtons() {
-    m_down->setEnabled(m_rows->window().canStepDown());
-    m_up->setEnabled(m_rows->window().canStepUp());
+    m_down->setEnabled(m_rows->pager().canStepDown());
+    m_up->setEnabled(m_rows->pager().canStepUp());
 }
 
 void PlanWizardWindow::save() {
-    if (!m_wizard)
-        return;
-    auto plan = m_wizard->plan();
-    if (auto* refused = std::get_if<SaveRefused>(&plan)) {
-        m_prompter.ask(refusalMessage(*refused), kNoticeTitle, MessageIcon::Warning, MessageButtons::Ok);
-        return;
-    }
-    const NewPlan& newPlan = std::get<NewPlan>(plan);
-    m_prompter.ask(m_wizard->saveMessage(newPlan), kNoticeTitle, MessageIcon::None, MessageButtons::Ok);
-    savePlan(folder().okIni(), newPlan);
-    accept();
+    if (m_editor->save())
+        accept();
 }
 
 // Without its picture the wizard draws a plain face: paper, a celadon title band, and the line

@@ -5,7 +5,6 @@
 #include "chrome/ui/skinned_window.h"
 
 #include <memory>
-#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -18,7 +17,7 @@ namespace qc {
 
 class ClickLabel;
 class Clock;
-class PlanWizard;
+class PlanWizardEditor;
 class WizardRows;
 
 class PlanWizardWindow : public SkinnedWindow {
@@ -45,7 +44,6 @@ private:
     QPushButton* addButton(const char* name, const QString& text, int left, int top);
     void setWidths(int windowTwips, int titleTwips);
     void setPageOneLocked(bool locked);
-    std::vector<int> restWeekdays() const;
 
     void nextPage();
     void backToPageOne();
@@ -58,7 +56,7 @@ private:
     void save();
 
     const Clock& m_clock;
-    Prompter& m_prompter;
+    std::unique_ptr<PlanWizardEditor> m_editor;
     QPixmap m_face;
     QLabel* m_title = nullptr;
     ClickLabel* m_close = nullptr;
@@ -75,7 +73,6 @@ private:
     QLabel* m_left = nullptr;
     QLabel* m_warning = nullptr;
     WizardRows* m_rows = nullptr;
-    std::unique_ptr<PlanWizard> m_wizard;
 };
 
 } // namespace qc

@@ -136,9 +136,9 @@ WizardRows::Row WizardRows::makeRow(int number) {
 
     connect(row.name, &QLineEdit::textChanged, this,
             [this, number](const QString& text) { emit nameEdited(number, text); });
-    connect(row.chapters, &QComboBox::activated, this, [this, number, box = row.chapters](int index) {
-        emit chaptersChosen(number, box->itemText(index).toInt());
-    });
+    // The lists hold "1", "2", ... in order: a position is its number less one.
+    connect(row.chapters, &QComboBox::activated, this,
+            [this, number](int index) { emit chaptersChosen(number, index + 1); });
     connect(row.passes, &QComboBox::activated, this,
             [this, number](int index) { emit passesChosen(number, index); });
     return row;
@@ -148,7 +148,7 @@ void WizardRows::build(int rows) {
     clear();
     for (int number = 1; number <= rows; ++number)
         m_rows.push_back(makeRow(number));
-    m_window = RowWindow(rows);
+    m_pager = RowPager(rows);
     measure();
     place();
 }
@@ -162,7 +162,7 @@ void WizardRows::clear() {
         }
     }
     m_rows.clear();
-    m_window = RowWindow(0);
+    m_pager = RowPager(0);
 }
 
 // The name box takes what the captions leave of the area's width; every row is cut from one pattern,
@@ -184,7 +184,7 @@ void WizardRows::measure() {
 
 // Rows above the window are hidden; rows below it lie under the bottom edge of the area.
 void WizardRows::place() {
-    const int shift = kRowStep * (m_window.first() - 1);
+    const int shift = kRowStep * (m_pager.first() - 1);
     for (int number = 1; number <= count(); ++number) {
         const Row& row = m_rows[static_cast<std::size_t>(number - 1)];
         moveTo(row.caption, kLeft, captionTop(number) - shift);
@@ -194,12 +194,12 @@ void WizardRows::place() {
         moveTo(row.chapters, row.chapterCaption->gapLeft(), boxTop(number) - shift);
         moveTo(row.passes, row.passCaption->gapLeft(), boxTop(number) - shift);
         for (QWidget* widget : row.all())
-            widget->setVisible(number >= m_window.first());
+            widget->setVisible(number >= m_pager.first());
     }
 }
 
 bool WizardRows::step(bool down) {
-    if (!(down ? m_window.stepDown() : m_window.stepUp()))
+    if (!(down ? m_pager.stepDown() : m_pager.stepUp()))
         return false;
     place();
     return true;

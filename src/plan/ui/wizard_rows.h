@@ -1,6 +1,6 @@
 #pragma once
 // The subject rows of the wizard's second page, built from one row template, four in view.
-#include "plan/row_window.h"
+#include "plan/row_pager.h"
 
 #include <QObject>
 #include <QString>
@@ -26,7 +26,7 @@ public:
     void build(int rows);
     void clear();
     int count() const { return static_cast<int>(m_rows.size()); }
-    const RowWindow& window() const { return m_window; }
+    const RowPager& pager() const { return m_pager; }
     // Moves the rows in view one row down or up; false, changing nothing, at that end.
     bool step(bool down);
 
@@ -61,7 +61,7 @@ private:
     QWidget* m_area;
     std::vector<Row> m_rows;
     Columns m_columns;
-    RowWindow m_window{0};
+    RowPager m_pager{0};
 };
 
 // Fills a drop-down list with "1" to `last`, nothing chosen.

@@ -190,16 +190,14 @@ void ReminderCalendarWindow::openEntry(const QDate& day) {
         refreshMarks();
 }
 
+// The grid's place of a day, as the calendar lays out its page: below the row of day names, the
+// first row holds the week of the 1st, or the week before when the 1st begins a week.
 QDate ReminderCalendarWindow::dateOf(const QModelIndex& cell) const {
-    // The grid shows the days of the page's month, with the end of the month before in the first
-    // row and the start of the next in the last two.
-    const int day = cell.data().toInt();
     const QDate first(m_calendar->yearShown(), m_calendar->monthShown(), 1);
-    if (cell.row() <= 1 && day > 7)
-        return first.addMonths(-1).addDays(day - 1);
-    if (cell.row() >= 5 && day < 15)
-        return first.addMonths(1).addDays(day - 1);
-    return first.addDays(day - 1);
+    int before = (first.dayOfWeek() - m_calendar->firstDayOfWeek() + 7) % 7;
+    if (before == 0)
+        before = 7;
+    return first.addDays(7 * (cell.row() - 1) + cell.column() - before);
 }
 
 bool ReminderCalendarWindow::showMarkTip(QEvent* event) {

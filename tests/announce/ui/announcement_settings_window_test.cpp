@@ -1,5 +1,7 @@
 #include "announce/ui/announcement_settings_window.h"
 
+#include "announce/announcement_model.h"
+#include "announce/ui/announcement_beat.h"
 #include "announce/voice_settings.h"
 #include "chrome/ui/look.h"
 #include "settings/ini_file.h"
@@ -40,9 +42,7 @@ protected:
         clock.set(DateTime{2003, 5, 6, 12, 59, 59});
     }
 
-    void create() {
-        window = new AnnouncementSettingsWindow(folder, {clock, autostart, starter, notifier, meds, meds2});
-    }
+    void create() { window = new AnnouncementSettingsWindow(folder, announcement, parts); }
     // "语音报时": the window shows until it is hidden or closed.
     void open() {
         if (!window)
@@ -63,7 +63,7 @@ protected:
     }
     bool usable(const QString& name) const { return find(name)->isEnabled(); }
     bool checked(const QString& name) const { return find<QAbstractButton>(name)->isChecked(); }
-    QTimer* timer(int n) const { return find<QTimer>(QStringLiteral("Timer%1").arg(n)); }
+    QTimer* timer(int n) const { return test::findWidget<QTimer>(beat, QStringLiteral("Timer%1").arg(n)); }
     // A timer's tick at the clock's moment, without waiting for it.
     void tick(int n) { QMetaObject::invokeMethod(timer(n), "timeout"); }
     // Runs the deletion a close asked for.
@@ -88,6 +88,9 @@ protected:
     test::RecordingNotifier notifier;
     test::FakePlayer meds;
     test::FakePlayer meds2;
+    HourAnnouncement announcement{folder, clock, {meds, meds2, notifier}};
+    AnnouncementBeat beat{announcement, meds, meds2};
+    AnnouncementParts parts{autostart, starter, notifier};
     QPointer<AnnouncementSettingsWindow> window;
 };
 
@@ -288,6 +291,20 @@ TEST_F(AnnouncementWindowTest, ATockaThatCannotStartIsToldAsSuch) {
     click(qs("Command1"));
     EXPECT_EQ(notifier.notices,
               (std::vector<test::Notice>{{"无法启动报时程序 Tocka，开机时不能自动报时。", "晴 窗 书 院"}}));
+}
+
+TEST_F(AnnouncementWindowTest, AConfirmThatCannotBeStoredKeepsTheWindowWithItsChoices) {
+    std::filesystem::create_directory(folder.okIni());
+    open();
+    clickAll({"Option1_2", "Wins_2", "Check_8"});
+    click(qs("Command1"));
+    EXPECT_EQ(notifier.notices,
+              (std::vector<test::Notice>{{"无法保存设置文件：" + folder.okIni().string(), "晴 窗 书 院"}}));
+    EXPECT_FALSE(destroyed());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(checked(qs("Check_8")));
+    EXPECT_TRUE(usable(qs("Check_9")));
+    EXPECT_FALSE(timer(2)->isActive());
 }
 
 TEST_F(AnnouncementWindowTest, AfterAConfirmTheKindAndHoursWaitForAModeClick) {

@@ -1,5 +1,7 @@
 // Tocka as a real process in a temporary program folder.
 #include "announce/ui/announcement_settings_window.h"
+
+#include "announce/announcement_model.h"
 #include "chrome/autostart_entries.h"
 #include "chrome/single_run.h"
 #include "settings/ini_file.h"
@@ -109,7 +111,9 @@ TEST_F(TockaProcess, AConfirmAtLogonLeavesAValidEntryAndARunningTocka) {
     test::FakeClock clock;
     test::RecordingNotifier notifier;
     test::FakePlayer meds, meds2;
-    AnnouncementSettingsWindow window(folder, {clock, autostart, starter, notifier, meds, meds2});
+    HourAnnouncement announcement(folder, clock, {meds, meds2, notifier});
+    const AnnouncementParts parts{autostart, starter, notifier};
+    AnnouncementSettingsWindow window(folder, announcement, parts);
     window.show();
     test::click(window, "Option1_1");
     test::click(window, "Command1");

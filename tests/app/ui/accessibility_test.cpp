@@ -1,5 +1,6 @@
 // Every window by keyboard and screen reader alone: Tab reaches each control that acts, each has a
 // name and a role, and Space presses the buttons.
+#include "announce/announcement_model.h"
 #include "announce/ui/announcement_settings_window.h"
 #include "app/main_window.h"
 #include "app/resume_load_window.h"
@@ -50,6 +51,8 @@ namespace {
 struct Parts : test::MainWindowRig {
     test::RecordingAutostart autostart;
     test::RecordingStarter starter;
+    HourAnnouncement announcement{folder, clock, {med, media, notifier}};
+    AnnouncementParts announcementParts{autostart, starter, notifier};
 };
 
 std::unique_ptr<QWidget> mainWindow(Parts& p) {
@@ -77,11 +80,10 @@ struct WindowCase {
 };
 
 std::unique_ptr<QWidget> bellSettings(Parts& p) {
-    return std::make_unique<BellSettingsWindow>(p.folder, p.prompter, p.media);
+    return std::make_unique<BellSettingsWindow>(p.folder, p.prompter, p.media, p.notifier);
 }
 std::unique_ptr<QWidget> announcementSettings(Parts& p) {
-    return std::make_unique<AnnouncementSettingsWindow>(
-        p.folder, AnnouncementWindowParts{p.clock, p.autostart, p.starter, p.notifier, p.med, p.media});
+    return std::make_unique<AnnouncementSettingsWindow>(p.folder, p.announcement, p.announcementParts);
 }
 std::unique_ptr<QWidget> timing(Parts& p) {
     return std::make_unique<TimingWindow>(
@@ -122,7 +124,7 @@ const WindowCase kWindows[] = {
      {"Label4", "Combo1", "Command1", "ss111"}},
     {"StudyStats",
      [](Parts& p) { return std::make_unique<StudyStatsWindow>(p.folder, p.clock); },
-     {"Label2", "Command1"}},
+     {"Label2", "Command1", "Text1", "Command3", "Check1"}},
     {"TimeList",
      [](Parts& p) { return std::make_unique<RecordViewerWindow>(p.folder); },
      {"List1", "Command1", "Command2"}},

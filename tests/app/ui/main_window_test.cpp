@@ -30,9 +30,20 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 namespace qc {
 namespace {
+
+// A receiver of the window's beats that runs a test's check.
+class CallOnBeat final : public Beat {
+public:
+    explicit CallOnBeat(std::function<void()> call) : m_call(std::move(call)) {}
+    void beat() override { m_call(); }
+
+private:
+    std::function<void()> m_call;
+};
 
 class MainWindowTest : public ::testing::Test, protected test::MainWindowRig {
 protected:
@@ -348,6 +359,18 @@ TEST_F(MainWindowTest, RingWhileHiddenChosenInTheTrayTakesEffectAtOnce) {
     EXPECT_EQ(ReadSetting(folder.okIni(), "Lesson", "HiddenRing", "?"), "0");
 }
 
+TEST_F(MainWindowTest, RingWhileHiddenThatCannotBeStoredSaysSoAndStaysAsStored) {
+    window->addTrayIcon();
+    std::filesystem::remove(folder.okIni());
+    std::filesystem::create_directory(folder.okIni());
+    chooseRingWhileHidden();
+    EXPECT_EQ(notifier.notices,
+              (std::vector<test::Notice>{{"无法保存设置文件：" + folder.okIni().string(), "晴 窗 书 院"}}));
+    for (QAction* item : test::findWidget<QMenu>(*window, "")->actions())
+        if (item->text() == QStringLiteral("隐藏时也打铃"))
+            EXPECT_FALSE(item->isChecked());
+}
+
 // No tray and no window manager: a minimised window could never come back, so the day stays on screen.
 TEST_F(MainWindowTest, WithNothingToBringItBackMinimiseLeavesTheWindowAsItIs) {
     window->setMinimiseRestorable(false);
@@ -502,11 +525,26 @@ TEST_F(MainWindowTest, StripsHideOnClickAndTheirLabelsShowThemAgain) {
     EXPECT_TRUE(timer("Timer4")->isActive());
 }
 
+TEST_F(MainWindowTest, TheMinuteBeatsOnlyWhileADayRuns) {
+    int beats = 0;
+    CallOnBeat count([&] { ++beats; });
+    window->addBeat(BeatTimer::DayMinute, count);
+    ASSERT_TRUE(timer("DayMinute")->isActive());
+    EXPECT_EQ(timer("DayMinute")->interval(), 60 * 1000);
+    QMetaObject::invokeMethod(timer("DayMinute"), "timeout");
+    click("Command1");
+    QMetaObject::invokeMethod(timer("DayMinute"), "timeout");
+    click("Command2"); // paused
+    QMetaObject::invokeMethod(timer("DayMinute"), "timeout");
+    EXPECT_EQ(beats, 1);
+}
+
 TEST_F(MainWindowTest, Timer7RefreshesTheCountdownBeforeTheReminderCheck) {
     SaveDownTime(folder.okIni(), {"考试", {2003, 5, 1}, {2003, 5, 6, 8, 0, 2}, kUnitSeconds});
     strips.countdownStarted();
     QString atCheck;
-    QObject::connect(window.get(), &MainWindow::reminderCheck, [&] { atCheck = text("Text6"); });
+    CallOnBeat check([&] { atCheck = text("Text6"); });
+    window->addBeat(BeatTimer::Timer7, check);
     clock.advanceSeconds(1);
     QMetaObject::invokeMethod(timer("Timer7"), "timeout");
     EXPECT_EQ(atCheck, QStringLiteral("距考试还有：0 天 0 小时 0 分 1 秒"));

@@ -1,4 +1,6 @@
 #include "app/media_panel.h"
+#include "bells/bell_rule.h"
+#include "bells/ui/bell_sound_failures.h"
 #include "chrome/ui/click_sound.h"
 #include "chrome/ui/look.h"
 #include "support/doubles.h"
@@ -26,7 +28,8 @@ protected:
         window.resize(400, 300);
         picture1->setObjectName(QStringLiteral("Picture1"));
         picture2->setObjectName(QStringLiteral("Picture2"));
-        new MediaPanel(&window, folder, {med, prompter, notifier, click}, picture1, picture2);
+        new MediaPanel(&window, folder, {med, prompter, click}, picture1, picture2);
+        tellSoundFailures(med, bells);
         window.show();
     }
 
@@ -57,6 +60,7 @@ protected:
     test::FakePlayer media;
     test::ScriptedPrompter prompter;
     test::RecordingNotifier notifier;
+    BellAnnouncer bells{folder, 1, med, notifier};
     ClickSound click{folder, media};
     QWidget window;
     QWidget* picture1 = new QWidget(&window);

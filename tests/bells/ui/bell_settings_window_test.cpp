@@ -40,7 +40,7 @@ protected:
     }
 
     void open() {
-        window = std::make_unique<BellSettingsWindow>(folder, dialg, media);
+        window = std::make_unique<BellSettingsWindow>(folder, dialg, media, notifier);
         window->show();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
@@ -95,6 +95,7 @@ protected:
     ProgramFolder folder{dir.path()};
     test::ScriptedPrompter dialg;
     test::RecordingPlayer media;
+    test::RecordingNotifier notifier;
     std::unique_ptr<BellSettingsWindow> window;
 };
 
@@ -193,6 +194,16 @@ TEST_F(BellSettingsWindowTest, ConfirmingAtOnceStoresSimpleSoundDefaultsAndLeave
     const std::string ini = test::readBytes(folder.okIni());
     EXPECT_LT(ini.find("FangShi"), ini.find("shangke"));
     EXPECT_LT(ini.find("fang="), ini.find("INFO"));
+}
+
+TEST_F(BellSettingsWindowTest, ConfirmingWhatCannotBeStoredSaysSoAndKeepsTheEntries) {
+    std::filesystem::create_directory(folder.okIni());
+    textKind();
+    confirm();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(notifier.notices,
+              (std::vector<test::Notice>{{"无法保存设置文件：" + folder.okIni().string(), "晴 窗 书 院"}}));
+    EXPECT_TRUE(find<QRadioButton>("Option1_2")->isChecked());
 }
 
 TEST_F(BellSettingsWindowTest, ModeAndKindShowTheirControls) {

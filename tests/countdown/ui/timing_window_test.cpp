@@ -47,7 +47,9 @@ protected:
     void click(const char* name) { test::click(*window, name); }
     bool shown(const char* name) const { return find(name)->isVisible(); }
     bool checked(const char* name) const { return find<QRadioButton>(name)->isChecked(); }
-    std::string key(const SettingKey& k) const { return ReadSetting(folder.okIni(), k.section, k.name, "?"); }
+    template <class Key> std::string key(const Key& k) const {
+        return ReadSetting(folder.okIni(), k.section, k.name, "?");
+    }
 
     void chooseUnit(int unit) {
         auto* units = find<QComboBox>("Units");
@@ -117,7 +119,7 @@ TEST_F(TimingWindowTest, OpensWithEveryControlInItsFirstState) {
 }
 
 TEST_F(TimingWindowTest, StoredCountingOnChoosesStartAndOkWaitsForAClick) {
-    WriteSetting(folder.okIni(), countdownkeys::kOptSave, "0");
+    WriteSettings(folder.okIni(), {{countdownkeys::kOptSave, 0}});
     open();
     EXPECT_TRUE(checked("Option1_0"));
     EXPECT_FALSE(find("Command1_0")->isEnabled());

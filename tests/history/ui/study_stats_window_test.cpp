@@ -105,6 +105,16 @@ TEST_F(StudyStatsWindowTest, ALogOfANewerVersionIsNotOfferedARestart) {
     EXPECT_FALSE(test::hasWidget<QPushButton>(*window, "Command2"));
 }
 
+TEST_F(StudyStatsWindowTest, AnEmptyLogTakesTheGoalAndTheAwayOptionBeforeTheFirstLesson) {
+    open();
+    find<QSpinBox>("Text1")->setValue(6);
+    find<QCheckBox>("Check1")->click();
+    const LogContents log = readStudyLog(folder.dataFile(kStudyLogFile));
+    EXPECT_EQ(log.dailyGoal, 6);
+    EXPECT_TRUE(log.awayNotCounted);
+    EXPECT_EQ(text("Label8"), qs("点“开始”上课后，这里会记下每天的学习时间。"));
+}
+
 QStringList itemsOf(const QListWidget& list) {
     QStringList items;
     for (int i = 0; i < list.count(); ++i)

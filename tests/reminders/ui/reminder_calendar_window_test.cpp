@@ -193,5 +193,18 @@ TEST_F(CalendarWindowTest, OnlyTheShownPageIsMarked) {
     EXPECT_EQ(tipOf(QDate(2010, 3, 3)), qs("0:00:00 以后"));
 }
 
+// A page whose 1st begins a week shows the whole week before it in the first row.
+TEST_F(CalendarWindowTest, TipsFindTheirDayWhateverWeekdayTheMonthBegins) {
+    SaveCalendarTime(folder, DateTime{2003, 6, 1}, DateTime{}, "月初");
+    SaveCalendarTime(folder, DateTime{2003, 6, 30}, DateTime{}, "月末");
+    open();
+    for (const Qt::DayOfWeek firstDay : {Qt::Sunday, Qt::Monday}) {
+        calendar()->setFirstDayOfWeek(firstDay);
+        calendar()->setCurrentPage(2003, 6);
+        EXPECT_EQ(tipOf(QDate(2003, 6, 1)), qs("0:00:00 月初")) << firstDay;
+        EXPECT_EQ(tipOf(QDate(2003, 6, 30)), qs("0:00:00 月末")) << firstDay;
+    }
+}
+
 } // namespace
 } // namespace qc

@@ -1,22 +1,22 @@
-#include "plan/row_window.h"
+#include "plan/row_pager.h"
 
 namespace qc {
 
-bool RowWindow::stepDown() {
+bool RowPager::stepDown() {
     if (!canStepDown())
         return false;
     ++m_first;
     return true;
 }
 
-bool RowWindow::stepUp() {
+bool RowPager::stepUp() {
     if (!canStepUp())
         return false;
     --m_first;
     return true;
 }
 
-std::string RowWindow::title() const {
+std::string RowPager::title() const {
     return "Min= " + std::to_string(m_first) + "  Max= " + std::to_string(last()) + "KEMU " +
            std::to_string(m_rows);
 }

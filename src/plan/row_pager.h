@@ -1,14 +1,14 @@
 #pragma once
-// The four subject rows of the wizard that are in view, stepped one row at a time.
+// Which four of the wizard's subject rows are in view, paged one row at a time.
 #include <string>
 
 namespace qc {
 
-class RowWindow {
+class RowPager {
 public:
     static constexpr int kRowsInView = 4;
 
-    explicit RowWindow(int rows) : m_rows(rows) {}
+    explicit RowPager(int rows) : m_rows(rows) {}
 
     int first() const { return m_first; }
     int last() const { return m_first + kRowsInView - 1; }
