@@ -23,6 +23,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace qc {
 
@@ -191,9 +192,9 @@ void MainWindow::render() {
     for (std::size_t i = 1; i <= 6; ++i)
         m_Label99[i]->setEnabled(open);
     m_Frame1->setEnabled(v.lessonCountEnabled);
-    runWhile(m_Timer5, v.engineTickOn);
+    runWhile(m_Timer5, v.engineTickOn && !m_resting);
     runWhile(m_Timer6, v.pauseTickOn);
-    runWhile(m_Timer8, v.progressTickOn);
+    runWhile(m_Timer8, v.progressTickOn && !m_resting);
     renderProgress();
     renderStrips();
 }
@@ -273,6 +274,7 @@ void MainWindow::goToTray() {
         TimerOFF();
         m_tray->show();
         hide();
+        rest();
     } else if (m_minimiseRestorable) {
         showMinimized();
     }
@@ -284,6 +286,7 @@ void MainWindow::setMinimiseRestorable(bool restorable) {
 
 void MainWindow::restoreFromTray() {
     m_inTray = false;
+    wakeFromRest();
     setWindowState(Qt::WindowNoState);
     show();
     raise();
@@ -313,6 +316,52 @@ void MainWindow::setRingWhileHidden(bool on) {
         takeUpDay();
     else
         TimerOFF();
+    if (m_resting)
+        scheduleRestWake();
+}
+
+// Out of sight in the tray nothing is drawn, and the program sleeps to the next moment that
+// changes something: the next minute (the tray's tooltip), the day's next turn when it rings in
+// the tray, a reminder falling due. The timers' work runs at each wake, in their order.
+void MainWindow::rest() {
+    m_resting = true;
+    m_restSinceMinute = 0;
+    for (QTimer* timer : {m_Timer5, m_Timer7, m_Timer8, m_dayMinute})
+        timer->stop();
+    scheduleRestWake();
+}
+
+void MainWindow::scheduleRestWake() {
+    long long seconds = std::min<long long>(60, m_engine.secondsToNextTurn().value_or(60));
+    for (const Beat* receiver : m_beats[BeatTimer::Timer7])
+        seconds = std::min(seconds, receiver->secondsToNextBeat().value_or(seconds));
+    seconds = std::max<long long>(seconds, 1);
+    m_restSinceMinute += seconds;
+    m_rest->start(static_cast<int>(seconds * 1000));
+}
+
+void MainWindow::restWake() {
+    if (m_engine.view().engineTickOn)
+        m_engine.tick();
+    m_engine.progressTick(str(m_Text1->currentText()), str(m_Text2->currentText()));
+    render();
+    onTimer7();
+    if (m_restSinceMinute >= 60) {
+        m_restSinceMinute = 0;
+        if (m_engine.view().state == DayState::Running)
+            beat(BeatTimer::DayMinute);
+    }
+    if (m_resting)
+        scheduleRestWake();
+}
+
+void MainWindow::wakeFromRest() {
+    if (!std::exchange(m_resting, false))
+        return;
+    m_rest->stop();
+    m_Timer7->start();
+    m_dayMinute->start();
+    render();
 }
 
 void MainWindow::TrayIconPressed() {
@@ -342,9 +391,11 @@ void MainWindow::changeEvent(QEvent* event) {
         } else {
             m_inTray = true;
             TimerOFF();
+            rest();
         }
     } else if (!isMinimized() && m_inTray && isVisible()) {
         m_inTray = false; // restored from the task bar
+        wakeFromRest();
         takeUpDay();
     }
 }

@@ -133,6 +133,10 @@ private:
     void goToTray();
     void restoreFromTray();
     void takeUpDay();
+    void rest();
+    void restWake();
+    void scheduleRestWake();
+    void wakeFromRest();
     void confirmClose();
     void onTimer4();
     void onTimer7();
@@ -177,6 +181,7 @@ private:
     QTimer* m_Timer8 = nullptr;
     QTimer* m_Timer10 = nullptr;
     QTimer* m_dayMinute = nullptr;
+    QTimer* m_rest = nullptr; // the one wake-up while resting in the tray
     // The engine's texts as last put on screen; the widgets start empty, and so do these.
     struct Shown {
         std::string status, lessonMinutes, second, breakMinutes, studyStrip, countdownStrip, countingStrip,
@@ -185,6 +190,8 @@ private:
     unsigned m_boxesRevision = 0;
     bool m_inTray = false; // hidden in the tray, or minimised where there is no tray
     bool m_minimiseRestorable = true;
+    bool m_resting = false;          // in the tray: the second timers sleep, the rest timer wakes
+    long long m_restSinceMinute = 0; // seconds slept since the last DayMinute beat
 };
 
 } // namespace qc

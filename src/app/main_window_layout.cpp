@@ -387,6 +387,11 @@ void MainWindow::buildTimers() {
     });
     connect(m_Timer7, &QTimer::timeout, this, &MainWindow::onTimer7);
     connect(m_Timer10, &QTimer::timeout, this, [this] { beat(BeatTimer::Timer10); });
+    m_rest = new QTimer(this);
+    m_rest->setObjectName(QStringLiteral("Rest"));
+    m_rest->setSingleShot(true);
+    m_rest->setTimerType(Qt::PreciseTimer); // a bell in the tray rings on its second
+    connect(m_rest, &QTimer::timeout, this, &MainWindow::restWake);
     m_dayMinute = new QTimer(this);
     m_dayMinute->setObjectName(QStringLiteral("DayMinute"));
     m_dayMinute->setInterval(60 * 1000);

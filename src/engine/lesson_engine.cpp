@@ -237,6 +237,15 @@ void LessonEngine::progressTick(const std::string& lessonLength, const std::stri
     m_view.progress = whole > 0 && used >= 0 && used < whole ? used / whole : 0;
 }
 
+std::optional<long long> LessonEngine::secondsToNextTurn() const {
+    if (m_view.state != DayState::Running || !m_view.engineTickOn)
+        return std::nullopt;
+    // A turn the last refresh found rings at the next tick.
+    if (phaseIsNew())
+        return 1;
+    return qc::secondsToNextTurn(m_lengths, m_elapsed);
+}
+
 void LessonEngine::hideStudyStrip() {
     m_view.studyStripVisible = false;
 }

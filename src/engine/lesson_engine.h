@@ -105,7 +105,9 @@ public:
     // The window goes to the tray (TimerOFF): the engine tick stops.
     void timerOff();
 
-    void tick();                                                                        // Timer5
+    void tick(); // Timer5
+    // While the day ticks: seconds until its position can next turn (a bell, the tray's minute).
+    std::optional<long long> secondsToNextTurn() const;
     void pauseTick();                                                                   // Timer6
     void progressTick(const std::string& lessonLength, const std::string& breakLength); // Timer8
 

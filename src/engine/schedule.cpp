@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <limits>
 
 namespace qc {
@@ -49,6 +50,12 @@ std::optional<Position> positionOf(const DayLengths& d, long long sinceStart) {
     p.inLesson = static_cast<double>(p.inCycle) < d.lesson;
     p.over = static_cast<double>(seconds) > 60 * dayMinutes(d);
     return p;
+}
+
+long long secondsToNextTurn(const DayLengths& d, long long elapsed) {
+    const long long toMinute = 60 - elapsed % 60;
+    const auto over = static_cast<long long>(std::floor(60 * dayMinutes(d))) + 1;
+    return over > elapsed ? std::min(toMinute, over - elapsed) : toMinute;
 }
 
 std::string studyStripText(long long seconds) {

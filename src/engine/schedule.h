@@ -26,6 +26,9 @@ struct Position {
 long long cycleMinutes(const DayLengths& d);
 // K × L + (K − 1) × B, fractions as they are.
 double dayMinutes(const DayLengths& d);
+// Seconds from E to the next moment its position can turn: the next whole minute, or the day's end
+// when that comes first.
+long long secondsToNextTurn(const DayLengths& d, long long elapsed);
 // E: seconds since the start less the seconds paused.
 long long elapsedSeconds(long long sinceStart, long long paused);
 // Nothing when the cycle is 0 minutes: no position can be computed.

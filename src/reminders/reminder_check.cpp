@@ -46,6 +46,15 @@ std::vector<ReminderCheck::Due> ReminderCheck::dueNow() const {
     return due;
 }
 
+std::optional<long long> ReminderCheck::secondsToNextBeat() const {
+    const long long now = toSeconds(m_clock.now());
+    std::optional<long long> next;
+    for (std::string_view line : storedLines(m_bytes))
+        if (std::optional<DateTime> moment = parseReminderMoment(line); moment && toSeconds(*moment) >= now)
+            next = std::min(next.value_or(toSeconds(*moment)), toSeconds(*moment));
+    return next ? std::optional<long long>(*next - now + 1) : std::nullopt;
+}
+
 bool ReminderCheck::removeOwed() {
     bool removed = false;
     while (!m_owed.empty()) {

@@ -24,6 +24,8 @@ public:
     void CheckReminders();
     // Timer7 and Timer10 check.
     void beat() override { CheckReminders(); }
+    // The first reminder still to come falls due (is strictly past) this many seconds from now.
+    std::optional<long long> secondsToNextBeat() const override;
     // Told after a check has taken records out of the store.
     void setOnStoreChanged(std::function<void()> changed) { m_changed = std::move(changed); }
 

@@ -47,6 +47,25 @@ TEST(Schedule, PositionFromElapsedSeconds) {
     }
 }
 
+// Out of sight the day wakes only where its position can turn: each whole minute, and the second
+// after the day's last when that is no whole minute.
+TEST(Schedule, SecondsToTheNextTurn) {
+    const struct {
+        const char* name;
+        DayLengths lengths;
+        long long elapsed;
+        long long seconds;
+    } cases[] = {
+        {"the first second", {45, 10, 8}, 0, 60},
+        {"mid-minute", {45, 10, 8}, 6570, 30},
+        {"the last second of the day: its end", {45, 10, 8}, 25800, 1},
+        {"after the end", {45, 10, 8}, 25801, 59},
+        {"a day of 45¼ minutes ends mid-minute", {45.25, 10, 1}, 2700, 16},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(secondsToNextTurn(c.lengths, c.elapsed), c.seconds) << c.name;
+}
+
 TEST(Schedule, NoPositionWithoutACycle) {
     for (DayLengths d : {DayLengths{0, 0, 8}, DayLengths{0.4, 0.3, 8}, DayLengths{-5, 5, 8}})
         EXPECT_FALSE(positionOf(d, 100)) << d.lesson << "+" << d.brk;

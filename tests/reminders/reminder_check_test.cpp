@@ -94,6 +94,22 @@ TEST_F(ReminderFixture, NothingDueLeavesTheFileUntouched) {
     EXPECT_FALSE(std::filesystem::exists(calendarWorkFile(folder)));
 }
 
+// Resting in the tray, the window wakes for the first reminder still to come, a second after its
+// moment, since a reminder falls due once its moment has passed.
+TEST_F(ReminderFixture, SaysWhenTheNextReminderFallsDue) {
+    check.CheckReminders();
+    EXPECT_EQ(check.secondsToNextBeat(), std::nullopt) << "no store";
+    writeStore({"2003-5-7 8:00:00%明天", "坏行", "2003-5-6 9:45:00%交作业", "2003-5-6 9:00:00%过了"});
+    check.CheckReminders();
+    EXPECT_EQ(check.secondsToNextBeat(), 15 * 60 + 1);
+    clock.set(DateTime{2003, 5, 6, 9, 45, 0});
+    check.CheckReminders();
+    EXPECT_EQ(check.secondsToNextBeat(), 1);
+    clock.set(DateTime{2003, 5, 6, 9, 45, 1});
+    check.CheckReminders();
+    EXPECT_EQ(check.secondsToNextBeat(), (22 * 60 + 15) * 60); // 8:00:01 tomorrow
+}
+
 TEST_F(ReminderFixture, AMissingStoreIsEmptyAndStaysMissing) {
     check.CheckReminders();
     EXPECT_TRUE(popup.shown.empty());

@@ -85,6 +85,14 @@ protected:
             if (timer(name)->isActive())
                 QMetaObject::invokeMethod(timer(name), "timeout");
     }
+    // Resting out of sight: no second tick runs, the one wake-up is set.
+    bool resting() const {
+        for (const char* name : {"Timer5", "Timer7", "Timer8"})
+            if (timer(name)->isActive())
+                return false;
+        return timer("Rest")->isActive();
+    }
+    void wake() { QMetaObject::invokeMethod(timer("Rest"), "timeout"); }
     void seconds(int n) {
         for (int i = 0; i < n; ++i)
             second();
@@ -321,10 +329,16 @@ TEST_P(RingWhileHiddenTest, ALessonEndInTheTray) {
     click("Command1");
     seconds(2);
     click("MinWin");
-    EXPECT_EQ(timer("Timer5")->isActive(), on);
-    clock.advanceSeconds(45 * 60);
-    seconds(10);
+    // Out of sight the second ticks sleep; one wake comes at the day's next minute, or the minute.
+    EXPECT_TRUE(resting());
+    EXPECT_EQ(timer("Rest")->interval(), on ? 58'000 : 60'000);
+    clock.advanceSeconds(45 * 60 + 9);
+    wake(); // finds the lesson over; its bell rings at the next tick, a second on
+    EXPECT_EQ(timer("Rest")->interval(), on ? 1'000 : 60'000);
+    clock.advanceSeconds(1);
+    wake();
     EXPECT_EQ(med.played.size(), on ? 2U : 1U);
+    EXPECT_TRUE(resting());
 
     window->TrayIconPressed();
     seconds(5);
@@ -348,14 +362,14 @@ TEST_F(MainWindowTest, RingWhileHiddenChosenInTheTrayTakesEffectAtOnce) {
     click("Command1");
     seconds(2);
     click("MinWin");
-    EXPECT_FALSE(timer("Timer5")->isActive());
+    EXPECT_TRUE(resting());
     clock.advanceSeconds(45 * 60);
     chooseRingWhileHidden();
-    EXPECT_TRUE(timer("Timer5")->isActive());
-    second();
+    EXPECT_EQ(timer("Rest")->interval(), 1'000) << "taken up at once: its bell rings at the next tick";
+    wake();
     EXPECT_EQ(med.played.size(), 2U);
     chooseRingWhileHidden();
-    EXPECT_FALSE(timer("Timer5")->isActive());
+    EXPECT_EQ(timer("Rest")->interval(), 60'000);
     EXPECT_EQ(ReadSetting(folder.okIni(), "Lesson", "HiddenRing", "?"), "0");
 }
 
