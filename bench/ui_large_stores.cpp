@@ -1,11 +1,11 @@
 // Opening the windows that show a whole store, on stores far larger than a year of use makes them:
 // the record viewer on Record.dat of 100,000 and 1,000,000 lines, the reminder calendar on a
 // Calendar.dat of 100,000 records. Each iteration builds the window, shows it and paints it once.
-#include "chrome/clock.h"
 #include "countdown/counting_companion.h"
 #include "countdown/ui/record_viewer_window.h"
 #include "reminders/reminder_store.h"
 #include "reminders/ui/reminder_calendar_window.h"
+#include "settings/clock.h"
 #include "settings/gb18030.h"
 #include "support/doubles.h"
 #include "support/fake_clock.h"

@@ -6,7 +6,7 @@
 #include "announce/hour_boxes.h"
 #include "announce/hour_rules.h"
 #include "announce/hour_teller.h"
-#include "chrome/clock.h"
+#include "settings/clock.h"
 
 #include <array>
 #include <functional>

@@ -6,7 +6,7 @@
 // twice). They write nothing.
 #include "announce/hour_rules.h"
 #include "announce/hour_teller.h"
-#include "chrome/clock.h"
+#include "settings/clock.h"
 
 #include <optional>
 

@@ -13,7 +13,6 @@
 #include "bells/ui/bell_settings_window.h"
 #include "bells/ui/bell_sound_failures.h"
 #include "chrome/autostart_entries.h"
-#include "chrome/clock.h"
 #include "chrome/command_line.h"
 #include "chrome/ui/desktop_notifier.h"
 #include "chrome/ui/first_frame.h"
@@ -43,6 +42,7 @@
 #include "reminders/reminder_put_off.h"
 #include "reminders/reminder_store.h"
 #include "reminders/ui/reminder_calendar_window.h"
+#include "settings/clock.h"
 #include "settings/ini_file.h"
 
 #include <QAbstractEventDispatcher>

@@ -1,7 +1,7 @@
 #pragma once
 // A countdown to a named event: the checks before it is stored, storing it, and the strip text.
-#include "chrome/clock.h"
 #include "chrome/seams.h"
+#include "settings/clock.h"
 #include "settings/date_time.h"
 
 #include <filesystem>

@@ -1,9 +1,9 @@
 #pragma once
 // The main window's countdown strip Text6 and computer-time strip Text8 with the 150 ms tick Timer4
 // that shows the latter. The main window renders this state and forwards its clicks and ticks.
-#include "chrome/clock.h"
 #include "chrome/program_folder.h"
 #include "chrome/seams.h"
+#include "settings/clock.h"
 
 #include <cstdint>
 #include <functional>

@@ -11,12 +11,12 @@
 // state before every out-call, so a tick that arrives during one finds nothing new to announce.
 // A tick that arrives while the view says its timer is off (the window may sync its timers only
 // after the call returns) is ignored.
-#include "chrome/clock.h"
 #include "chrome/program_folder.h"
 #include "chrome/seams.h"
 #include "engine/announcer.h"
 #include "engine/day_listener.h"
 #include "engine/schedule.h"
+#include "settings/clock.h"
 
 #include <optional>
 #include <string>

@@ -4,8 +4,8 @@
 // itself (its clock, bells and ok.ini) never hears of it. Nothing is asked of the log while the
 // user is at the desk or the option is off.
 #include "chrome/beat.h"
-#include "chrome/clock.h"
 #include "history/idle_source.h"
+#include "settings/clock.h"
 
 #include <filesystem>
 #include <optional>

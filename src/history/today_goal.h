@@ -1,8 +1,8 @@
 #pragma once
 // "今天已学 3/8 节" for the main window's idle status line, asked once a second: the log is read
 // again only when its file or its WAL file changed, or the date did.
-#include "chrome/clock.h"
 #include "settings/atomic_file.h"
+#include "settings/clock.h"
 
 #include <filesystem>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 // What the stored plan asks of one calendar day, read off the board's own month layout.
-#include "chrome/clock.h"
 #include "plan/plan_store.h"
+#include "settings/clock.h"
 
 #include <filesystem>
 #include <optional>

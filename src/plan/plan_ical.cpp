@@ -1,8 +1,8 @@
 #include "plan/plan_ical.h"
 
-#include "chrome/clock.h"
 #include "plan/plan_calendar.h"
 #include "settings/atomic_file.h"
+#include "settings/clock.h"
 
 #include <cstdio>
 #include <ctime>

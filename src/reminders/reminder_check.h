@@ -4,10 +4,10 @@
 // whose removal has to wait (the folder held by another program, or a store that cannot be
 // rewritten) is never shown again in this run; its removal is tried again on later checks.
 #include "chrome/beat.h"
-#include "chrome/clock.h"
 #include "chrome/program_folder.h"
 #include "chrome/seams.h"
 #include "settings/atomic_file.h"
+#include "settings/clock.h"
 
 #include <functional>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 // The answers a reminder's desktop notification offers: put the reminder off, or only close it.
-#include "chrome/clock.h"
 #include "chrome/program_folder.h"
+#include "settings/clock.h"
 
 #include <string_view>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "chrome/clock.h"
+#include "settings/clock.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -3,10 +3,10 @@
 // and starts its telling part, TockaTell, for an hour to tell. It ends when the announcement is
 // switched off or handed back to the program.
 #include "announce/logon_teller.h"
-#include "chrome/clock.h"
 #include "chrome/command_line.h"
 #include "chrome/program_folder.h"
 #include "chrome/single_run.h"
+#include "settings/clock.h"
 
 #include <csignal>
 #include <cstdlib>

@@ -8,15 +8,14 @@
 
 namespace qc {
 
+// A fresh glance is opened each time the loop is about to sleep, so the work of the wake-up that
+// follows shares it (the glib loop says "awake" before it sleeps, not after).
 void glanceAtSettingsPerWake(QAbstractEventDispatcher& dispatcher) {
-    // Owned by the connections, which live as long as the dispatcher.
     auto glance = std::make_shared<std::unique_ptr<SettingsGlance>>();
-    QObject::connect(&dispatcher, &QAbstractEventDispatcher::awake, &dispatcher, [glance] {
-        if (!*glance)
-            *glance = std::make_unique<SettingsGlance>();
+    QObject::connect(&dispatcher, &QAbstractEventDispatcher::aboutToBlock, &dispatcher, [glance] {
+        glance->reset();
+        *glance = std::make_unique<SettingsGlance>();
     });
-    QObject::connect(&dispatcher, &QAbstractEventDispatcher::aboutToBlock, &dispatcher,
-                     [glance] { glance->reset(); });
 }
 
 } // namespace qc

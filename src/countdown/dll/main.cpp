@@ -2,11 +2,11 @@
 // minutes, and adds one line per session to Record.dat. Started at logon by the autostart entry
 // "Dll" or by the timing window; one copy per data folder. It ends when counting is switched off, and
 // writes its line on logout or shutdown (SIGTERM, SIGHUP).
-#include "chrome/clock.h"
 #include "chrome/command_line.h"
 #include "chrome/program_folder.h"
 #include "chrome/single_run.h"
 #include "countdown/counting_companion.h"
+#include "settings/clock.h"
 
 #include <algorithm>
 #include <csignal>

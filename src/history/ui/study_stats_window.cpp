@@ -1,6 +1,5 @@
 #include "history/ui/study_stats_window.h"
 
-#include "chrome/clock.h"
 #include "chrome/ui/click_label.h"
 #include "chrome/ui/look.h"
 #include "chrome/ui/pressed_look.h"
@@ -12,6 +11,7 @@
 #include "history/study_log.h"
 #include "history/ui/day_bars_view.h"
 #include "history/ui/heat_view.h"
+#include "settings/clock.h"
 #include "settings/ini_file.h"
 #include "settings/number.h"
 

@@ -1,6 +1,5 @@
 #include "plan/ui/plan_board_window.h"
 
-#include "chrome/clock.h"
 #include "chrome/titles.h"
 #include "chrome/ui/click_label.h"
 #include "chrome/ui/look.h"
@@ -11,6 +10,7 @@
 #include "plan/plan_ical.h"
 #include "plan/ui/blackboard.h"
 #include "plan/ui/board_layout.h"
+#include "settings/clock.h"
 
 #include <QListWidget>
 #include <QMouseEvent>

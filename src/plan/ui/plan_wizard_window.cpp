@@ -1,6 +1,5 @@
 #include "plan/ui/plan_wizard_window.h"
 
-#include "chrome/clock.h"
 #include "chrome/ui/click_label.h"
 #include "chrome/ui/look.h"
 #include "chrome/ui/pressed_look.h"
@@ -9,6 +8,7 @@
 #include "plan/plan_board.h"
 #include "plan/plan_wizard_editor.h"
 #include "plan/ui/wizard_rows.h"
+#include "settings/clock.h"
 
 #include <QCheckBox>
 #include <QComboBox>

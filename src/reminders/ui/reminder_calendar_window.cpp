@@ -1,6 +1,5 @@
 #include "reminders/ui/reminder_calendar_window.h"
 
-#include "chrome/clock.h"
 #include "chrome/ui/click_label.h"
 #include "chrome/ui/live_announcement.h"
 #include "chrome/ui/look.h"
@@ -9,6 +8,7 @@
 #include "chrome/ui/widgets.h"
 #include "reminders/reminder_calendar.h"
 #include "reminders/ui/reminder_entry_window.h"
+#include "settings/clock.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>

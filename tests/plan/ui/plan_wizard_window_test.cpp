@@ -1,6 +1,6 @@
-#include "chrome/clock.h"
 #include "chrome/ui/look.h"
 #include "plan/ui/plan_wizard_window.h"
+#include "settings/clock.h"
 #include "settings/gb18030.h"
 #include "settings/ini_file.h"
 #include "support/doubles.h"

@@ -1,11 +1,11 @@
 // TockaTell: Tocka's telling part, started by Tocka for a full hour to tell. It tells the hour as
 // the program would, and ends once the minute of the telling has passed and no notice is open.
 #include "announce/logon_teller.h"
-#include "chrome/clock.h"
 #include "chrome/ui/look.h"
 #include "chrome/ui/media_player.h"
 #include "chrome/ui/no_display_exit.h"
 #include "chrome/ui/notice_popup.h"
+#include "settings/clock.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "chrome/clock.h"
+#include "settings/clock.h"
 
 #include <chrono>
 #include <ctime>
