@@ -161,7 +161,9 @@ int main(int argc, char** argv) {
     qc::QtMediaPlayer meds(folder);
     qc::QtMediaPlayer meds2(folder);
     qc::HourAnnouncement announcement(folder, clock, {meds, meds2, awayNotices});
-    const qc::AnnouncementBeat announcementBeat(announcement, meds, meds2);
+    qc::AnnouncementBeat announcementBeat(announcement, meds, meds2);
+    QObject::connect(&window, &qc::MainWindow::restingChanged, &announcementBeat,
+                     &qc::AnnouncementBeat::setResting);
     const qc::AnnouncementParts announcementParts{autostart, starter, awayNotices};
     qc::AnnouncementOpener announcementWindow(&window, folder, announcement, announcementParts);
     using qc::RowButton;

@@ -326,6 +326,7 @@ void MainWindow::setRingWhileHidden(bool on) {
 void MainWindow::rest() {
     m_resting = true;
     m_restSinceMinute = 0;
+    emit restingChanged(true);
     for (QTimer* timer : {m_Timer5, m_Timer7, m_Timer8, m_dayMinute})
         timer->stop();
     scheduleRestWake();
@@ -362,6 +363,7 @@ void MainWindow::wakeFromRest() {
     m_Timer7->start();
     m_dayMinute->start();
     render();
+    emit restingChanged(false);
 }
 
 void MainWindow::TrayIconPressed() {

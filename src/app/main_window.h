@@ -100,6 +100,8 @@ public:
 signals:
     // The confirmed close or "X": the pause count is stored and the program is to end now.
     void programEnds();
+    // Out of sight in the tray (true) or back (false): other beats may sleep as the window does.
+    void restingChanged(bool resting);
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -32,14 +32,22 @@ AnnouncementBeat::~AnnouncementBeat() {
     m_announcement.setListener(nullptr);
 }
 
+void AnnouncementBeat::setResting(bool resting) {
+    m_resting = resting;
+    render();
+}
+
 void AnnouncementBeat::render() {
     for (int i = 0; i < 3; ++i) {
-        const TimerState state = m_announcement.timer(static_cast<AnnounceTimer>(i));
+        const auto which = static_cast<AnnounceTimer>(i);
+        const TimerState state = m_announcement.timer(which);
+        const int interval =
+            m_resting && which != AnnounceTimer::Timer3 ? m_announcement.msToNextMinute() : state.intervalMs;
         QTimer* timer = m_timers[i];
         if (!state.enabled)
             timer->stop();
-        else if (!timer->isActive() || timer->interval() != state.intervalMs)
-            timer->start(state.intervalMs);
+        else if (!timer->isActive() || timer->interval() != interval)
+            timer->start(interval);
     }
 }
 

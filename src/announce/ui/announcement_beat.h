@@ -21,11 +21,15 @@ public:
     AnnouncementBeat(const AnnouncementBeat&) = delete;
     AnnouncementBeat& operator=(const AnnouncementBeat&) = delete;
 
+    // The window rests out of sight: the hour checks come once a minute instead of each second.
+    void setResting(bool resting);
+
 private:
     void render();
 
     HourAnnouncement& m_announcement;
     std::array<QTimer*, 3> m_timers{};
+    bool m_resting = false;
 };
 
 } // namespace qc

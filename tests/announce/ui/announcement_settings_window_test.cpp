@@ -371,6 +371,26 @@ TEST_F(AnnouncementWindowTest, TellsTheHourByVoiceThroughItsTimers) {
     EXPECT_EQ(notifier.notices, (std::vector<test::Notice>{{"现在是下午：1 点整", "晴窗书院为您报时"}}));
 }
 
+// Out of sight the checks come once a minute, at its start: an hour is told anywhere in its minute 0.
+TEST_F(AnnouncementWindowTest, WhileTheWindowRestsTheChecksComeEachMinute) {
+    open();
+    clickAll({"Option1_1", "Option2_1", "Wins_2"});
+    click(qs("Command1"));
+    clock.set(DateTime{2003, 5, 6, 12, 59, 20});
+    tick(1);
+    EXPECT_EQ(timer(1)->interval(), 1000);
+    beat.setResting(true);
+    EXPECT_EQ(timer(1)->interval(), 40000);
+    clock.set(DateTime{2003, 5, 6, 13, 0, 0});
+    tick(1);
+    EXPECT_EQ(meds.played, std::vector<std::string>{folder.file("Voice/PM.wav").string()});
+    EXPECT_EQ(timer(1)->interval(), 60000);
+    tick(3);
+    EXPECT_EQ(meds2.played, std::vector<std::string>{folder.file("Voice/1.wav").string()});
+    beat.setResting(false);
+    EXPECT_EQ(timer(1)->interval(), 60000) << "told: it rests until the next minute as before";
+}
+
 TEST_F(AnnouncementWindowTest, CreatedAtStartUpWithTheStoredChoices) {
     for (const auto& [key, value] : Keys{{"RunWin", "2"},
                                          {"SaveVoice", "2"},
