@@ -1,9 +1,6 @@
 #include "announce/announcement_model.h"
 
-#include "announce/voice_keys.h"
 #include "chrome/titles.h"
-#include "settings/ini_file.h"
-#include "settings/number.h"
 
 namespace qc {
 
@@ -37,20 +34,19 @@ AnnouncementModel::AnnouncementModel(const ProgramFolder& folder, HourAnnounceme
 }
 
 void AnnouncementModel::restore() {
-    if (IsLoad(m_folder)) {
-        const long long mode = wholeNumber(ReadSetting(m_folder.okIni(), voicekeys::kOption1));
-        if (mode >= 0 && mode <= 2)
-            chooseMode(static_cast<AnnounceMode>(mode));
-        const long long kind = wholeNumber(ReadSetting(m_folder.okIni(), voicekeys::kOption2));
-        if (kind == 1 || kind == 2)
-            m_kind = static_cast<OutputKind>(kind);
-        if (!IsRunAtLogon(m_folder)) {
+    const StoredVoice stored = readStoredVoice(m_folder);
+    if (stored.IsLoad()) {
+        if (stored.option1 >= 0 && stored.option1 <= 2)
+            chooseMode(static_cast<AnnounceMode>(stored.option1));
+        if (stored.option2 == 1 || stored.option2 == 2)
+            m_kind = static_cast<OutputKind>(stored.option2);
+        if (!stored.IsRunAtLogon()) {
             m_runPlace = RunPlace::WithProgram;
-            enable(IsZhengDian(m_folder) ? AnnounceTimer::Timer1 : AnnounceTimer::Timer2, true);
+            enable(stored.IsZhengDian() ? AnnounceTimer::Timer1 : AnnounceTimer::Timer2, true);
         }
     }
     if (m_mode == AnnounceMode::ChosenHours)
-        m_hours = AllReadCheck(ReadSetting(m_folder.okIni(), voicekeys::kAllSaveCheck));
+        m_hours = AllReadCheck(stored.allSaveCheck);
 }
 
 void AnnouncementModel::begin(const VoiceStart& start) {

@@ -4,21 +4,21 @@
 
 namespace qc {
 
-bool tellsAtLogon(const ProgramFolder& folder) {
-    return IsRunAtLogon(folder) && IsLoad(folder);
+bool tellsAtLogon(const StoredVoice& stored) {
+    return stored.IsRunAtLogon() && stored.IsLoad();
 }
 
-bool hourToTell(const ProgramFolder& folder, const DateTime& now) {
-    const int which = IsZhengDian(folder) ? 1 : 2;
-    return IsEqualTime(which, now, storedHours(folder));
+bool hourToTell(const StoredVoice& stored, const DateTime& now) {
+    return IsEqualTime(stored.IsZhengDian() ? 1 : 2, now, stored.hours);
 }
 
 RestCheck LogonRest::check() {
-    if (!tellsAtLogon(m_folder))
+    const StoredVoice stored = readStoredVoice(m_folder);
+    if (!tellsAtLogon(stored))
         return {false, false, {}};
     const DateTime now = m_clock.now();
     const DateTime hour{now.year, now.month, now.day, now.hour, 0, 0};
-    const bool tellNow = hourToTell(m_folder, now) && m_guard.claim(now);
+    const bool tellNow = hourToTell(stored, now) && m_guard.claim(now);
     return {true, tellNow, addSeconds(hour, 3600)};
 }
 
@@ -26,12 +26,13 @@ LogonTeller::LogonTeller(ProgramFolder folder, const Clock& clock, TellingParts 
     : m_folder(std::move(folder)), m_clock(clock), m_teller(m_folder, parts) {}
 
 LogonCheck LogonTeller::check() {
-    if (!tellsAtLogon(m_folder))
+    const StoredVoice stored = readStoredVoice(m_folder);
+    if (!tellsAtLogon(stored))
         return {false, 0, std::nullopt};
     const DateTime now = m_clock.now();
-    if (!hourToTell(m_folder, now) || !m_guard.claim(now))
+    if (!hourToTell(stored, now) || !m_guard.claim(now))
         return {};
-    return {true, kPollMs, m_teller.tell(now.hour, storedKind(m_folder))};
+    return {true, kPollMs, m_teller.tell(now.hour, stored.kind())};
 }
 
 } // namespace qc

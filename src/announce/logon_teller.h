@@ -6,6 +6,7 @@
 // twice). They write nothing.
 #include "announce/hour_rules.h"
 #include "announce/hour_teller.h"
+#include "announce/voice_settings.h"
 #include "settings/clock.h"
 
 #include <optional>
@@ -19,9 +20,9 @@ struct LogonCheck {
 };
 
 // Whether Tocka is to run at all: at logon, with an announcement on.
-bool tellsAtLogon(const ProgramFolder& folder);
+bool tellsAtLogon(const StoredVoice& stored);
 // Whether `now` is a full hour the stored announcement tells.
-bool hourToTell(const ProgramFolder& folder, const DateTime& now);
+bool hourToTell(const StoredVoice& stored, const DateTime& now);
 
 // Tocka at rest between tellings: it sleeps to the next full hour or the next change of the
 // settings, and starts its telling part (players, notices, a window system) only for an hour to

@@ -3,6 +3,7 @@
 #include "announce/voice_keys.h"
 #include "settings/ini_file.h"
 #include "settings/number.h"
+#include "settings/parsed_file_cache.h"
 
 namespace qc {
 
@@ -18,28 +19,18 @@ long long storedNumber(const ProgramFolder& folder, const SettingKey& key) {
 
 } // namespace
 
-bool IsRunAtLogon(const ProgramFolder& folder) {
-    return storedNumber(folder, voicekeys::kRunWin) == 1;
-}
-
-bool IsLoad(const ProgramFolder& folder) {
-    const long long saved = storedNumber(folder, voicekeys::kSaveVoice);
-    return saved == 1 || saved == 2;
-}
-
-bool IsZhengDian(const ProgramFolder& folder) {
-    return storedNumber(folder, voicekeys::kSaveVoice) == 1;
-}
-
-HourBoxes storedHours(const ProgramFolder& folder) {
-    HourBoxes boxes;
-    tickFromCheckVal(boxes, ReadSetting(folder.okIni(), voicekeys::kCheckVal),
+StoredVoice readStoredVoice(const ProgramFolder& folder) {
+    const SettingsGlance once;
+    StoredVoice stored;
+    stored.runWin = storedNumber(folder, voicekeys::kRunWin);
+    stored.saveVoice = storedNumber(folder, voicekeys::kSaveVoice);
+    stored.saveVoiceAtStart = storedNumber(folder, voicekeys::kSaveVoiceAtStart);
+    stored.option1 = storedNumber(folder, voicekeys::kOption1);
+    stored.option2 = storedNumber(folder, voicekeys::kOption2);
+    tickFromCheckVal(stored.hours, ReadSetting(folder.okIni(), voicekeys::kCheckVal),
                      storedNumber(folder, voicekeys::kCheckNum));
-    return boxes;
-}
-
-OutputKind storedKind(const ProgramFolder& folder) {
-    return storedNumber(folder, voicekeys::kOption2) == 1 ? OutputKind::Voice : OutputKind::Text;
+    stored.allSaveCheck = ReadSetting(folder.okIni(), voicekeys::kAllSaveCheck);
+    return stored;
 }
 
 bool SaveVoice(const ProgramFolder& folder, const VoiceSettings& settings) {
@@ -66,13 +57,14 @@ bool SaveVoice(const ProgramFolder& folder, const VoiceSettings& settings) {
 }
 
 std::optional<VoiceStart> startUpAnnouncement(const ProgramFolder& folder) {
-    if (IsRunAtLogon(folder))
+    const StoredVoice stored = readStoredVoice(folder);
+    if (stored.IsRunAtLogon())
         return std::nullopt;
-    switch (storedNumber(folder, voicekeys::kSaveVoiceAtStart)) {
+    switch (stored.saveVoiceAtStart) {
     case 1:
         return VoiceStart{1, {}};
     case 2:
-        return VoiceStart{2, storedHours(folder)};
+        return VoiceStart{2, stored.hours};
     default:
         return std::nullopt;
     }

@@ -5,19 +5,32 @@
 #include "chrome/program_folder.h"
 
 #include <optional>
+#include <string>
 
 namespace qc {
 
-// RunWin is 1: Tocka tells the time from logon, this program tells nothing at start.
-bool IsRunAtLogon(const ProgramFolder& folder);
-// SaveVoice is 1 or 2: an announcement is stored.
-bool IsLoad(const ProgramFolder& folder);
-// SaveVoice is 1: every full hour.
-bool IsZhengDian(const ProgramFolder& folder);
-// The boxes CheckVal and CheckNum tick.
-HourBoxes storedHours(const ProgramFolder& folder);
-// Option2: the voice for "1", the text notice otherwise.
-OutputKind storedKind(const ProgramFolder& folder);
+// The stored announcement, every key from one look at ok.ini, so a reader never pairs a mode with
+// the hours or output of another choice.
+struct StoredVoice {
+    long long runWin = 0;
+    long long saveVoice = 0;        // a missing SaveVoice is 0 …
+    long long saveVoiceAtStart = 0; // … except at start-up, which reads it as 2
+    long long option1 = 0;
+    long long option2 = 0;
+    HourBoxes hours;          // the boxes CheckVal and CheckNum tick
+    std::string allSaveCheck; // the ticked boxes of the hours frame
+
+    // RunWin is 1: Tocka tells the time from logon, this program tells nothing at start.
+    bool IsRunAtLogon() const { return runWin == 1; }
+    // SaveVoice is 1 or 2: an announcement is stored.
+    bool IsLoad() const { return saveVoice == 1 || saveVoice == 2; }
+    // SaveVoice is 1: every full hour.
+    bool IsZhengDian() const { return saveVoice == 1; }
+    // Option2: the voice for "1", the text notice otherwise.
+    OutputKind kind() const { return option2 == 1 ? OutputKind::Voice : OutputKind::Text; }
+};
+
+StoredVoice readStoredVoice(const ProgramFolder& folder);
 
 enum class RunPlace { AtLogon = 1, WithProgram = 2 }; // the tags of Wins(1), Wins(2)
 
