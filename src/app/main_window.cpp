@@ -336,15 +336,14 @@ void MainWindow::scheduleRestWake() {
     long long seconds = std::min<long long>(60, m_engine.secondsToNextTurn().value_or(60));
     for (const Beat* receiver : m_beats[BeatTimer::Timer7])
         seconds = std::min(seconds, receiver->secondsToNextBeat().value_or(seconds));
-    seconds = std::max<long long>(seconds, 1);
-    m_restSinceMinute += seconds;
-    m_rest->start(static_cast<int>(seconds * 1000));
+    m_rest->start(static_cast<int>(std::max<long long>(seconds, 1) * 1000));
 }
 
+// The progress bar is not drawn out of sight: it is brought up to date when the window shows again.
 void MainWindow::restWake() {
+    m_restSinceMinute += m_rest->interval() / 1000; // the sleep that just ended
     if (m_engine.view().engineTickOn)
         m_engine.tick();
-    m_engine.progressTick(str(m_Text1->currentText()), str(m_Text2->currentText()));
     render();
     onTimer7();
     if (m_restSinceMinute >= 60) {
