@@ -26,10 +26,6 @@ void HourAnnouncement::changed() const {
         m_changed();
 }
 
-int HourAnnouncement::msToNextMinute() const {
-    return (60 - m_clock.now().second) * 1000;
-}
-
 void HourAnnouncement::tick(AnnounceTimer timer) {
     if (timer == AnnounceTimer::Timer3) {
         m_teller.tellNumber(m_clock.now().hour);

@@ -33,9 +33,6 @@ public:
     HourAnnouncement(const ProgramFolder& folder, const Clock& clock, TellingParts telling);
 
     TimerState timer(AnnounceTimer timer) const { return m_timers[index(timer)]; }
-    // While the window rests out of sight a check each minute is enough, since an hour is told
-    // anywhere in its minute 0: the milliseconds to the next minute.
-    int msToNextMinute() const;
     // Told when the timers change outside a tick, so the beat follows at once.
     void setListener(std::function<void()> changed) { m_changed = std::move(changed); }
 

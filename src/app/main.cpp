@@ -134,7 +134,7 @@ int main(int argc, char** argv) {
     strips.setEndNotifier(countdownEnd);
     qc::XdgAutostartEntries autostart;
     qc::QtProgramStarter starter;
-    qc::MainWindow window(folder, {engine, dialg, notifier, med, media, strips});
+    qc::MainWindow window(folder, {engine, dialg, notifier, med, media, strips, clock});
     mainWindow = &window;
     dialg.setOwner(&window);
     notices.setOwner(&window);
@@ -164,6 +164,8 @@ int main(int argc, char** argv) {
     qc::AnnouncementBeat announcementBeat(announcement, meds, meds2);
     QObject::connect(&window, &qc::MainWindow::restingChanged, &announcementBeat,
                      &qc::AnnouncementBeat::setResting);
+    QObject::connect(&window, &qc::MainWindow::restWoke, &announcementBeat,
+                     &qc::AnnouncementBeat::checkWhileResting);
     const qc::AnnouncementParts announcementParts{autostart, starter, awayNotices};
     qc::AnnouncementOpener announcementWindow(&window, folder, announcement, announcementParts);
     using qc::RowButton;

@@ -13,6 +13,7 @@
 #include "chrome/ui/media_player.h"
 #include "controls/ui/control_host.h"
 #include "countdown/time_strips.h"
+#include "settings/clock.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -193,7 +194,7 @@ void MainWindow::render() {
         m_Label99[i]->setEnabled(open);
     m_Frame1->setEnabled(v.lessonCountEnabled);
     runWhile(m_Timer5, v.engineTickOn && !m_resting);
-    runWhile(m_Timer6, v.pauseTickOn);
+    runWhile(m_Timer6, v.pauseTickOn && !m_resting);
     runWhile(m_Timer8, v.progressTickOn && !m_resting);
     renderProgress();
     renderStrips();
@@ -321,43 +322,69 @@ void MainWindow::setRingWhileHidden(bool on) {
 }
 
 // Out of sight in the tray nothing is drawn, and the program sleeps to the next moment that
-// changes something: the next minute (the tray's tooltip), the day's next turn when it rings in
-// the tray, a reminder falling due. The timers' work runs at each wake, in their order.
+// changes something: the wall clock's next minute (the tray's tooltip, the hour announcement), the
+// day's next turn when it rings in the tray, the shown countdown's end, a reminder falling due.
+// The timers' work runs at each wake, in their order.
 void MainWindow::rest() {
     m_resting = true;
+    m_sleptFrom = m_parts.clock.milliseconds();
     m_restSinceMinute = 0;
+    m_pauseCarry = 0;
     emit restingChanged(true);
-    for (QTimer* timer : {m_Timer5, m_Timer7, m_Timer8, m_dayMinute})
+    for (QTimer* timer : {m_Timer5, m_Timer6, m_Timer7, m_Timer8, m_dayMinute})
         timer->stop();
     scheduleRestWake();
 }
 
 void MainWindow::scheduleRestWake() {
-    long long seconds = std::min<long long>(60, m_engine.secondsToNextTurn().value_or(60));
+    long long seconds = 60 - m_parts.clock.now().second;
+    const auto sooner = [&seconds](std::optional<long long> due) {
+        seconds = std::min(seconds, due.value_or(seconds));
+    };
+    sooner(m_engine.secondsToNextTurn());
+    sooner(m_parts.strips.secondsToCountdownEnd());
     for (const Beat* receiver : m_beats[BeatTimer::Timer7])
-        seconds = std::min(seconds, receiver->secondsToNextBeat().value_or(seconds));
+        sooner(receiver->secondsToNextBeat());
     m_rest->start(static_cast<int>(std::max<long long>(seconds, 1) * 1000));
 }
 
 // The progress bar is not drawn out of sight: it is brought up to date when the window shows again.
 void MainWindow::restWake() {
-    m_restSinceMinute += m_rest->interval() / 1000; // the sleep that just ended
+    countSleep();
     if (m_engine.view().engineTickOn)
         m_engine.tick();
     render();
     onTimer7();
-    if (m_restSinceMinute >= 60) {
+    // A minute, give or take the second on which a wake falls.
+    if (m_restSinceMinute >= 55 * 1000) {
         m_restSinceMinute = 0;
         if (m_engine.view().state == DayState::Running)
             beat(BeatTimer::DayMinute);
     }
+    emit restWoke();
     if (m_resting)
         scheduleRestWake();
+}
+
+// The time rested since it was last counted goes toward the minute's beat and, while the day is
+// paused, toward the pause count, as Timer6 would have counted it.
+void MainWindow::countSleep() {
+    const std::uint32_t now = m_parts.clock.milliseconds();
+    const int milliseconds = static_cast<int>(now - std::exchange(m_sleptFrom, now));
+    m_restSinceMinute += milliseconds;
+    if (!m_engine.view().pauseTickOn) {
+        m_pauseCarry = 0;
+        return;
+    }
+    m_pauseCarry += milliseconds;
+    m_engine.pauseTick(m_pauseCarry / 1000);
+    m_pauseCarry %= 1000;
 }
 
 void MainWindow::wakeFromRest() {
     if (!std::exchange(m_resting, false))
         return;
+    countSleep();
     m_rest->stop();
     m_Timer7->start();
     m_dayMinute->start();

@@ -8,6 +8,7 @@
 #include "chrome/ui/skinned_window.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -26,6 +27,7 @@ namespace qc {
 // Not included: moc cannot read the C++20 library headers the time types pull in.
 class LessonEngine;
 class ClickLabel;
+class Clock;
 class EventPlayer;
 class LiveAnnouncement;
 class MediaPanel;
@@ -57,6 +59,7 @@ struct MainWindowParts {
     EventPlayer& med;
     SoundPlayer& media; // the click
     TimeStrips& strips; // Text6, Text8 and Timer4
+    const Clock& clock; // where the wall clock's minute falls, for the rest in the tray
 };
 
 class MainWindow : public SkinnedWindow {
@@ -102,6 +105,8 @@ signals:
     void programEnds();
     // Out of sight in the tray (true) or back (false): other beats may sleep as the window does.
     void restingChanged(bool resting);
+    // While resting: the window woke, at least once in each minute of the wall clock.
+    void restWoke();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -139,6 +144,7 @@ private:
     void restWake();
     void scheduleRestWake();
     void wakeFromRest();
+    void countSleep();
     void confirmClose();
     void onTimer4();
     void onTimer7();
@@ -192,8 +198,10 @@ private:
     unsigned m_boxesRevision = 0;
     bool m_inTray = false; // hidden in the tray, or minimised where there is no tray
     bool m_minimiseRestorable = true;
-    bool m_resting = false;          // in the tray: the second timers sleep, the rest timer wakes
-    long long m_restSinceMinute = 0; // seconds slept since the last DayMinute beat
+    bool m_resting = false;        // in the tray: the second timers sleep, the rest timer wakes
+    std::uint32_t m_sleptFrom = 0; // the clock's milliseconds when the rest was last counted
+    int m_restSinceMinute = 0;     // milliseconds rested since the last DayMinute beat
+    int m_pauseCarry = 0;          // milliseconds rested while paused, not yet a whole second
 };
 
 } // namespace qc

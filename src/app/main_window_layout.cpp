@@ -378,7 +378,7 @@ void MainWindow::buildTimers() {
         render();
     });
     connect(m_Timer6, &QTimer::timeout, this, [this] {
-        m_engine.pauseTick();
+        m_engine.pauseTick(1);
         render();
     });
     connect(m_Timer8, &QTimer::timeout, this, [this] {

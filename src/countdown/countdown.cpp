@@ -116,7 +116,7 @@ CountdownReading readCountdown(const std::filesystem::path& okIni, const Clock& 
     const long long remaining = epochOfLocal(*end) - clock.epochSeconds();
     if (remaining <= 0)
         return {true, std::nullopt};
-    return {false, stripText(unit, name, clock.now(), *end, remaining)};
+    return {false, stripText(unit, name, clock.now(), *end, remaining), remaining};
 }
 
 } // namespace qc

@@ -52,6 +52,7 @@ struct CountdownSettings {
 struct CountdownReading {
     bool ended = false;
     std::optional<std::string> text; // nothing: the unit has no text and the strip keeps its own
+    long long remaining = 0;         // seconds to the end, while it has not passed
 };
 // The days unit counts calendar days; the others count the seconds that remain.
 CountdownReading readCountdown(const std::filesystem::path& okIni, const Clock& clock);

@@ -12,7 +12,6 @@ namespace {
 
 constexpr const char* kEnded = "倒计时结束！";
 constexpr std::uint32_t kEndHold = 2000;
-constexpr std::uint32_t kCountReadEvery = 1000;
 
 std::size_t characters(const std::string& utf8) {
     std::size_t count = 0;
@@ -84,27 +83,34 @@ void TimeStrips::countdownStarted() {
 void TimeStrips::timer7Tick() {
     if (m_view.countdown.visible && !m_view.countdown.text.empty())
         RefreshCountdown();
+    followCount();
+}
+
+std::optional<long long> TimeStrips::secondsToCountdownEnd() const {
+    if (!m_view.countdown.visible || m_view.countdown.text.empty() || m_holding)
+        return std::nullopt;
+    const CountdownReading reading = readCountdown(m_folder.okIni(), m_clock);
+    return reading.ended ? 0 : reading.remaining;
 }
 
 void TimeStrips::timer4Tick() {
     StripState& strip = m_view.counting;
-    const StripState before = strip;
-    if (!strip.visible && !strip.text.empty())
-        strip.visible = true;
-    readCount();
-    if (strip != before)
-        changed();
+    if (strip.visible || strip.text.empty())
+        return;
+    strip.visible = true;
+    changed();
 }
 
-// The strip follows the count while counting is on, reading ok.ini at most once a second.
-void TimeStrips::readCount() {
+// The count changes once a minute: the strip follows it with the second's tick, which looks at
+// ok.ini anyway, so Timer4 need not wake the program every 150 ms once the strip shows.
+void TimeStrips::followCount() {
     if (!m_counting || m_view.counting.text.empty())
         return;
-    const std::uint32_t now = m_clock.milliseconds();
-    if (m_lastRead && static_cast<std::uint32_t>(now - *m_lastRead) < kCountReadEvery)
+    std::string text = LoadTime(m_folder) + kMinutes;
+    if (text == m_view.counting.text)
         return;
-    m_lastRead = now;
-    m_view.counting.text = LoadTime(m_folder) + kMinutes;
+    m_view.counting.text = std::move(text);
+    changed();
 }
 
 void TimeStrips::hideCountdown() {
@@ -131,7 +137,6 @@ void TimeStrips::setTimer4(bool on) {
 
 void TimeStrips::countingOn(std::string text) {
     m_counting = true;
-    m_lastRead = m_clock.milliseconds();
     m_timer4Asked = true;
     m_view.counting.text = std::move(text);
     changed();
@@ -145,8 +150,8 @@ void TimeStrips::countingOff() {
 }
 
 void TimeStrips::changed() {
-    // With nothing to show a tick would do nothing: Timer4 rests until the strip has text.
-    m_view.timer4 = m_timer4Asked && !m_view.counting.text.empty();
+    // Timer4 only shows a hidden strip that has text: otherwise its tick would do nothing.
+    m_view.timer4 = m_timer4Asked && !m_view.counting.text.empty() && !m_view.counting.visible;
     if (m_changed)
         m_changed();
 }

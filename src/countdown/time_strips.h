@@ -1,6 +1,7 @@
 #pragma once
 // The main window's countdown strip Text6 and computer-time strip Text8 with the 150 ms tick Timer4
-// that shows the latter. The main window renders this state and forwards its clicks and ticks.
+// that shows the latter; the count then follows TimeS with the second's tick Timer7. The main window
+// renders this state and forwards its clicks and ticks.
 #include "chrome/program_folder.h"
 #include "chrome/seams.h"
 #include "settings/clock.h"
@@ -21,7 +22,7 @@ struct StripState {
 struct TimeStripsView {
     StripState countdown; // Text6
     StripState counting;  // Text8
-    bool timer4 = false;  // asked for and Text8 has text
+    bool timer4 = false;  // asked for, and Text8 has text but is hidden
 };
 
 class TimeStrips {
@@ -43,9 +44,12 @@ public:
     void RefreshCountdown();
     // A countdown just stored by the timing window: refreshed and shown.
     void countdownStarted();
-    // Timer7: refreshes a visible strip that holds text; never a second end sequence while one holds.
+    // Timer7: refreshes a visible countdown strip that holds text (never a second end sequence while
+    // one holds), then brings the count up to TimeS.
     void timer7Tick();
     void timer4Tick();
+    // While the window rests: in how many seconds the shown countdown ends, so its end is not late.
+    std::optional<long long> secondsToCountdownEnd() const;
 
     // A click on Text6; on Label11, which shows a text of more than one character; on Label10,
     // which starts Timer4 when Text8 holds text.
@@ -62,7 +66,7 @@ public:
 
 private:
     void endSequence();
-    void readCount();
+    void followCount();
     void changed();
 
     ProgramFolder m_folder;
@@ -72,10 +76,9 @@ private:
     QueuedNotifier* m_endNotifier = nullptr;
     TimeStripsView m_view;
     bool m_timer4Asked = false;
-    bool m_holding = false;                  // the end sequence waits
-    unsigned m_textRevision = 0;             // counts the countdown texts written
-    bool m_counting = false;                 // counting is on in this run
-    std::optional<std::uint32_t> m_lastRead; // when TimeS was last read
+    bool m_holding = false;      // the end sequence waits
+    unsigned m_textRevision = 0; // counts the countdown texts written
+    bool m_counting = false;     // counting is on in this run
 };
 
 } // namespace qc

@@ -220,12 +220,13 @@ bool LessonEngine::phaseIsNew() const {
     return *m_phase != m_announced->phase && m_elapsed > m_announced->elapsed;
 }
 
-void LessonEngine::pauseTick() {
-    if (!m_view.pauseTickOn || m_view.state != DayState::Paused)
+void LessonEngine::pauseTick(long long seconds) {
+    if (!m_view.pauseTickOn || m_view.state != DayState::Paused || seconds <= 0)
         return;
     const long long count = wholeNumber(m_pauseCount);
-    if (count < std::numeric_limits<long long>::max())
-        m_pauseCount = std::to_string(count + 1);
+    m_pauseCount = std::to_string(count < std::numeric_limits<long long>::max() - seconds
+                                      ? count + seconds
+                                      : std::numeric_limits<long long>::max());
 }
 
 void LessonEngine::progressTick(const std::string& lessonLength, const std::string& breakLength) {

@@ -108,7 +108,8 @@ public:
     void tick(); // Timer5
     // While the day ticks: seconds until its position can next turn (a bell, the tray's minute).
     std::optional<long long> secondsToNextTurn() const;
-    void pauseTick();                                                                   // Timer6
+    // Timer6 adds one second; a window resting in the tray adds the seconds it slept.
+    void pauseTick(long long seconds);
     void progressTick(const std::string& lessonLength, const std::string& breakLength); // Timer8
 
     // Text7 clicked hides the strip; Label9 clicked shows it again if it holds text.

@@ -115,7 +115,8 @@ TEST_F(TimeStripsTest, NoUnitLeavesTheTextAsItWas) {
     EXPECT_EQ(countdown().text, "距自考还有：6 天");
 }
 
-TEST_F(TimeStripsTest, CountingOnAtStartShowsTheStoredCountAtTheNextTickAndFollowsItOnceASecond) {
+// Once the strip shows, Timer4 has nothing left to do and rests; the second's tick follows the count.
+TEST_F(TimeStripsTest, CountingOnAtStartShowsTheStoredCountAtTheNextTickThenFollowsItEachSecond) {
     WriteSettings(folder.okIni(), {{countdownkeys::kOptSave, 0}});
     WriteSetting(folder.okIni(), countdownkeys::kTimeS, "12");
     strips.startUp();
@@ -123,13 +124,10 @@ TEST_F(TimeStripsTest, CountingOnAtStartShowsTheStoredCountAtTheNextTickAndFollo
     EXPECT_FALSE(counting().visible);
     strips.timer4Tick();
     EXPECT_EQ(counting(), (StripState{"12分钟", true}));
+    EXPECT_FALSE(strips.view().timer4);
 
     WriteSetting(folder.okIni(), countdownkeys::kTimeS, "13");
-    clock.advanceMilliseconds(150);
-    strips.timer4Tick();
-    EXPECT_EQ(counting().text, "12分钟");
-    clock.advanceMilliseconds(850);
-    strips.timer4Tick();
+    strips.timer7Tick();
     EXPECT_EQ(counting().text, "13分钟");
 }
 
@@ -145,13 +143,14 @@ TEST_F(TimeStripsTest, CountingOnWithoutACountStaysHiddenUntilSwitchedOn) {
     EXPECT_FALSE(strips.view().timer4);
 }
 
-// Timer4 runs only while Text8 has text: a tick with nothing to show would only wake the program.
+// Timer4 runs only while Text8 has text and is hidden: otherwise a tick would only wake the program.
 TEST_F(TimeStripsTest, Timer4RestsWhileTheCountingStripHasNothingToShow) {
     const std::pair<std::function<void()>, bool> steps[] = {
         {[this] { strips.setTimer4(true); }, false}, // a day started, counting off
         {[this] { strips.countingOn("5分钟"); }, true},
         {[this] { strips.setTimer4(false); }, false}, // sent to the tray
         {[this] { strips.showCountingAgain(); }, true},
+        {[this] { strips.timer4Tick(); }, false}, // shown
         {[this] { strips.countingOff(); }, false},
         {[this] { strips.setTimer4(true); }, false},
     };

@@ -71,7 +71,7 @@ public:
         if (view().engineTickOn)
             engine->tick();
         if (view().pauseTickOn)
-            engine->pauseTick();
+            engine->pauseTick(1);
         engine->progressTick(text1, text2);
         syncBoxes();
     }

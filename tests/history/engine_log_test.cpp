@@ -36,7 +36,7 @@ protected:
             if (run->engine.view().engineTickOn)
                 run->engine.tick();
             if (run->engine.view().pauseTickOn)
-                run->engine.pauseTick();
+                run->engine.pauseTick(1);
         }
     }
 

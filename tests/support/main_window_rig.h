@@ -15,7 +15,7 @@ namespace qc::test {
 
 class MainWindowRig {
 public:
-    MainWindowParts parts() { return {*engine, prompter, notifier, med, media, strips}; }
+    MainWindowParts parts() { return {*engine, prompter, notifier, med, media, strips, clock}; }
     // Built, not shown and not started: tests differ in what they watch before either.
     std::unique_ptr<MainWindow> mainWindow() { return std::make_unique<MainWindow>(folder, parts()); }
 

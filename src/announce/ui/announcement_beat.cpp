@@ -37,17 +37,24 @@ void AnnouncementBeat::setResting(bool resting) {
     render();
 }
 
+void AnnouncementBeat::checkWhileResting() {
+    if (!m_resting)
+        return;
+    for (const AnnounceTimer which : {AnnounceTimer::Timer1, AnnounceTimer::Timer2})
+        if (m_announcement.timer(which).enabled)
+            m_announcement.tick(which);
+    render();
+}
+
 void AnnouncementBeat::render() {
     for (int i = 0; i < 3; ++i) {
         const auto which = static_cast<AnnounceTimer>(i);
         const TimerState state = m_announcement.timer(which);
-        const int interval =
-            m_resting && which != AnnounceTimer::Timer3 ? m_announcement.msToNextMinute() : state.intervalMs;
         QTimer* timer = m_timers[i];
-        if (!state.enabled)
+        if (!state.enabled || (m_resting && which != AnnounceTimer::Timer3))
             timer->stop();
-        else if (!timer->isActive() || timer->interval() != interval)
-            timer->start(interval);
+        else if (!timer->isActive() || timer->interval() != state.intervalMs)
+            timer->start(state.intervalMs);
     }
 }
 

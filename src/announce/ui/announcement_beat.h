@@ -21,8 +21,10 @@ public:
     AnnouncementBeat(const AnnouncementBeat&) = delete;
     AnnouncementBeat& operator=(const AnnouncementBeat&) = delete;
 
-    // The window rests out of sight: the hour checks come once a minute instead of each second.
+    // The window rests out of sight: Timer1 and Timer2 sleep, and the hour checks come with the
+    // window's wake-ups (restWoke), which fall in every minute of the wall clock.
     void setResting(bool resting);
+    void checkWhileResting();
 
 private:
     void render();

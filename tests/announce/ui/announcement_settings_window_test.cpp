@@ -371,8 +371,9 @@ TEST_F(AnnouncementWindowTest, TellsTheHourByVoiceThroughItsTimers) {
     EXPECT_EQ(notifier.notices, (std::vector<test::Notice>{{"现在是下午：1 点整", "晴窗书院为您报时"}}));
 }
 
-// Out of sight the checks come once a minute, at its start: an hour is told anywhere in its minute 0.
-TEST_F(AnnouncementWindowTest, WhileTheWindowRestsTheChecksComeEachMinute) {
+// Out of sight Timer1 and Timer2 sleep and the window's wake-ups, one in every minute, check
+// instead: an hour is told anywhere in its minute 0.
+TEST_F(AnnouncementWindowTest, WhileTheWindowRestsItsWakeUpsCheckTheHour) {
     open();
     clickAll({"Option1_1", "Option2_1", "Wins_2"});
     click(qs("Command1"));
@@ -380,11 +381,14 @@ TEST_F(AnnouncementWindowTest, WhileTheWindowRestsTheChecksComeEachMinute) {
     tick(1);
     EXPECT_EQ(timer(1)->interval(), 1000);
     beat.setResting(true);
-    EXPECT_EQ(timer(1)->interval(), 40000);
+    EXPECT_FALSE(timer(1)->isActive());
+    beat.checkWhileResting();
+    EXPECT_TRUE(meds.played.empty());
     clock.set(DateTime{2003, 5, 6, 13, 0, 0});
-    tick(1);
+    beat.checkWhileResting();
     EXPECT_EQ(meds.played, std::vector<std::string>{folder.file("Voice/PM.wav").string()});
-    EXPECT_EQ(timer(1)->interval(), 60000);
+    EXPECT_FALSE(timer(1)->isActive());
+    ASSERT_TRUE(timer(3)->isActive()) << "the pause before the number is kept";
     tick(3);
     EXPECT_EQ(meds2.played, std::vector<std::string>{folder.file("Voice/1.wav").string()});
     beat.setResting(false);

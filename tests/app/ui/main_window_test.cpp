@@ -87,11 +87,13 @@ protected:
     }
     // Resting out of sight: no second tick runs, the one wake-up is set.
     bool resting() const {
-        for (const char* name : {"Timer5", "Timer7", "Timer8"})
+        for (const char* name : {"Timer5", "Timer6", "Timer7", "Timer8"})
             if (timer(name)->isActive())
                 return false;
         return timer("Rest")->isActive();
     }
+    // The milliseconds to the wall clock's next minute, the longest rest.
+    int toNextMinute() const { return (60 - clock.now().second) * 1000; }
     void wake() { QMetaObject::invokeMethod(timer("Rest"), "timeout"); }
     void seconds(int n) {
         for (int i = 0; i < n; ++i)
@@ -329,12 +331,13 @@ TEST_P(RingWhileHiddenTest, ALessonEndInTheTray) {
     click("Command1");
     seconds(2);
     click("MinWin");
-    // Out of sight the second ticks sleep; one wake comes at the day's next minute, or the minute.
+    // Out of sight the second ticks sleep; one wake comes at the day's next minute, which is the
+    // wall clock's here, or the wall clock's.
     EXPECT_TRUE(resting());
-    EXPECT_EQ(timer("Rest")->interval(), on ? 58'000 : 60'000);
+    EXPECT_EQ(timer("Rest")->interval(), 58'000);
     clock.advanceSeconds(45 * 60 + 9);
     wake(); // finds the lesson over; its bell rings at the next tick, a second on
-    EXPECT_EQ(timer("Rest")->interval(), on ? 1'000 : 60'000);
+    EXPECT_EQ(timer("Rest")->interval(), on ? 1'000 : toNextMinute());
     clock.advanceSeconds(1);
     wake();
     EXPECT_EQ(med.played.size(), on ? 2U : 1U);
@@ -369,7 +372,7 @@ TEST_F(MainWindowTest, RingWhileHiddenChosenInTheTrayTakesEffectAtOnce) {
     wake();
     EXPECT_EQ(med.played.size(), 2U);
     chooseRingWhileHidden();
-    EXPECT_EQ(timer("Rest")->interval(), 60'000);
+    EXPECT_EQ(timer("Rest")->interval(), toNextMinute());
     EXPECT_EQ(ReadSetting(folder.okIni(), "Lesson", "HiddenRing", "?"), "0");
 }
 
@@ -530,13 +533,57 @@ TEST_F(MainWindowTest, StripsHideOnClickAndTheirLabelsShowThemAgain) {
     QMetaObject::invokeMethod(timer("Timer4"), "timeout");
     EXPECT_TRUE(find("Text8")->isVisible());
     EXPECT_EQ(text("Text8"), QStringLiteral("12分钟"));
+    EXPECT_FALSE(timer("Timer4")->isActive()) << "shown: nothing left for it to do";
     click("Text8");
     EXPECT_TRUE(find("Text8")->isVisible());
-    click("MinWin"); // the tray stops Timer4
-    window->TrayIconPressed();
-    EXPECT_FALSE(timer("Timer4")->isActive());
     click("Label10");
-    EXPECT_TRUE(timer("Timer4")->isActive());
+    EXPECT_FALSE(timer("Timer4")->isActive());
+}
+
+// A day paused in the tray: the pause tick sleeps too, and the pause count still takes every
+// second, those of a rest cut short by the restore included.
+TEST_F(MainWindowTest, APausedDayRestsAndItsPauseCountKeepsEverySecond) {
+    window->addTrayIcon();
+    click("Command1");
+    click("Command2");
+    second();
+    click("MinWin");
+    EXPECT_TRUE(resting());
+    EXPECT_EQ(timer("Rest")->interval(), 59'000);
+    clock.advanceSeconds(59);
+    wake();
+    EXPECT_EQ(timer("Rest")->interval(), 60'000);
+    clock.advanceSeconds(60);
+    wake();
+    clock.advanceSeconds(20);
+    window->TrayIconPressed(); // after 20 s of the third rest
+    EXPECT_TRUE(timer("Timer6")->isActive());
+    click("Command2"); // continue: the count is stored
+    EXPECT_EQ(ReadSetting(folder.okIni(), "Time", "Pause_Time", "?"), std::to_string(1 + 59 + 60 + 20));
+}
+
+// The wake-ups of a rest: one for each minute of the wall clock, and one at the end of a shown
+// countdown, so the end is not told late; each is told to the beats that sleep with the window.
+TEST_F(MainWindowTest, ARestWakesEachMinuteAndAtTheCountdownsEnd) {
+    SaveDownTime(folder.okIni(), {"考试", {2003, 5, 1}, {2003, 5, 6, 8, 2, 30}, kUnitSeconds});
+    strips.countdownStarted();
+    int woke = 0;
+    QObject::connect(window.get(), &MainWindow::restWoke, [&woke] { ++woke; });
+    window->addTrayIcon();
+    clock.advanceSeconds(15);
+    click("MinWin");
+    EXPECT_EQ(timer("Rest")->interval(), 45'000);
+    clock.advanceSeconds(45);
+    wake();
+    EXPECT_EQ(timer("Rest")->interval(), 60'000);
+    clock.advanceSeconds(60);
+    wake();
+    EXPECT_EQ(timer("Rest")->interval(), 30'000);
+    clock.advanceSeconds(30);
+    wake();
+    EXPECT_EQ(strips.view().countdown, StripState{}) << "ended";
+    EXPECT_EQ(timer("Rest")->interval(), 30'000);
+    EXPECT_EQ(woke, 3);
 }
 
 TEST_F(MainWindowTest, TheMinuteBeatsOnlyWhileADayRuns) {
