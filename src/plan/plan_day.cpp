@@ -1,6 +1,7 @@
 #include "plan/plan_day.h"
 
 #include "plan/plan_calendar.h"
+#include "settings/parsed_file_cache.h"
 
 namespace qc {
 
@@ -65,13 +66,12 @@ TodayPlan::TodayPlan(std::filesystem::path okIni, const Clock& clock)
 
 const std::string& TodayPlan::text() {
     const DateTime date = dateOnly(m_clock.now());
-    std::error_code ec;
-    const auto written = std::filesystem::last_write_time(m_okIni, ec);
-    if (m_known && date == m_date && written == m_written)
+    std::shared_ptr<const IniIndex> parsed = parsedSettingsFile(m_okIni);
+    if (m_known && date == m_date && parsed == m_parsed)
         return m_text;
     m_known = true;
     m_date = date;
-    m_written = written;
+    m_parsed = std::move(parsed);
     const auto planned = plannedDay(m_okIni, date);
     m_text = planned ? todayText(*planned) : std::string();
     return m_text;

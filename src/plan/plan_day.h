@@ -2,8 +2,10 @@
 // What the stored plan asks of one calendar day, read off the board's own month layout.
 #include "plan/plan_store.h"
 #include "settings/clock.h"
+#include "settings/ini_text.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -37,7 +39,9 @@ private:
     std::filesystem::path m_okIni;
     const Clock& m_clock;
     DateTime m_date;
-    std::filesystem::file_time_type m_written;
+    // The settings as parsed when the text was made: the cache hands out another only when
+    // ok.ini changed, and its look at the file is the one the wake-up shares.
+    std::shared_ptr<const IniIndex> m_parsed;
     bool m_known = false;
     std::string m_text;
 };
