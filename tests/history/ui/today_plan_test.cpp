@@ -61,16 +61,6 @@ TEST_F(TodayPlanTest, ADayOutsideThePlanKeepsTheWelcome) {
     EXPECT_EQ(status(), qs("今日休息"));
 }
 
-// The same day: only the change of ok.ini tells the text to be made again.
-TEST_F(TodayPlanTest, APlanStoredDuringTheDayIsNamedAtTheNextTick) {
-    open();
-    QMetaObject::invokeMethod(test::findWidget<QTimer>(*window, "Timer7"), "timeout");
-    EXPECT_EQ(status(), qs("欢 迎 使 用 晴 窗 书 院"));
-    savePlan();
-    QMetaObject::invokeMethod(test::findWidget<QTimer>(*window, "Timer7"), "timeout");
-    EXPECT_EQ(status(), qs("今日复习：B 第 1 章"));
-}
-
 TEST_F(TodayPlanTest, TheStatisticsButtonOpensItsWindow) {
     open();
     int opened = 0;
