@@ -3,7 +3,8 @@
 # program that sleeps to the next minute) and a bare Qt window that shows the seconds (bare), all
 # measured in the same run under their own Xvfb. The three programs share one program folder copy, as
 # in a day at a desk (each wakes at the other's writes); every process has its own runtime folder:
-#   wake-ups   voluntary + involuntary context switches of all threads (/proc/PID/task/*/status)
+#   wake-ups   voluntary + involuntary context switches of all threads (/proc/PID/task/*/status);
+#              preempted: the involuntary ones alone, which grow with the machine's other load
 #   syscalls   strace -c -f -p over a second window of the same length (strace itself adds wake-ups,
 #              so the two windows are apart)
 #   memory     Rss and Pss of /proc/PID/smaps_rollup at the end
@@ -19,6 +20,7 @@ cd "$(dirname "$0")/.."
 SECONDS_WINDOW="${1:-120}"
 DIST="${DIST:-build/dist}"
 BARE="${BARE:-build/bench/bench_ui_bare_window}"
+BARE=$(realpath "$BARE") # started from its own folder
 FIRST_FRAME="$PWD/bench/first_frame.py"
 for f in "$DIST/Tocka" "$DIST/dll" "$DIST/qingchuang" "$BARE"; do
     [ -x "$f" ] || { echo "missing $f: build first (scripts/build)" >&2; exit 1; }
@@ -75,7 +77,7 @@ start_window() { # name title folder program [argument...]
     mkdir -m 700 "$WORK/$name.runtime" "$WORK/$name.config" "$WORK/$name.data"
     read -r _ pid window < <(cd "$folder" && env XDG_RUNTIME_DIR="$WORK/$name.runtime" \
         XDG_CONFIG_HOME="$WORK/$name.config" XDG_DATA_HOME="$WORK/$name.data" \
-        /usr/bin/python3 "$FIRST_FRAME" "$title" "$@" 2>"$WORK/$name.log")
+        /usr/bin/python3 "$FIRST_FRAME" "$title" "$@" 2>"$WORK/$name.log") || true
     [ -n "${pid:-}" ] || { echo "$name drew nothing:" >&2; cat "$WORK/$name.log" >&2; exit 1; }
     PIDS+=("$pid")
     PID[$name]=$pid
@@ -113,7 +115,9 @@ x_bytes() { # log fd...
         END { print bytes + 0, writes + 0 }' "$1"
 }
 
-switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ {n += $2} END {print n + 0}'; }
+switches() { # pid [nonvoluntary]
+    cat /proc/"$1"/task/*/status 2>/dev/null | awk -v k="${2:-}ctxt_switches" 'index($1, k) {n += $2} END {print n + 0}'
+}
 io() { awk -v k="$2" '$1 == k":" {print $2}' "/proc/$1/io"; }
 rollup() { awk -v k="$2" '$1 == k":" {print $2}' "/proc/$1/smaps_rollup"; }
 per_minute() { awk -v d="$1" -v s="$SECONDS_WINDOW" 'BEGIN {printf "%.1f", d * 60 / s}'; }
@@ -123,25 +127,26 @@ start Tocka ./Tocka day
 start dll ./dll day
 declare -A WINDOW
 start_window qingchuang 晴窗书院 day "$WORK/day/qingchuang"
-start_window bare "bare window" bare "$PWD/$BARE" --tick
+start_window bare "bare window" bare "$BARE" --tick
 # The middle of 开始 (Command1): the day starts.
 xdotool mousemove --window "${WINDOW[qingchuang]}" 209 188 click 1
 NAMES=(floor Tocka dll qingchuang bare)
 sleep 5 # past their start
 
-declare -A SW WB WC
+declare -A SW PR WB WC
 for n in "${NAMES[@]}"; do
     p=${PID[$n]}
     [ -d "/proc/$p" ] || { echo "$n ended at start:" >&2; cat "$WORK/$n.log" >&2; exit 1; }
-    SW[$n]=$(switches "$p") WB[$n]=$(io "$p" write_bytes) WC[$n]=$(io "$p" wchar)
+    SW[$n]=$(switches "$p") PR[$n]=$(switches "$p" nonvoluntary_) WB[$n]=$(io "$p" write_bytes) WC[$n]=$(io "$p" wchar)
 done
 sleep "$SECONDS_WINDOW"
 
-printf '%-10s %12s %12s %9s %9s %14s %14s\n' process wake-ups/min syscalls/min "RSS kB" "PSS kB" "written B/min" "wchar B/min"
+printf '%-10s %12s %13s %12s %9s %9s %14s %14s\n' process wake-ups/min preempted/min syscalls/min "RSS kB" "PSS kB" "written B/min" "wchar B/min"
 declare -A LINE
 for n in "${NAMES[@]}"; do
     p=${PID[$n]}
-    LINE[$n]=$(printf '%-10s %12s' "$n" "$(per_minute $(($(switches "$p") - SW[$n])))")
+    LINE[$n]=$(printf '%-10s %12s %13s' "$n" "$(per_minute $(($(switches "$p") - SW[$n])))" \
+        "$(per_minute $(($(switches "$p" nonvoluntary_) - PR[$n])))")
     LINE[$n]+=$(printf ' %%s %9s %9s %14s %14s' "$(rollup "$p" Rss)" "$(rollup "$p" Pss)" \
         "$(per_minute $(($(io "$p" write_bytes) - WB[$n])))" "$(per_minute $(($(io "$p" wchar) - WC[$n])))")
 done

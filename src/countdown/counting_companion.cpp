@@ -8,6 +8,7 @@
 #include "settings/gb18030.h"
 #include "settings/ini_file.h"
 
+#include <cstdio>
 #include <fcntl.h>
 #include <iostream>
 #include <sstream>
@@ -67,9 +68,17 @@ std::string recordBytes(const std::string& line) {
     return utf8ToGb(line) + "\r\n";
 }
 
+// "2026-12-14 08:02:10": the same width at every minute of the year.
+std::string fixedDateTime(const DateTime& t) {
+    return isoDate(t) + " " + isoTime(t);
+}
+
+// Of one length through a session (fixed-width times, the minutes padded with zeros), so each
+// minute's mark can be written over the one before.
 std::string markText(const SessionMark& mark) {
-    std::string text = formatDateTime(mark.start) + "\n" + formatDateTime(mark.last) + "\n" +
-                       std::to_string(mark.minutes) + "\n";
+    char minutes[24];
+    std::snprintf(minutes, sizeof minutes, "%010lld", mark.minutes);
+    std::string text = fixedDateTime(mark.start) + "\n" + fixedDateTime(mark.last) + "\n" + minutes + "\n";
     if (mark.lineAt)
         text += std::to_string(*mark.lineAt) + "\n";
     return text;
@@ -121,7 +130,8 @@ std::filesystem::path sessionMarkFile(const ProgramFolder& folder) {
     return folder.dataFile("Record.session");
 }
 
-// Three lines: start, last minute counted, minutes; a fourth while the line is being added.
+// Three lines: start, last minute counted, minutes; a fourth while the line is being added. Marks
+// left by earlier versions hold the same lines unpadded.
 std::optional<SessionMark> loadSessionMark(const ProgramFolder& folder) {
     const std::optional<std::string> text = readWholeFile(sessionMarkFile(folder));
     if (!text)
@@ -139,9 +149,13 @@ std::optional<SessionMark> loadSessionMark(const ProgramFolder& folder) {
     return SessionMark{*s, *l, *m, at};
 }
 
-bool saveSessionMark(const ProgramFolder& folder, const SessionMark& mark) {
+bool saveSessionMark(const ProgramFolder& folder, const SessionMark& mark, MarkWrite how) {
     const FolderLock lock(dataFolder(folder));
-    return !lock.busy() && writeMark(folder, mark, Flush::Lazily);
+    if (lock.busy())
+        return false;
+    // In place, a minute costs one small write instead of a new file and a rename.
+    return (how == MarkWrite::InPlace && overwriteInPlace(sessionMarkFile(folder), markText(mark))) ||
+           writeMark(folder, mark, Flush::Lazily);
 }
 
 bool storeSessionLine(const ProgramFolder& folder, const SessionMark& mark) {
@@ -181,6 +195,13 @@ bool CountingCompanion::storeCutSession() {
     return !m_cut;
 }
 
+void CountingCompanion::saveMark() {
+    // While a cut session's line waits to be stored, its mark stays where it is.
+    if (storeCutSession() &&
+        saveSessionMark(m_folder, m_mark, m_marked ? MarkWrite::InPlace : MarkWrite::Replace))
+        m_marked = true;
+}
+
 bool CountingCompanion::begin(const DateTime& now, long long elapsed) {
     {
         const FolderLock lock(dataFolder(m_folder));
@@ -195,8 +216,7 @@ bool CountingCompanion::begin(const DateTime& now, long long elapsed) {
     m_begun = elapsed;
     m_mark = {now, now, 0, std::nullopt};
     writeCount(m_folder, 0);
-    if (storeCutSession())
-        saveSessionMark(m_folder, m_mark);
+    saveMark();
     return true;
 }
 
@@ -212,9 +232,7 @@ bool CountingCompanion::tick(const DateTime& now, long long elapsed) {
         m_mark.minutes = minutes;
         m_mark.last = now;
         writeCount(m_folder, minutes);
-        // While a cut session's line waits to be stored, its mark stays where it is.
-        if (storeCutSession())
-            saveSessionMark(m_folder, m_mark);
+        saveMark();
     }
     return true;
 }

@@ -158,6 +158,19 @@ bool replaceFileThrough(const std::filesystem::path& file, const std::filesystem
     return fillAndRename(fd, work.string(), file, bytes);
 }
 
+bool overwriteInPlace(const std::filesystem::path& file, const std::string& bytes) {
+    // Not through a link, and a pipe in the file's place cannot hold the caller.
+    const int fd = ::open(file.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+              static_cast<std::size_t>(st.st_size) == bytes.size() &&
+              ::pwrite(fd, bytes.data(), bytes.size(), 0) == static_cast<ssize_t>(bytes.size());
+    ok = ::close(fd) == 0 && ok;
+    return ok;
+}
+
 std::filesystem::path linkTarget(const std::filesystem::path& file) {
     std::filesystem::path target = file;
     for (int hop = 0; hop < 40; ++hop) { // the kernel's own limit; a loop stays a link and fails later

@@ -50,6 +50,13 @@ bool replaceFile(const std::filesystem::path& file, const std::string& bytes, Fl
 bool replaceFileThrough(const std::filesystem::path& file, const std::filesystem::path& work,
                         const std::string& bytes);
 
+// Writes the bytes over a regular file of exactly their length, in place and not flushed: no new
+// file, the same inode. For a small record rewritten often whose length never changes and which
+// fits in one disk sector, so a power loss leaves the old or the new record. False when the path
+// names no regular file of that length (a link is not followed; nothing is written) or the write
+// failed: the caller replaces the file then.
+bool overwriteInPlace(const std::filesystem::path& file, const std::string& bytes);
+
 // The file a write must replace: where a chain of symbolic links at the path ends.
 std::filesystem::path linkTarget(const std::filesystem::path& file);
 

@@ -1,5 +1,6 @@
 #include "countdown/countdown_keys.h"
 #include "countdown/counting_companion.h"
+#include "settings/atomic_file.h"
 #include "settings/gb18030.h"
 #include "settings/ini_file.h"
 #include "support/temp_folder.h"
@@ -110,6 +111,60 @@ TEST_F(CompanionTest, AMarkWhoseLineWasNotYetAddedIsAddedOnce) {
                          std::to_string(std::filesystem::file_size(dir / "Record.dat")) + "\n");
     ASSERT_TRUE(companion.begin({2026, 12, 14, 14, 0, 0}, 0));
     EXPECT_EQ(record(), "早先的一行\r\n2026-12-14 8:02:10 至 2026-12-14 8:04:10  共 2 分钟\r\n");
+}
+
+// Each later minute's mark is written over the one before: the file keeps its inode, whatever the
+// hour and the count grew to.
+TEST_F(CompanionTest, EachMinutesMarkIsWrittenInPlace) {
+    ASSERT_TRUE(companion.begin(start, 0));
+    const auto inodeOf = [&] { return stampOf(sessionMarkFile(folder)).value_or(FileStamp{}).inode; };
+    companion.tick(addSeconds(start, 60), 60);
+    const ino_t first = inodeOf();
+    ASSERT_NE(first, 0U);
+    for (long long elapsed : {120, 600, 7200, 36000 + 120}) {
+        ASSERT_TRUE(companion.tick(addSeconds(start, elapsed), elapsed));
+        EXPECT_EQ(inodeOf(), first) << elapsed;
+        EXPECT_EQ(loadSessionMark(folder),
+                  (SessionMark{start, addSeconds(start, elapsed), elapsed / 60, std::nullopt}))
+            << elapsed;
+    }
+}
+
+// Whatever took the mark's place between two minutes, the next minute's mark is whole again.
+TEST_F(CompanionTest, AMarkGoneOrOfAnotherLengthIsReplacedAtTheNextMinute) {
+    const std::vector<std::pair<const char*, std::function<void(const std::filesystem::path&)>>> cases{
+        {"removed", [](const auto& p) { std::filesystem::remove(p); }},
+        {"shorter", [](const auto& p) { test::writeBytes(p, "2026-1-1 0:00:00\n"); }},
+        {"longer", [](const auto& p) { test::writeBytes(p, std::string(200, '9')); }},
+        {"a link",
+         [](const auto& p) {
+             std::filesystem::rename(p, p.string() + ".kept");
+             std::filesystem::create_symlink(p.string() + ".kept", p);
+         }},
+    };
+    for (const auto& [name, change] : cases) {
+        test::TempFolder other;
+        const ProgramFolder place(other.path());
+        CountingCompanion counting(place);
+        ASSERT_TRUE(counting.begin(start, 0));
+        counting.tick(addSeconds(start, 60), 60);
+        change(sessionMarkFile(place));
+        counting.tick(addSeconds(start, 120), 120);
+        EXPECT_EQ(loadSessionMark(place), (SessionMark{start, addSeconds(start, 120), 2, std::nullopt}))
+            << name;
+    }
+}
+
+// A mark left by an earlier version (unpadded) is read as one of this version.
+TEST(SessionMarkFile, MarksOfBothShapesAreRead) {
+    const SessionMark expected{{2026, 12, 14, 8, 2, 10}, {2026, 12, 14, 11, 47, 10}, 225, 4096};
+    for (const char* text : {"2026-12-14 8:02:10\n2026-12-14 11:47:10\n225\n4096\n",
+                             "2026-12-14 08:02:10\n2026-12-14 11:47:10\n0000000225\n4096\n"}) {
+        test::TempFolder dir;
+        const ProgramFolder folder(dir.path());
+        test::writeBytes(sessionMarkFile(folder), text);
+        EXPECT_EQ(loadSessionMark(folder), expected) << text;
+    }
 }
 
 TEST_F(CompanionTest, StaleTemporariesOfTheMarkAreRemovedAtTheStart) {
