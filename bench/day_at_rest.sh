@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # What the two companions and the program with a day running cost at rest, beside a floor (a C
-# program that sleeps to the next minute) and a bare Qt window that shows the seconds (bare), all
+# program that sleeps to the next minute), the same floor replacing a small file each minute
+# (replace: what any atomic per-minute count costs the disk) and a bare Qt window that shows the seconds (bare), all
 # measured in the same run under their own Xvfb. The three programs share one program folder copy, as
 # in a day at a desk (each wakes at the other's writes); every process has its own runtime folder:
 #   wake-ups   voluntary + involuntary context switches of all threads (/proc/PID/task/*/status);
@@ -41,10 +42,21 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Built twice: the floor sleeps; built with REPLACE it also replaces a small file each minute as a
+# settings writer must (a new file renamed over the old, no flush), the floor of dll's disk.
 cat >"$WORK/floor.c" <<'C'
+#include <stdio.h>
 #include <time.h>
 int main(void) {
-    for (;;) {
+    for (long minutes = 0;; ++minutes) {
+#ifdef REPLACE
+        FILE* f = fopen(".count.tmp", "w");
+        if (f) {
+            fprintf(f, "[Time]\r\nTimeS=%ld\r\n", minutes);
+            fclose(f);
+            rename(".count.tmp", "count.ini");
+        }
+#endif
         struct timespec now;
         clock_gettime(CLOCK_REALTIME, &now);
         struct timespec next = {now.tv_sec - now.tv_sec % 60 + 60, 0};
@@ -54,6 +66,7 @@ int main(void) {
 C
 mkdir "$WORK/bin" "$WORK/bare"
 cc -O2 -o "$WORK/bin/floor" "$WORK/floor.c"
+cc -O2 -DREPLACE -o "$WORK/bin/replace" "$WORK/floor.c"
 
 declare -A PID
 # A program folder set up for a day at rest (made by its first process), a runtime folder of its own.
@@ -123,6 +136,7 @@ rollup() { awk -v k="$2" '$1 == k":" {print $2}' "/proc/$1/smaps_rollup"; }
 per_minute() { awk -v d="$1" -v s="$SECONDS_WINDOW" 'BEGIN {printf "%.1f", d * 60 / s}'; }
 
 start floor "$WORK/bin/floor" floor
+start replace "$WORK/bin/replace" replace
 start Tocka ./Tocka day
 start dll ./dll day
 declare -A WINDOW
@@ -130,7 +144,7 @@ start_window qingchuang 晴窗书院 day "$WORK/day/qingchuang"
 start_window bare "bare window" bare "$BARE" --tick
 # The middle of 开始 (Command1): the day starts.
 xdotool mousemove --window "${WINDOW[qingchuang]}" 209 188 click 1
-NAMES=(floor Tocka dll qingchuang bare)
+NAMES=(floor replace Tocka dll qingchuang bare)
 sleep 5 # past their start
 
 declare -A SW PR WB WC
