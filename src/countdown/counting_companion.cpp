@@ -68,17 +68,12 @@ std::string recordBytes(const std::string& line) {
     return utf8ToGb(line) + "\r\n";
 }
 
-// "2026-12-14 08:02:10": the same width at every minute of the year.
-std::string fixedDateTime(const DateTime& t) {
-    return isoDate(t) + " " + isoTime(t);
-}
-
 // Of one length through a session (fixed-width times, the minutes padded with zeros), so each
 // minute's mark can be written over the one before.
 std::string markText(const SessionMark& mark) {
     char minutes[24];
     std::snprintf(minutes, sizeof minutes, "%010lld", mark.minutes);
-    std::string text = fixedDateTime(mark.start) + "\n" + fixedDateTime(mark.last) + "\n" + minutes + "\n";
+    std::string text = isoMoment(mark.start) + "\n" + isoMoment(mark.last) + "\n" + minutes + "\n";
     if (mark.lineAt)
         text += std::to_string(*mark.lineAt) + "\n";
     return text;
@@ -149,12 +144,12 @@ std::optional<SessionMark> loadSessionMark(const ProgramFolder& folder) {
     return SessionMark{*s, *l, *m, at};
 }
 
-bool saveSessionMark(const ProgramFolder& folder, const SessionMark& mark, MarkWrite how) {
+bool saveSessionMark(const ProgramFolder& folder, const SessionMark& mark) {
     const FolderLock lock(dataFolder(folder));
     if (lock.busy())
         return false;
     // In place, a minute costs one small write instead of a new file and a rename.
-    return (how == MarkWrite::InPlace && overwriteInPlace(sessionMarkFile(folder), markText(mark))) ||
+    return overwriteInPlace(sessionMarkFile(folder), markText(mark)) ||
            writeMark(folder, mark, Flush::Lazily);
 }
 
@@ -197,9 +192,8 @@ bool CountingCompanion::storeCutSession() {
 
 void CountingCompanion::saveMark() {
     // While a cut session's line waits to be stored, its mark stays where it is.
-    if (storeCutSession() &&
-        saveSessionMark(m_folder, m_mark, m_marked ? MarkWrite::InPlace : MarkWrite::Replace))
-        m_marked = true;
+    if (storeCutSession())
+        saveSessionMark(m_folder, m_mark);
 }
 
 bool CountingCompanion::begin(const DateTime& now, long long elapsed) {

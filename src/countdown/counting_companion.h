@@ -29,11 +29,10 @@ bool appendRecord(const ProgramFolder& folder, const std::string& line);
 
 std::filesystem::path sessionMarkFile(const ProgramFolder& folder);
 std::optional<SessionMark> loadSessionMark(const ProgramFolder& folder);
-// Replace: a new file, renamed over the old one (a session's first mark). InPlace: written over
-// the mark before when that has the same length, as each later minute's has; replaced otherwise.
-enum class MarkWrite { Replace, InPlace };
-// Each minute's mark bounds what a power loss can lose; it is not flushed to disk.
-bool saveSessionMark(const ProgramFolder& folder, const SessionMark& mark, MarkWrite how);
+// Each minute's mark bounds what a power loss can lose; it is not flushed to disk. It is written
+// over the mark before when that has its length, as each later minute's of a session has; a
+// session's first (no mark before it) and one of another length replace the file.
+bool saveSessionMark(const ProgramFolder& folder, const SessionMark& mark);
 // Adds the session's line and then drops its mark, under one lock; a mark whose line is already in
 // Record.dat is only dropped. False (the mark kept) when the line could not be stored.
 bool storeSessionLine(const ProgramFolder& folder, const SessionMark& mark);
@@ -56,13 +55,11 @@ private:
     long long minutesAt(long long elapsed) const { return (elapsed - m_begun) / 60; }
     // A cut session's line not yet stored is tried again before this session's mark replaces it.
     bool storeCutSession();
-    // The minute's mark: the session's first replaces the file, a later one is written over it.
     void saveMark();
 
     ProgramFolder m_folder;
     SessionMark m_mark;
     std::optional<SessionMark> m_cut;
-    bool m_marked = false; // this session's mark is in its file
     long long m_begun = 0;
 };
 

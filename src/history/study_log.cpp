@@ -51,10 +51,6 @@ constexpr auto kSchemaVersion = static_cast<std::int64_t>(kMigrations.size());
 constexpr std::array<std::string_view, 6> kEventNames = {"started", "paused",  "continued",
                                                          "resumed", "stopped", "ended"};
 
-std::string isoMoment(const DateTime& t) {
-    return isoDate(t) + " " + isoTime(t);
-}
-
 std::optional<long long> parseIsoDate(const std::string& text) {
     int year = 0, month = 0, day = 0;
     char rest = 0;

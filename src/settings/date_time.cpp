@@ -124,6 +124,10 @@ std::string isoTime(const DateTime& t) {
     return buffer;
 }
 
+std::string isoMoment(const DateTime& t) {
+    return isoDate(t) + " " + isoTime(t);
+}
+
 std::string formatDateTime(const DateTime& t) {
     return formatDate(t) + " " + formatTime(t);
 }

@@ -49,6 +49,8 @@ std::string formatTime(const DateTime& t);
 // "2026-03-07" and "08:05:00": the fixed-width forms of stored logs and exports.
 std::string isoDate(const DateTime& t);
 std::string isoTime(const DateTime& t);
+// "2026-03-07 08:05:00": the same width at every moment of the year.
+std::string isoMoment(const DateTime& t);
 
 // Accepts "Y-M-D" or "Y/M/D" with a year of one to four digits (1 to 9999, taken as written, as the
 // writer leaves it) and one- or two-digit month and day, optionally followed by blanks
