@@ -7,23 +7,15 @@ HourAnnouncement::HourAnnouncement(const ProgramFolder& folder, const Clock& clo
 
 void HourAnnouncement::enable(AnnounceTimer timer, bool on) {
     state(timer).enabled = on;
-    changed();
 }
 
 void HourAnnouncement::stop() {
     for (TimerState& timer : m_timers)
         timer.enabled = false;
-    changed();
 }
 
 void HourAnnouncement::close() {
     m_timers = kFirst;
-    changed();
-}
-
-void HourAnnouncement::changed() const {
-    if (m_changed)
-        m_changed();
 }
 
 void HourAnnouncement::tick(AnnounceTimer timer) {

@@ -2,24 +2,18 @@
 // The running hour announcement: Timer1 checks every full hour, Timer2 the ticked hours, Timer3
 // plays the number after its pause. It lives for the whole run and keeps the full hour last told,
 // so no hour is told twice however often Dialog6 is closed and opened; the window edits the
-// choices and says which checks run. Its beat (the timers) shows timer() and forwards each tick.
+// choices and says which checks run. The program's beat runs timer() and forwards each tick.
 #include "announce/hour_boxes.h"
 #include "announce/hour_rules.h"
 #include "announce/hour_teller.h"
+#include "chrome/timer_state.h"
 #include "settings/clock.h"
 
 #include <array>
-#include <functional>
 
 namespace qc {
 
 enum class AnnounceTimer { Timer1, Timer2, Timer3 };
-
-struct TimerState {
-    bool enabled = false;
-    int intervalMs = 0;
-    bool operator==(const TimerState&) const = default;
-};
 
 // What the checks go by: the window's choices, confirmed or not.
 struct AnnounceChoice {
@@ -33,8 +27,6 @@ public:
     HourAnnouncement(const ProgramFolder& folder, const Clock& clock, TellingParts telling);
 
     TimerState timer(AnnounceTimer timer) const { return m_timers[index(timer)]; }
-    // Told when the timers change outside a tick, so the beat follows at once.
-    void setListener(std::function<void()> changed) { m_changed = std::move(changed); }
 
     void choose(const AnnounceChoice& choice) { m_choice = choice; }
     void enable(AnnounceTimer timer, bool on);
@@ -50,7 +42,6 @@ private:
     static constexpr std::size_t index(AnnounceTimer timer) { return static_cast<std::size_t>(timer); }
     TimerState& state(AnnounceTimer timer) { return m_timers[index(timer)]; }
     void check(AnnounceTimer timer, AnnounceMode own);
-    void changed() const;
 
     const Clock& m_clock;
     HourTeller m_teller;
@@ -60,7 +51,6 @@ private:
     static constexpr std::array<TimerState, 3> kFirst{TimerState{false, 2000}, TimerState{false, 2000},
                                                       TimerState{}};
     std::array<TimerState, 3> m_timers = kFirst;
-    std::function<void()> m_changed;
 };
 
 } // namespace qc

@@ -1,14 +1,17 @@
 // The program: builds the parts, wires the main window to them and to the windows of its row.
 #include "announce/announcement_model.h"
 #include "announce/hour_announcement.h"
-#include "announce/ui/announcement_beat.h"
 #include "announce/ui/announcement_opener.h"
+#include "announce/ui/voice_failures.h"
 #include "app/end_signal.h"
 #include "app/main_window.h"
 #include "app/pending_settings.h"
 #include "app/qt_texts.h"
 #include "app/resume_load_window.h"
 #include "app/single_instance.h"
+#include "beat/program_beat.h"
+#include "beat/timed_jobs.h"
+#include "beat/ui/qt_beat.h"
 #include "bells/bell_rule.h"
 #include "bells/ui/bell_settings_window.h"
 #include "bells/ui/bell_sound_failures.h"
@@ -24,7 +27,6 @@
 #include "chrome/ui/qt_prompter.h"
 #include "chrome/ui/read_ahead.h"
 #include "chrome/ui/settings_glance_per_wake.h"
-#include "chrome/ui/wait.h"
 #include "chrome/ui/window_manager.h"
 #include "chrome/ui/work_aside.h"
 #include "countdown/time_strips.h"
@@ -103,16 +105,16 @@ int main(int argc, char** argv) {
     app.setQuitOnLastWindowClosed(false);
 
     qc::SystemClock clock;
+    // Every timed job runs on this one beat; the main window tells it whether it is in sight.
+    qc::ProgramBeat beat(clock);
+    qc::QtBeat beatTimer(beat, *QAbstractEventDispatcher::instance());
     qc::QtPrompter dialg;
     // One popup for the whole program: every notice, modal or queued, waits for its turn on it.
     qc::NoticePopup notices(folder);
     qc::PostedNoticePopup notifier(notices);
     // Bells and hour announcements reach the desktop too while the main window is out of sight.
     const qc::DesktopNotifier desktop(folder.file("qingchuang.png"));
-    const QWidget* mainWindow = nullptr;
-    const auto away = [&mainWindow] {
-        return mainWindow && (mainWindow->isHidden() || mainWindow->isMinimized());
-    };
+    const auto away = [&beat] { return beat.resting(); };
     qc::AlsoOnDesktop<qc::QueuedNotifier> awayNotices(notifier, desktop, away);
     qc::QtMediaPlayer med(folder);
     qc::QtClickPlayer media(folder);
@@ -129,13 +131,12 @@ int main(int argc, char** argv) {
     // Asked once a minute while a day runs; logs nothing unless the statistics window's option is on.
     const auto idle = qc::desktopIdleSource();
     qc::AwayWatch awayWatch(studyLog, *idle, clock);
-    qc::TimeStrips strips(folder, clock, [&clock](std::uint32_t ms) { qc::DelayWithEvents(clock, ms); });
+    qc::TimeStrips strips(folder, clock);
     qc::OnDesktopWhileAway countdownEnd(desktop, away);
     strips.setEndNotifier(countdownEnd);
     qc::XdgAutostartEntries autostart;
     qc::QtProgramStarter starter;
-    qc::MainWindow window(folder, {engine, dialg, notifier, med, media, strips, clock});
-    mainWindow = &window;
+    qc::MainWindow window(folder, {engine, dialg, notifier, med, media, strips, beat});
     dialg.setOwner(&window);
     notices.setOwner(&window);
     med.setVideoAnchor(&window);
@@ -151,21 +152,13 @@ int main(int argc, char** argv) {
                                                {{qc::kPutOffButton, putOff}, {qc::kDismissButton, {}}});
     qc::ReminderCheck reminders(folder, clock, awayReminders);
     qc::PendingSettings pendingSettings;
-    for (const qc::BeatTimer timer : {qc::BeatTimer::Timer7, qc::BeatTimer::Timer10}) {
-        window.addBeat(timer, pendingSettings);
-        window.addBeat(timer, reminders);
-    }
-    window.addBeat(qc::BeatTimer::DayMinute, awayWatch);
 
     // The hour announcement has players of its own: telling the hour cuts into no bell or film.
     qc::QtMediaPlayer meds(folder);
     qc::QtMediaPlayer meds2(folder);
     qc::HourAnnouncement announcement(folder, clock, {meds, meds2, awayNotices});
-    qc::AnnouncementBeat announcementBeat(announcement, meds, meds2);
-    QObject::connect(&window, &qc::MainWindow::restingChanged, &announcementBeat,
-                     &qc::AnnouncementBeat::setResting);
-    QObject::connect(&window, &qc::MainWindow::restWoke, &announcementBeat,
-                     &qc::AnnouncementBeat::checkWhileResting);
+    qc::tellVoiceFailures(meds, meds2, announcement);
+    qc::addTimedJobs(beat, {engine, strips, {&pendingSettings, &reminders}, {&awayWatch}, &announcement});
     const qc::AnnouncementParts announcementParts{autostart, starter, awayNotices};
     qc::AnnouncementOpener announcementWindow(&window, folder, announcement, announcementParts);
     using qc::RowButton;

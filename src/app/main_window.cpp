@@ -5,6 +5,7 @@
 #include "app/media_panel.h"
 #include "app/progress_frame.h"
 #include "app/tray_icon.h"
+#include "beat/program_beat.h"
 #include "bells/bell_rule.h"
 #include "chrome/ui/click_label.h"
 #include "chrome/ui/first_frame.h"
@@ -13,7 +14,6 @@
 #include "chrome/ui/media_player.h"
 #include "controls/ui/control_host.h"
 #include "countdown/time_strips.h"
-#include "settings/clock.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -21,10 +21,8 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSystemTrayIcon>
-#include <QTimer>
 
 #include <algorithm>
-#include <utility>
 
 namespace qc {
 
@@ -73,13 +71,6 @@ void showStrip(QLineEdit* strip, const std::string& text, std::string& shown) {
     strip->setCursorPosition(0);
 }
 
-void runWhile(QTimer* timer, bool on) {
-    if (on && !timer->isActive())
-        timer->start();
-    else if (!on && timer->isActive())
-        timer->stop();
-}
-
 } // namespace
 
 MainWindow::MainWindow(const ProgramFolder& folder, MainWindowParts parts, QWidget* parent)
@@ -99,24 +90,23 @@ MainWindow::MainWindow(const ProgramFolder& folder, MainWindowParts parts, QWidg
     buildCorner();
     buildFocusParking();
     buildTabChain();
-    buildTimers();
     m_announcement = new LiveAnnouncement(this);
     // The transparent panel shows nothing of its own: it joins once the window is on screen, so the
     // first sight of the window does not wait for its library.
     afterFirstFrame(this, [this] { placePanelControl(this->folder(), this); });
     m_parts.strips.setListener([this] { renderStrips(); });
+    m_parts.beat.setAfterWake([this] { onBeat(); });
     render();
 }
 
 MainWindow::~MainWindow() {
     m_parts.strips.setListener(nullptr);
+    m_parts.beat.setAfterWake(nullptr);
 }
 
 void MainWindow::startUp() {
-    m_Timer7->start();
-    m_Timer10->start();
-    m_dayMinute->start();
     m_parts.strips.startUp();
+    m_parts.beat.start();
     render();
 }
 
@@ -134,15 +124,6 @@ void MainWindow::addTrayIcon() {
 
 void MainWindow::setOpener(RowButton button, std::function<void()> open) {
     m_openers[button] = std::move(open);
-}
-
-void MainWindow::addBeat(BeatTimer timer, Beat& receiver) {
-    m_beats[timer].push_back(&receiver);
-}
-
-void MainWindow::beat(BeatTimer timer) {
-    for (Beat* receiver : m_beats[timer])
-        receiver->beat();
 }
 
 void MainWindow::setTodayPlan(std::function<std::string()> today) {
@@ -193,9 +174,6 @@ void MainWindow::render() {
     for (std::size_t i = 1; i <= 6; ++i)
         m_Label99[i]->setEnabled(open);
     m_Frame1->setEnabled(v.lessonCountEnabled);
-    runWhile(m_Timer5, v.engineTickOn && !m_resting);
-    runWhile(m_Timer6, v.pauseTickOn && !m_resting);
-    runWhile(m_Timer8, v.progressTickOn && !m_resting);
     renderProgress();
     renderStrips();
 }
@@ -213,7 +191,6 @@ void MainWindow::renderStrips() {
     m_Text6->setVisible(v.countdown.visible);
     showStrip(m_Text8, v.counting.text, m_shown.countingStrip);
     m_Text8->setVisible(v.counting.visible);
-    runWhile(m_Timer4, v.timer4);
 }
 
 void MainWindow::renderProgress() {
@@ -275,7 +252,7 @@ void MainWindow::goToTray() {
         TimerOFF();
         m_tray->show();
         hide();
-        rest();
+        rest(true);
     } else if (m_minimiseRestorable) {
         showMinimized();
     }
@@ -287,7 +264,7 @@ void MainWindow::setMinimiseRestorable(bool restorable) {
 
 void MainWindow::restoreFromTray() {
     m_inTray = false;
-    wakeFromRest();
+    rest(false);
     setWindowState(Qt::WindowNoState);
     show();
     raise();
@@ -317,79 +294,13 @@ void MainWindow::setRingWhileHidden(bool on) {
         takeUpDay();
     else
         TimerOFF();
-    if (m_resting)
-        scheduleRestWake();
 }
 
-// Out of sight in the tray nothing is drawn, and the program sleeps to the next moment that
-// changes something: the wall clock's next minute (the tray's tooltip, the hour announcement), the
-// day's next turn when it rings in the tray, the shown countdown's end, a reminder falling due.
-// The timers' work runs at each wake, in their order.
-void MainWindow::rest() {
-    m_resting = true;
-    m_sleptFrom = m_parts.clock.milliseconds();
-    m_restSinceMinute = 0;
-    m_pauseCarry = 0;
-    emit restingChanged(true);
-    for (QTimer* timer : {m_Timer5, m_Timer6, m_Timer7, m_Timer8, m_dayMinute})
-        timer->stop();
-    scheduleRestWake();
-}
-
-void MainWindow::scheduleRestWake() {
-    long long seconds = 60 - m_parts.clock.now().second;
-    const auto sooner = [&seconds](std::optional<long long> due) {
-        seconds = std::min(seconds, due.value_or(seconds));
-    };
-    sooner(m_engine.secondsToNextTurn());
-    sooner(m_parts.strips.secondsToCountdownEnd());
-    for (const Beat* receiver : m_beats[BeatTimer::Timer7])
-        sooner(receiver->secondsToNextBeat());
-    m_rest->start(static_cast<int>(std::max<long long>(seconds, 1) * 1000));
-}
-
-// The progress bar is not drawn out of sight: it is brought up to date when the window shows again.
-void MainWindow::restWake() {
-    countSleep();
-    if (m_engine.view().engineTickOn)
-        m_engine.tick();
-    render();
-    onTimer7();
-    // A minute, give or take the second on which a wake falls.
-    if (m_restSinceMinute >= 55 * 1000) {
-        m_restSinceMinute = 0;
-        if (m_engine.view().state == DayState::Running)
-            beat(BeatTimer::DayMinute);
-    }
-    emit restWoke();
-    if (m_resting)
-        scheduleRestWake();
-}
-
-// The time rested since it was last counted goes toward the minute's beat and, while the day is
-// paused, toward the pause count, as Timer6 would have counted it.
-void MainWindow::countSleep() {
-    const std::uint32_t now = m_parts.clock.milliseconds();
-    const int milliseconds = static_cast<int>(now - std::exchange(m_sleptFrom, now));
-    m_restSinceMinute += milliseconds;
-    if (!m_engine.view().pauseTickOn) {
-        m_pauseCarry = 0;
-        return;
-    }
-    m_pauseCarry += milliseconds;
-    m_engine.pauseTick(m_pauseCarry / 1000);
-    m_pauseCarry %= 1000;
-}
-
-void MainWindow::wakeFromRest() {
-    if (!std::exchange(m_resting, false))
-        return;
-    countSleep();
-    m_rest->stop();
-    m_Timer7->start();
-    m_dayMinute->start();
-    render();
-    emit restingChanged(false);
+// Out of sight nothing is drawn, and the beat sleeps to the next moment that changes something.
+void MainWindow::rest(bool resting) {
+    m_parts.beat.setResting(resting);
+    if (!resting)
+        render();
 }
 
 void MainWindow::TrayIconPressed() {
@@ -419,11 +330,11 @@ void MainWindow::changeEvent(QEvent* event) {
         } else {
             m_inTray = true;
             TimerOFF();
-            rest();
+            rest(true);
         }
     } else if (!isMinimized() && m_inTray && isVisible()) {
         m_inTray = false; // restored from the task bar
-        wakeFromRest();
+        rest(false);
         takeUpDay();
     }
 }
@@ -467,14 +378,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void MainWindow::onTimer4() {
-    m_parts.strips.timer4Tick();
-}
-
-void MainWindow::onTimer7() {
-    m_parts.strips.timer7Tick();
-    beat(BeatTimer::Timer7);
+// Each wake-up of the beat may have moved the day, the strips or today's plan.
+void MainWindow::onBeat() {
     refreshTodayPlan();
+    render();
 }
 
 } // namespace qc

@@ -1,36 +1,33 @@
 #pragma once
 // Form1, the program's main window: the day of lessons, the media panel, three information strips,
 // the row of buttons that opens every other window, and the icon in the notification area. It shows
-// the engine's view and forwards the clicks and the timer ticks to it.
-#include "chrome/beat.h"
+// the engine's view and forwards the clicks to it; it draws again after each wake-up of the program's
+// beat, which it tells only whether it is in sight.
 #include "chrome/seams.h"
 #include "chrome/ui/click_sound.h"
 #include "chrome/ui/skinned_window.h"
 
 #include <array>
-#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
-#include <vector>
 
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QScrollBar;
-class QTimer;
 
 namespace qc {
 
 // Not included: moc cannot read the C++20 library headers the time types pull in.
 class LessonEngine;
 class ClickLabel;
-class Clock;
 class EventPlayer;
 class LiveAnnouncement;
 class MediaPanel;
+class ProgramBeat;
 class ProgressFrame;
 class TimeStrips;
 class TrayIcon;
@@ -47,10 +44,6 @@ enum class RowButton {
     Statistics = 8,   // StudyStats
 };
 
-// The window's timers that drive other subsystems: Timer7 every second, after the countdown strip;
-// Timer10 once, five seconds after start; and once a minute while a day runs.
-enum class BeatTimer { Timer7, Timer10, DayMinute };
-
 // The day it shows and the seams it works through; main.cpp owns them all.
 struct MainWindowParts {
     LessonEngine& engine;
@@ -58,8 +51,8 @@ struct MainWindowParts {
     QueuedNotifier& notifier; // what the window could not store
     EventPlayer& med;
     SoundPlayer& media; // the click
-    TimeStrips& strips; // Text6, Text8 and Timer4
-    const Clock& clock; // where the wall clock's minute falls, for the rest in the tray
+    TimeStrips& strips; // Text6 and Text8
+    ProgramBeat& beat;  // told of start-up and whether the window is in sight
 };
 
 class MainWindow : public SkinnedWindow {
@@ -76,18 +69,16 @@ public:
     ~MainWindow() override;
 
     // Start-up after the window shows and this instance is the only one: the settings read once,
-    // the strips and their timers.
+    // the strips, and the beat's timers.
     void startUp();
     // The notification-area icon, once the window has drawn: the window need not wait for it.
     void addTrayIcon();
     // What a button of the row opens; a button without one does nothing.
     void setOpener(RowButton button, std::function<void()> open);
-    // `receiver` beats with `timer`, after those added before it.
-    void addBeat(BeatTimer timer, Beat& receiver);
     // The day changed outside the window's own clicks (the resume and load window): show it again.
     void showDay();
     // Today's work from the stored plan, shown instead of the idle welcome and in the tray tooltip;
-    // asked once a second.
+    // asked at each wake-up of the beat.
     void setTodayPlan(std::function<std::string()> today);
 
     // Whether the desktop can bring a minimised window back (a window manager runs); without it and
@@ -103,10 +94,6 @@ public:
 signals:
     // The confirmed close or "X": the pause count is stored and the program is to end now.
     void programEnds();
-    // Out of sight in the tray (true) or back (false): other beats may sleep as the window does.
-    void restingChanged(bool resting);
-    // While resting: the window woke, at least once in each minute of the wall clock.
-    void restWoke();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -123,7 +110,6 @@ private:
     void buildCorner();
     void buildFocusParking();
     void buildTabChain();
-    void buildTimers();
     void onLeftClick(ClickLabel* label, std::function<void()> action);
 
     // main_window.cpp
@@ -140,15 +126,9 @@ private:
     void goToTray();
     void restoreFromTray();
     void takeUpDay();
-    void rest();
-    void restWake();
-    void scheduleRestWake();
-    void wakeFromRest();
-    void countSleep();
+    void rest(bool resting);
     void confirmClose();
-    void onTimer4();
-    void onTimer7();
-    void beat(BeatTimer timer);
+    void onBeat();
     void refreshTodayPlan();
     void setRingWhileHidden(bool on);
     std::string statusText() const;
@@ -160,7 +140,6 @@ private:
     LiveAnnouncement* m_announcement = nullptr;
     TrayIcon* m_tray = nullptr;
     std::map<RowButton, std::function<void()>> m_openers;
-    std::map<BeatTimer, std::vector<Beat*>> m_beats;
     std::function<std::string()> m_today;
     std::string m_todayText;
 
@@ -182,14 +161,6 @@ private:
     ProgressFrame* m_PicProgress = nullptr;
     QScrollBar* m_HScroll1 = nullptr;
     QScrollBar* m_HScroll2 = nullptr;
-    QTimer* m_Timer4 = nullptr;
-    QTimer* m_Timer5 = nullptr;
-    QTimer* m_Timer6 = nullptr;
-    QTimer* m_Timer7 = nullptr;
-    QTimer* m_Timer8 = nullptr;
-    QTimer* m_Timer10 = nullptr;
-    QTimer* m_dayMinute = nullptr;
-    QTimer* m_rest = nullptr; // the one wake-up while resting in the tray
     // The engine's texts as last put on screen; the widgets start empty, and so do these.
     struct Shown {
         std::string status, lessonMinutes, second, breakMinutes, studyStrip, countdownStrip, countingStrip,
@@ -198,10 +169,6 @@ private:
     unsigned m_boxesRevision = 0;
     bool m_inTray = false; // hidden in the tray, or minimised where there is no tray
     bool m_minimiseRestorable = true;
-    bool m_resting = false;        // in the tray: the second timers sleep, the rest timer wakes
-    std::uint32_t m_sleptFrom = 0; // the clock's milliseconds when the rest was last counted
-    int m_restSinceMinute = 0;     // milliseconds rested since the last DayMinute beat
-    int m_pauseCarry = 0;          // milliseconds rested while paused, not yet a whole second
 };
 
 } // namespace qc

@@ -19,7 +19,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
-#include <QTimer>
 
 namespace qc {
 
@@ -350,55 +349,6 @@ void MainWindow::buildTabChain() {
             setTabOrder(previous, next);
         previous = next;
     }
-}
-
-void MainWindow::buildTimers() {
-    struct Timer {
-        QTimer** timer;
-        const char* name;
-        int interval;
-    };
-    const Timer timers[] = {{&m_Timer4, "Timer4", 150},  {&m_Timer5, "Timer5", 1000},
-                            {&m_Timer6, "Timer6", 1000}, {&m_Timer7, "Timer7", 1000},
-                            {&m_Timer8, "Timer8", 1000}, {&m_Timer10, "Timer10", 5000}};
-    for (const Timer& t : timers) {
-        *t.timer = new QTimer(this);
-        (*t.timer)->setObjectName(QString::fromUtf8(t.name));
-        (*t.timer)->setInterval(t.interval);
-        // The one-second timers fall on whole seconds of the system's clock, so one wake-up a second
-        // serves all of them, whenever each was started. Their ticks read the clock; an early first
-        // tick only shows the same second again.
-        if (t.interval == 1000)
-            (*t.timer)->setTimerType(Qt::VeryCoarseTimer);
-    }
-    m_Timer10->setSingleShot(true);
-    connect(m_Timer4, &QTimer::timeout, this, &MainWindow::onTimer4);
-    connect(m_Timer5, &QTimer::timeout, this, [this] {
-        m_engine.tick();
-        render();
-    });
-    connect(m_Timer6, &QTimer::timeout, this, [this] {
-        m_engine.pauseTick(1);
-        render();
-    });
-    connect(m_Timer8, &QTimer::timeout, this, [this] {
-        m_engine.progressTick(str(m_Text1->currentText()), str(m_Text2->currentText()));
-        renderProgress();
-    });
-    connect(m_Timer7, &QTimer::timeout, this, &MainWindow::onTimer7);
-    connect(m_Timer10, &QTimer::timeout, this, [this] { beat(BeatTimer::Timer10); });
-    m_rest = new QTimer(this);
-    m_rest->setObjectName(QStringLiteral("Rest"));
-    m_rest->setSingleShot(true);
-    m_rest->setTimerType(Qt::PreciseTimer); // a bell in the tray rings on its second
-    connect(m_rest, &QTimer::timeout, this, &MainWindow::restWake);
-    m_dayMinute = new QTimer(this);
-    m_dayMinute->setObjectName(QStringLiteral("DayMinute"));
-    m_dayMinute->setInterval(60 * 1000);
-    connect(m_dayMinute, &QTimer::timeout, this, [this] {
-        if (m_engine.view().state == DayState::Running)
-            beat(BeatTimer::DayMinute);
-    });
 }
 
 } // namespace qc

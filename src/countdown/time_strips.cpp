@@ -6,12 +6,13 @@
 #include "countdown/counting.h"
 #include "settings/ini_file.h"
 
+#include <utility>
+
 namespace qc {
 
 namespace {
 
 constexpr const char* kEnded = "倒计时结束！";
-constexpr std::uint32_t kEndHold = 2000;
 
 std::size_t characters(const std::string& utf8) {
     std::size_t count = 0;
@@ -22,8 +23,8 @@ std::size_t characters(const std::string& utf8) {
 
 } // namespace
 
-TimeStrips::TimeStrips(ProgramFolder folder, const Clock& clock, Wait wait)
-    : m_folder(std::move(folder)), m_clock(clock), m_wait(std::move(wait)) {}
+TimeStrips::TimeStrips(ProgramFolder folder, const Clock& clock, std::uint32_t endHold)
+    : m_folder(std::move(folder)), m_clock(clock), m_endHold(endHold) {}
 
 void TimeStrips::startUp() {
     if (OptRead(m_folder) == 0) {
@@ -60,15 +61,21 @@ void TimeStrips::endSequence() {
     if (m_endNotifier && m_view.countdown.visible)
         m_endNotifier->showNotice(kEnded, kNoticeTitle);
     m_view.countdown.text = kEnded;
-    const unsigned revision = ++m_textRevision;
+    m_holdRevision = ++m_textRevision;
     m_holding = true;
+    m_showAfterHold = false;
+    m_holdFrom = m_clock.milliseconds();
     changed();
-    m_wait(kEndHold);
+    if (m_endHold == 0)
+        endHold();
+}
+
+void TimeStrips::endHold() {
     m_holding = false;
     // A countdown started during the hold keeps its strip.
-    if (revision != m_textRevision)
+    if (m_holdRevision != m_textRevision)
         return;
-    m_view.countdown.visible = false;
+    m_view.countdown.visible = std::exchange(m_showAfterHold, false);
     m_view.countdown.text.clear();
     ++m_textRevision;
     changed();
@@ -77,10 +84,13 @@ void TimeStrips::endSequence() {
 void TimeStrips::countdownStarted() {
     RefreshCountdown();
     m_view.countdown.visible = true;
+    m_showAfterHold = m_holding;
     changed();
 }
 
 void TimeStrips::timer7Tick() {
+    if (m_holding && static_cast<std::uint32_t>(m_clock.milliseconds() - m_holdFrom) >= m_endHold)
+        endHold();
     if (m_view.countdown.visible && !m_view.countdown.text.empty())
         RefreshCountdown();
     followCount();

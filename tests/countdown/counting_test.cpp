@@ -24,7 +24,7 @@ protected:
     test::TempFolder dir;
     ProgramFolder folder{dir.path()};
     test::FakeClock clock;
-    TimeStrips strips{folder, clock, [](std::uint32_t) {}};
+    TimeStrips strips{folder, clock, 0};
     test::RecordingAutostart autostart;
     test::RecordingStarter starter;
     test::RecordingNotifier notifier;

@@ -24,25 +24,37 @@ protected:
     }
     const StripState& countdown() const { return strips.view().countdown; }
     const StripState& counting() const { return strips.view().counting; }
+    // How many end sequences began: each puts the end text on the strip.
+    std::size_t holds() const {
+        std::size_t count = 0;
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            count += shown[i].text == kEnded && (i == 0 || shown[i - 1].text != kEnded);
+        return count;
+    }
+    // The seconds' ticks until the end text leaves the strip.
+    int holdLasts() {
+        int seconds = 0;
+        while (countdown().text == kEnded && seconds < 10) {
+            clock.advanceSeconds(1);
+            strips.timer7Tick();
+            ++seconds;
+        }
+        return seconds;
+    }
+    static constexpr const char* kEnded = "倒计时结束！";
 
     test::TempFolder dir;
     ProgramFolder folder{dir.path()};
     test::FakeClock clock{DateTime{2026, 12, 14, 10, 0, 0}};
-    std::vector<std::uint32_t> waits;
-    std::function<void()> duringWait;
-    TimeStrips strips{folder, clock, [this](std::uint32_t ms) {
-                          waits.push_back(ms);
-                          if (duringWait)
-                              duringWait();
-                          clock.advanceMilliseconds(ms);
-                      }};
+    TimeStrips strips{folder, clock};
     std::vector<StripState> shown; // the countdown strip at every change
     test::RecordingNotifier endNotices;
 };
 
 TEST_F(TimeStripsTest, StartUpWithoutACountdownHoldsTheEndTextTwoSecondsOnTheHiddenStrip) {
     strips.startUp();
-    EXPECT_EQ(waits, std::vector<std::uint32_t>{2000});
+    EXPECT_EQ(holds(), 1U);
+    EXPECT_EQ(holdLasts(), 2);
     ASSERT_GE(shown.size(), 2U);
     EXPECT_EQ(shown[0], (StripState{"倒计时结束！", false}));
     EXPECT_EQ(countdown(), StripState{});
@@ -65,10 +77,11 @@ TEST_F(TimeStripsTest, StartUpShowsARunningCountdownAndTheTickFollowsIt) {
     strips.showCountdownAgain();
     clock.advanceSeconds(1);
     strips.timer7Tick();
-    EXPECT_TRUE(waits.empty());
+    EXPECT_EQ(holds(), 0U);
     clock.advanceSeconds(1);
     strips.timer7Tick(); // exactly 0 s left
-    EXPECT_EQ(waits.size(), 1U);
+    EXPECT_EQ(holds(), 1U);
+    EXPECT_EQ(holdLasts(), 2);
     EXPECT_EQ(countdown(), StripState{});
     EXPECT_EQ(endNotices.notices, (std::vector<test::Notice>{{"倒计时结束！", "晴 窗 书 院"}}));
 }
@@ -77,34 +90,35 @@ TEST_F(TimeStripsTest, ATickDuringTheHoldDoesNotStartTheEndAgain) {
     store(kUnitSeconds, DateTime{2026, 12, 14, 10, 0, 1});
     strips.startUp();
     clock.advanceSeconds(1);
-    duringWait = [this] {
-        EXPECT_EQ(countdown(), (StripState{"倒计时结束！", true}));
-        clock.advanceMilliseconds(1000);
-        strips.timer7Tick();
-        strips.RefreshCountdown();
-    };
     strips.timer7Tick();
-    EXPECT_EQ(waits.size(), 1U);
+    EXPECT_EQ(countdown(), (StripState{"倒计时结束！", true}));
+    clock.advanceMilliseconds(1000);
+    strips.timer7Tick();
+    strips.RefreshCountdown();
+    EXPECT_EQ(countdown(), (StripState{"倒计时结束！", true})) << "held for two seconds";
+    clock.advanceMilliseconds(1000);
+    strips.timer7Tick();
+    EXPECT_EQ(holds(), 1U);
     EXPECT_EQ(countdown(), StripState{});
 }
 
 TEST_F(TimeStripsTest, ACountdownStartedDuringTheHoldKeepsItsStrip) {
-    duringWait = [this] {
-        duringWait = nullptr;
-        store(kUnitDays, DateTime{2026, 12, 20});
-        strips.countdownStarted();
-    };
     strips.startUp();
+    store(kUnitDays, DateTime{2026, 12, 20});
+    strips.countdownStarted();
+    clock.advanceSeconds(2);
+    strips.timer7Tick();
     EXPECT_EQ(countdown(), (StripState{"距自考还有：6 天", true}));
 }
 
 TEST_F(TimeStripsTest, UnitZeroEndingInThePastShowsAnEmptyStripAfterTheStart) {
     store(kUnitDays, DateTime{2026, 12, 10});
     strips.countdownStarted();
-    EXPECT_EQ(waits.size(), 1U);
+    EXPECT_EQ(holds(), 1U);
+    EXPECT_EQ(holdLasts(), 2);
     EXPECT_EQ(countdown(), (StripState{"", true}));
     strips.timer7Tick(); // an empty strip is not refreshed
-    EXPECT_EQ(waits.size(), 1U);
+    EXPECT_EQ(holds(), 1U);
 }
 
 TEST_F(TimeStripsTest, NoUnitLeavesTheTextAsItWas) {

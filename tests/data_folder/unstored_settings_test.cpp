@@ -44,7 +44,7 @@ struct Unwritable {
     test::RecordingNotifier notifier;
     test::RecordingAutostart autostart;
     test::RecordingStarter starter;
-    TimeStrips strips{folder, clock, [](std::uint32_t) {}};
+    TimeStrips strips{folder, clock, 0};
     std::vector<PlanMessage> replied; // what a board answered
 };
 

@@ -1,9 +1,12 @@
 #pragma once
 // Every part a main window needs over one temporary program folder, with stand-ins that record.
 #include "app/main_window.h"
+#include "beat/program_beat.h"
+#include "beat/timed_jobs.h"
 #include "bells/bell_rule.h"
 #include "countdown/time_strips.h"
 #include "engine/lesson_engine.h"
+#include "support/beat_receivers.h"
 #include "support/doubles.h"
 #include "support/fake_clock.h"
 #include "support/fake_player.h"
@@ -15,9 +18,14 @@ namespace qc::test {
 
 class MainWindowRig {
 public:
-    MainWindowParts parts() { return {*engine, prompter, notifier, med, media, strips, clock}; }
-    // Built, not shown and not started: tests differ in what they watch before either.
-    std::unique_ptr<MainWindow> mainWindow() { return std::make_unique<MainWindow>(folder, parts()); }
+    MainWindowParts parts() { return {*engine, prompter, notifier, med, media, strips, *beat}; }
+    // Built, not shown and not started: tests differ in what they watch before either. The beat is
+    // made afresh with it, over the engine of the moment.
+    std::unique_ptr<MainWindow> mainWindow() {
+        beat = std::make_unique<ProgramBeat>(clock);
+        addTimedJobs(*beat, {*engine, strips, {&eachSecond}, {&eachMinuteOfADay}, nullptr});
+        return std::make_unique<MainWindow>(folder, parts());
+    }
 
     // The day then rings the bells stored in the folder, played on `med`. The bell kind is read
     // once as at start-up, so the settings are stored first; the window is made after.
@@ -37,8 +45,11 @@ public:
     std::unique_ptr<BellAnnouncer> bells;
     std::unique_ptr<LessonEngine> engine =
         std::make_unique<LessonEngine>(folder, clock, recordedBells, notifier, prompter);
-    // The end sequence of a countdown never set would hold the start-up: here it passes at once.
-    TimeStrips strips{folder, clock, [](std::uint32_t) {}};
+    // The end of a countdown is held for no time: it clears at once.
+    TimeStrips strips{folder, clock, 0};
+    BeatList eachSecond;       // Timer7 and Timer10
+    BeatList eachMinuteOfADay; // DayMinute
+    std::unique_ptr<ProgramBeat> beat;
 };
 
 } // namespace qc::test

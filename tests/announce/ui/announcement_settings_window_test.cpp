@@ -1,7 +1,9 @@
 #include "announce/ui/announcement_settings_window.h"
 
 #include "announce/announcement_model.h"
-#include "announce/ui/announcement_beat.h"
+#include "announce/ui/voice_failures.h"
+#include "beat/program_beat.h"
+#include "beat/timed_jobs.h"
 #include "announce/voice_settings.h"
 #include "chrome/ui/look.h"
 #include "settings/ini_file.h"
@@ -19,7 +21,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -40,6 +41,9 @@ protected:
         for (const char* name : {"PM", "1"})
             test::writeBytes(dir / "Voice" / (std::string(name) + ".wav"), "RIFF");
         clock.set(DateTime{2003, 5, 6, 12, 59, 59});
+        tellVoiceFailures(meds, meds2, announcement);
+        addHourAnnouncement(beat, announcement);
+        beat.start();
     }
 
     void create() { window = new AnnouncementSettingsWindow(folder, announcement, parts); }
@@ -63,9 +67,11 @@ protected:
     }
     bool usable(const QString& name) const { return find(name)->isEnabled(); }
     bool checked(const QString& name) const { return find<QAbstractButton>(name)->isChecked(); }
-    QTimer* timer(int n) const { return test::findWidget<QTimer>(beat, QStringLiteral("Timer%1").arg(n)); }
+    static std::string timer(int n) { return "Timer" + std::to_string(n); }
+    bool runs(int n) const { return beat.runs(timer(n)); }
+    int interval(int n) const { return beat.interval(timer(n)); }
     // A timer's tick at the clock's moment, without waiting for it.
-    void tick(int n) { QMetaObject::invokeMethod(timer(n), "timeout"); }
+    void tick(int n) { beat.fire(timer(n)); }
     // Runs the deletion a close asked for.
     bool destroyed() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -89,7 +95,7 @@ protected:
     test::FakePlayer meds;
     test::FakePlayer meds2;
     HourAnnouncement announcement{folder, clock, {meds, meds2, notifier}};
-    AnnouncementBeat beat{announcement, meds, meds2};
+    ProgramBeat beat{clock};
     AnnouncementParts parts{autostart, starter, notifier};
     QPointer<AnnouncementSettingsWindow> window;
 };
@@ -199,9 +205,9 @@ TEST_P(ConfirmTest, StoresStartsAndHidesOrCloses) {
     EXPECT_EQ(destroyed(), c.closed);
     if (!c.closed) {
         EXPECT_FALSE(window->isVisible());
-        EXPECT_EQ(timer(1)->isActive(), c.timer1);
-        EXPECT_EQ(timer(2)->isActive(), c.timer2);
-        EXPECT_FALSE(timer(3)->isActive());
+        EXPECT_EQ(runs(1), c.timer1);
+        EXPECT_EQ(runs(2), c.timer2);
+        EXPECT_FALSE(runs(3));
     }
 }
 
@@ -281,7 +287,7 @@ TEST_F(AnnouncementWindowTest, TockaMissingStillCompletesTheConfirmThenSaysSo) {
     EXPECT_TRUE(starter.started.empty());
     EXPECT_EQ(notifier.notices,
               (std::vector<test::Notice>{{"找不到报时程序 Tocka，开机时不能自动报时。", "晴 窗 书 院"}}));
-    EXPECT_TRUE(timer(2)->isActive());
+    EXPECT_TRUE(runs(2));
 }
 
 TEST_F(AnnouncementWindowTest, ATockaThatCannotStartIsToldAsSuch) {
@@ -304,7 +310,7 @@ TEST_F(AnnouncementWindowTest, AConfirmThatCannotBeStoredKeepsTheWindowWithItsCh
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(checked(qs("Check_8")));
     EXPECT_TRUE(usable(qs("Check_9")));
-    EXPECT_FALSE(timer(2)->isActive());
+    EXPECT_FALSE(runs(2));
 }
 
 TEST_F(AnnouncementWindowTest, AfterAConfirmTheKindAndHoursWaitForAModeClick) {
@@ -334,7 +340,7 @@ TEST_F(AnnouncementWindowTest, CancelHidesWhenOffAndClosesARunningAnnouncement) 
     open();
     clickAll({"Option1_1", "Wins_2"});
     click(qs("Command1"));
-    ASSERT_TRUE(timer(1)->isActive());
+    ASSERT_TRUE(runs(1));
     open();
     click(qs("Option1_1"));
     click(qs("Command2"));
@@ -360,12 +366,12 @@ TEST_F(AnnouncementWindowTest, TellsTheHourByVoiceThroughItsTimers) {
     clock.set(DateTime{2003, 5, 6, 13, 0, 0});
     tick(1);
     EXPECT_EQ(meds.played, std::vector<std::string>{folder.file("Voice/PM.wav").string()});
-    EXPECT_EQ(timer(1)->interval(), 60000);
-    ASSERT_TRUE(timer(3)->isActive());
-    EXPECT_EQ(timer(3)->interval(), 1700);
+    EXPECT_EQ(interval(1), 60000);
+    ASSERT_TRUE(runs(3));
+    EXPECT_EQ(interval(3), 1700);
     tick(3);
     EXPECT_EQ(meds2.played, std::vector<std::string>{folder.file("Voice/1.wav").string()});
-    EXPECT_FALSE(timer(3)->isActive());
+    EXPECT_FALSE(runs(3));
 
     meds.fail(); // the player could not play it: the hour is still told
     EXPECT_EQ(notifier.notices, (std::vector<test::Notice>{{"现在是下午：1 点整", "晴窗书院为您报时"}}));
@@ -379,20 +385,20 @@ TEST_F(AnnouncementWindowTest, WhileTheWindowRestsItsWakeUpsCheckTheHour) {
     click(qs("Command1"));
     clock.set(DateTime{2003, 5, 6, 12, 59, 20});
     tick(1);
-    EXPECT_EQ(timer(1)->interval(), 1000);
+    EXPECT_EQ(interval(1), 1000);
     beat.setResting(true);
-    EXPECT_FALSE(timer(1)->isActive());
-    beat.checkWhileResting();
+    EXPECT_FALSE(runs(1));
+    beat.wake();
     EXPECT_TRUE(meds.played.empty());
     clock.set(DateTime{2003, 5, 6, 13, 0, 0});
-    beat.checkWhileResting();
+    beat.wake();
     EXPECT_EQ(meds.played, std::vector<std::string>{folder.file("Voice/PM.wav").string()});
-    EXPECT_FALSE(timer(1)->isActive());
-    ASSERT_TRUE(timer(3)->isActive()) << "the pause before the number is kept";
+    EXPECT_FALSE(runs(1));
+    ASSERT_TRUE(runs(3)) << "the pause before the number is kept";
     tick(3);
     EXPECT_EQ(meds2.played, std::vector<std::string>{folder.file("Voice/1.wav").string()});
     beat.setResting(false);
-    EXPECT_EQ(timer(1)->interval(), 60000) << "told: it rests until the next minute as before";
+    EXPECT_EQ(interval(1), 60000) << "told: it rests until the next minute as before";
 }
 
 TEST_F(AnnouncementWindowTest, CreatedAtStartUpWithTheStoredChoices) {
@@ -407,8 +413,8 @@ TEST_F(AnnouncementWindowTest, CreatedAtStartUpWithTheStoredChoices) {
     create();
     window->begin(*startUpAnnouncement(folder));
     EXPECT_FALSE(window->isVisible());
-    EXPECT_TRUE(timer(2)->isActive());
-    EXPECT_EQ(timer(2)->interval(), 2000);
+    EXPECT_TRUE(runs(2));
+    EXPECT_EQ(interval(2), 2000);
     EXPECT_TRUE(checked(qs("Option1_2")));
     EXPECT_TRUE(checked(qs("Option2_1")));
     EXPECT_TRUE(checked(qs("Wins_2")));

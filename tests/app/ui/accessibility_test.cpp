@@ -246,7 +246,7 @@ TEST(DayAnnouncement, eachChangeOfTheDayIsAnnounced) {
     test::findWidget<ClickLabel>(*window, "Command1")->press();
     for (int second = 0; second < 130; ++second) {
         parts.clock.advanceSeconds(1);
-        QMetaObject::invokeMethod(test::findWidget<QTimer>(*window, "Timer5"), "timeout");
+        parts.beat->fire("Timer5");
     }
     EXPECT_EQ(heard.names,
               (std::vector<QString>{QStringLiteral("现在上第 1 节课！"), QStringLiteral("现在下第 1 节课！"),
@@ -283,8 +283,8 @@ TEST(ProgressBar, tellsTheDaysShareInPercent) {
     EXPECT_EQ(face->valueInterface()->maximumValue().toInt(), 100);
     test::findWidget<ClickLabel>(*window, "Command1")->press();
     parts.clock.advanceSeconds(45 * 60 / 2);
-    QMetaObject::invokeMethod(test::findWidget<QTimer>(*window, "Timer5"), "timeout");
-    QMetaObject::invokeMethod(test::findWidget<QTimer>(*window, "Timer8"), "timeout");
+    parts.beat->fire("Timer5");
+    parts.beat->fire("Timer8");
     EXPECT_EQ(face->valueInterface()->currentValue().toInt(), 49); // 22 of 45 minutes
 }
 

@@ -26,7 +26,6 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -35,15 +34,7 @@
 namespace qc {
 namespace {
 
-// A receiver of the window's beats that runs a test's check.
-class CallOnBeat final : public Beat {
-public:
-    explicit CallOnBeat(std::function<void()> call) : m_call(std::move(call)) {}
-    void beat() override { m_call(); }
-
-private:
-    std::function<void()> m_call;
-};
+using test::CallOnBeat;
 
 class MainWindowTest : public ::testing::Test, protected test::MainWindowRig {
 protected:
@@ -74,27 +65,29 @@ protected:
             return find<QComboBox>(name)->currentText();
         return find<QLabel>(name)->text();
     }
-    QTimer* timer(const char* name) const { return find<QTimer>(name); }
+    // Whether a described timer of the beat runs, as the event loop leaves it before it sleeps.
+    bool runs(const char* name) const { return beat->runs(name); }
+    std::optional<long long> ticksIn(const char* name) {
+        beat->follow();
+        return beat->millisecondsToTick(name);
+    }
     void click(const char* name, Qt::MouseButton button = Qt::LeftButton) {
         test::click(*window, name, button);
     }
-    // One second of the wall clock: every running 1000 ms tick of the window fires once.
+    // One second of the wall clock: the event loop follows what changed, then every running
+    // one-second timer of the beat fires once; out of sight none runs.
     void second() {
+        beat->follow();
         clock.advanceSeconds(1);
-        for (const char* name : {"Timer5", "Timer6", "Timer8"})
-            if (timer(name)->isActive())
-                QMetaObject::invokeMethod(timer(name), "timeout");
+        if (!beat->resting())
+            beat->wake();
     }
-    // Resting out of sight: no second tick runs, the one wake-up is set.
-    bool resting() const {
-        for (const char* name : {"Timer5", "Timer6", "Timer7", "Timer8"})
-            if (timer(name)->isActive())
-                return false;
-        return timer("Rest")->isActive();
-    }
+    // Resting out of sight: the second ticks sleep, one wake-up is set.
+    bool resting() const { return beat->resting(); }
+    long long restInterval() { return beat->millisecondsToWake().value_or(-1); }
     // The milliseconds to the wall clock's next minute, the longest rest.
     int toNextMinute() const { return (60 - clock.now().second) * 1000; }
-    void wake() { QMetaObject::invokeMethod(timer("Rest"), "timeout"); }
+    void wake() { beat->wake(); }
     void seconds(int n) {
         for (int i = 0; i < n; ++i)
             second();
@@ -230,14 +223,14 @@ TEST_F(MainWindowTest, StartUpState) {
         EXPECT_TRUE(find(hidden)->isHidden()) << hidden;
     EXPECT_TRUE(find("Picture1")->isVisible());
     EXPECT_FALSE(settingsLocked());
-    EXPECT_FALSE(timer("Timer5")->isActive());
-    EXPECT_FALSE(timer("Timer6")->isActive());
-    EXPECT_FALSE(timer("Timer4")->isActive());
+    EXPECT_FALSE(runs("Timer5"));
+    EXPECT_FALSE(runs("Timer6"));
+    EXPECT_FALSE(runs("Timer4"));
     for (const char* running : {"Timer7", "Timer8", "Timer10"})
-        EXPECT_TRUE(timer(running)->isActive()) << running;
-    EXPECT_EQ(timer("Timer4")->interval(), 150);
-    EXPECT_EQ(timer("Timer10")->interval(), 5000);
-    EXPECT_TRUE(timer("Timer10")->isSingleShot());
+        EXPECT_TRUE(runs(running)) << running;
+    EXPECT_EQ(beat->interval("Timer4"), 150);
+    EXPECT_EQ(beat->interval("Timer10"), 5000);
+    EXPECT_TRUE(beat->singleShot("Timer10"));
 }
 
 TEST_F(MainWindowTest, StartPauseContinueStopThroughTheTwoLabels) {
@@ -246,11 +239,11 @@ TEST_F(MainWindowTest, StartPauseContinueStopThroughTheTwoLabels) {
     EXPECT_EQ(text("Command2"), QStringLiteral("暂停"));
     EXPECT_TRUE(settingsLocked());
     EXPECT_FALSE(find("Frame1")->isEnabled());
-    EXPECT_TRUE(timer("Timer5")->isActive());
-    EXPECT_FALSE(timer("Timer4")->isActive()); // Text8 has nothing to show
+    EXPECT_TRUE(runs("Timer5"));
+    EXPECT_FALSE(runs("Timer4")); // Text8 has nothing to show
     // One wake-up a second: the strip and reminder tick goes with the engine's ticks.
     for (const char* inStep : {"Timer7", "Timer8"})
-        EXPECT_NEAR(timer(inStep)->remainingTime(), timer("Timer5")->remainingTime(), 20) << inStep;
+        EXPECT_NEAR(*ticksIn(inStep), *ticksIn("Timer5"), 20) << inStep;
     EXPECT_EQ(stored("Old Time"), "2003-5-6 8:00:00");
 
     second();
@@ -262,8 +255,8 @@ TEST_F(MainWindowTest, StartPauseContinueStopThroughTheTwoLabels) {
 
     click("Command2");
     EXPECT_EQ(text("Command2"), QStringLiteral("继续"));
-    EXPECT_FALSE(timer("Timer5")->isActive());
-    EXPECT_TRUE(timer("Timer6")->isActive());
+    EXPECT_FALSE(runs("Timer5"));
+    EXPECT_TRUE(runs("Timer6"));
     seconds(300);
     EXPECT_EQ(text("Label8"), QStringLiteral("现在上第 1 节课！"));
     click("Command2");
@@ -296,8 +289,8 @@ TEST_F(MainWindowTest, TheTrayAcrossALessonEndRingsOnceAtTheNextTick) {
     seconds(2);
     ASSERT_EQ(med.played.size(), 1U);
     click("MinWin");
-    EXPECT_FALSE(timer("Timer5")->isActive());
-    EXPECT_FALSE(timer("Timer4")->isActive());
+    EXPECT_FALSE(runs("Timer5"));
+    EXPECT_FALSE(runs("Timer4"));
     clock.advanceSeconds(45 * 60);
     seconds(10); // hidden: the progress tick goes on, no bell rings
     EXPECT_EQ(med.played.size(), 1U);
@@ -334,10 +327,10 @@ TEST_P(RingWhileHiddenTest, ALessonEndInTheTray) {
     // Out of sight the second ticks sleep; one wake comes at the day's next minute, which is the
     // wall clock's here, or the wall clock's.
     EXPECT_TRUE(resting());
-    EXPECT_EQ(timer("Rest")->interval(), 58'000);
+    EXPECT_EQ(restInterval(), 58'000);
     clock.advanceSeconds(45 * 60 + 9);
     wake(); // finds the lesson over; its bell rings at the next tick, a second on
-    EXPECT_EQ(timer("Rest")->interval(), on ? 1'000 : toNextMinute());
+    EXPECT_EQ(restInterval(), on ? 1'000 : toNextMinute());
     clock.advanceSeconds(1);
     wake();
     EXPECT_EQ(med.played.size(), on ? 2U : 1U);
@@ -368,11 +361,11 @@ TEST_F(MainWindowTest, RingWhileHiddenChosenInTheTrayTakesEffectAtOnce) {
     EXPECT_TRUE(resting());
     clock.advanceSeconds(45 * 60);
     chooseRingWhileHidden();
-    EXPECT_EQ(timer("Rest")->interval(), 1'000) << "taken up at once: its bell rings at the next tick";
+    EXPECT_EQ(restInterval(), 1'000) << "taken up at once: its bell rings at the next tick";
     wake();
     EXPECT_EQ(med.played.size(), 2U);
     chooseRingWhileHidden();
-    EXPECT_EQ(timer("Rest")->interval(), toNextMinute());
+    EXPECT_EQ(restInterval(), toNextMinute());
     EXPECT_EQ(ReadSetting(folder.okIni(), "Lesson", "HiddenRing", "?"), "0");
 }
 
@@ -396,7 +389,7 @@ TEST_F(MainWindowTest, WithNothingToBringItBackMinimiseLeavesTheWindowAsItIs) {
     click("MinWin");
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(window->isMinimized());
-    EXPECT_TRUE(timer("Timer5")->isActive());
+    EXPECT_TRUE(runs("Timer5"));
     seconds(1);
     EXPECT_EQ(text("Label8"), QStringLiteral("现在上第 1 节课！"));
 }
@@ -412,8 +405,8 @@ TEST_F(MainWindowTest, RestoredWhilePausedNothingIsRefreshed) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(text("Command2"), QStringLiteral("继续"));
     EXPECT_EQ(text("Label8"), status);
-    EXPECT_FALSE(timer("Timer5")->isActive());
-    EXPECT_TRUE(timer("Timer6")->isActive());
+    EXPECT_FALSE(runs("Timer5"));
+    EXPECT_TRUE(runs("Timer6"));
 }
 
 TEST_F(MainWindowTest, TheStatusLineTakesUpAStoppedDay) {
@@ -447,7 +440,7 @@ TEST_F(MainWindowTest, CloseAnsweredNoThenYes) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(ends.count(), 0);
     EXPECT_EQ(test::readBytes(folder.okIni()), before);
-    EXPECT_TRUE(timer("Timer6")->isActive());
+    EXPECT_TRUE(runs("Timer6"));
 
     prompter.setNextAnswer(Answer::Yes);
     window->close();
@@ -528,16 +521,16 @@ TEST_F(MainWindowTest, StripsHideOnClickAndTheirLabelsShowThemAgain) {
     EXPECT_TRUE(countdown->isVisible());
 
     strips.countingOn("12分钟");
-    EXPECT_TRUE(timer("Timer4")->isActive());
+    EXPECT_TRUE(runs("Timer4"));
     EXPECT_TRUE(find("Text8")->isHidden());
-    QMetaObject::invokeMethod(timer("Timer4"), "timeout");
+    beat->fire("Timer4");
     EXPECT_TRUE(find("Text8")->isVisible());
     EXPECT_EQ(text("Text8"), QStringLiteral("12分钟"));
-    EXPECT_FALSE(timer("Timer4")->isActive()) << "shown: nothing left for it to do";
+    EXPECT_FALSE(runs("Timer4")) << "shown: nothing left for it to do";
     click("Text8");
     EXPECT_TRUE(find("Text8")->isVisible());
     click("Label10");
-    EXPECT_FALSE(timer("Timer4")->isActive());
+    EXPECT_FALSE(runs("Timer4"));
 }
 
 // A day paused in the tray: the pause tick sleeps too, and the pause count still takes every
@@ -549,15 +542,15 @@ TEST_F(MainWindowTest, APausedDayRestsAndItsPauseCountKeepsEverySecond) {
     second();
     click("MinWin");
     EXPECT_TRUE(resting());
-    EXPECT_EQ(timer("Rest")->interval(), 59'000);
+    EXPECT_EQ(restInterval(), 59'000);
     clock.advanceSeconds(59);
     wake();
-    EXPECT_EQ(timer("Rest")->interval(), 60'000);
+    EXPECT_EQ(restInterval(), 60'000);
     clock.advanceSeconds(60);
     wake();
     clock.advanceSeconds(20);
     window->TrayIconPressed(); // after 20 s of the third rest
-    EXPECT_TRUE(timer("Timer6")->isActive());
+    EXPECT_TRUE(runs("Timer6"));
     click("Command2"); // continue: the count is stored
     EXPECT_EQ(ReadSetting(folder.okIni(), "Time", "Pause_Time", "?"), std::to_string(1 + 59 + 60 + 20));
 }
@@ -567,36 +560,43 @@ TEST_F(MainWindowTest, APausedDayRestsAndItsPauseCountKeepsEverySecond) {
 TEST_F(MainWindowTest, ARestWakesEachMinuteAndAtTheCountdownsEnd) {
     SaveDownTime(folder.okIni(), {"考试", {2003, 5, 1}, {2003, 5, 6, 8, 2, 30}, kUnitSeconds});
     strips.countdownStarted();
+    // Counted once a wake-up: Timer10 beats its receivers too, at the first.
     int woke = 0;
-    QObject::connect(window.get(), &MainWindow::restWoke, [&woke] { ++woke; });
+    std::optional<DateTime> last;
+    CallOnBeat counted([&] {
+        if (last != clock.now())
+            ++woke;
+        last = clock.now();
+    });
+    eachSecond.add(counted);
     window->addTrayIcon();
     clock.advanceSeconds(15);
     click("MinWin");
-    EXPECT_EQ(timer("Rest")->interval(), 45'000);
+    EXPECT_EQ(restInterval(), 45'000);
     clock.advanceSeconds(45);
     wake();
-    EXPECT_EQ(timer("Rest")->interval(), 60'000);
+    EXPECT_EQ(restInterval(), 60'000);
     clock.advanceSeconds(60);
     wake();
-    EXPECT_EQ(timer("Rest")->interval(), 30'000);
+    EXPECT_EQ(restInterval(), 30'000);
     clock.advanceSeconds(30);
     wake();
     EXPECT_EQ(strips.view().countdown, StripState{}) << "ended";
-    EXPECT_EQ(timer("Rest")->interval(), 30'000);
+    EXPECT_EQ(restInterval(), 30'000);
     EXPECT_EQ(woke, 3);
 }
 
 TEST_F(MainWindowTest, TheMinuteBeatsOnlyWhileADayRuns) {
     int beats = 0;
     CallOnBeat count([&] { ++beats; });
-    window->addBeat(BeatTimer::DayMinute, count);
-    ASSERT_TRUE(timer("DayMinute")->isActive());
-    EXPECT_EQ(timer("DayMinute")->interval(), 60 * 1000);
-    QMetaObject::invokeMethod(timer("DayMinute"), "timeout");
+    eachMinuteOfADay.add(count);
+    ASSERT_TRUE(runs("DayMinute"));
+    EXPECT_EQ(beat->interval("DayMinute"), 60 * 1000);
+    beat->fire("DayMinute");
     click("Command1");
-    QMetaObject::invokeMethod(timer("DayMinute"), "timeout");
+    beat->fire("DayMinute");
     click("Command2"); // paused
-    QMetaObject::invokeMethod(timer("DayMinute"), "timeout");
+    beat->fire("DayMinute");
     EXPECT_EQ(beats, 1);
 }
 
@@ -605,12 +605,12 @@ TEST_F(MainWindowTest, Timer7RefreshesTheCountdownBeforeTheReminderCheck) {
     strips.countdownStarted();
     QString atCheck;
     CallOnBeat check([&] { atCheck = text("Text6"); });
-    window->addBeat(BeatTimer::Timer7, check);
+    eachSecond.add(check);
     clock.advanceSeconds(1);
-    QMetaObject::invokeMethod(timer("Timer7"), "timeout");
+    beat->fire("Timer7");
     EXPECT_EQ(atCheck, QStringLiteral("距考试还有：0 天 0 小时 0 分 1 秒"));
     clock.advanceSeconds(1);
-    QMetaObject::invokeMethod(timer("Timer7"), "timeout");
+    beat->fire("Timer7");
     EXPECT_TRUE(find("Text6")->isHidden());
     EXPECT_EQ(text("Text6"), QString());
 }
@@ -623,7 +623,7 @@ TEST_F(MainWindowTest, ALongCountdownNameShowsItsBeginning) {
     ASSERT_GT(strip->fontMetrics().horizontalAdvance(strip->text()), strip->width());
     EXPECT_EQ(strip->cursorPosition(), 0);
     clock.advanceSeconds(1);
-    QMetaObject::invokeMethod(timer("Timer7"), "timeout");
+    beat->fire("Timer7");
     EXPECT_TRUE(strip->text().startsWith(QStringLiteral("距全国")));
     EXPECT_EQ(strip->cursorPosition(), 0);
 }
@@ -637,8 +637,8 @@ TEST_F(MainWindowTest, StartUpShowsARunningCountdownAndTheCountWhenCountingIsOn)
     window->show();
     window->startUp();
     EXPECT_TRUE(find("Text6")->isVisible());
-    EXPECT_TRUE(timer("Timer4")->isActive());
-    QMetaObject::invokeMethod(timer("Timer4"), "timeout");
+    EXPECT_TRUE(runs("Timer4"));
+    beat->fire("Timer4");
     EXPECT_EQ(text("Text8"), QStringLiteral("40分钟"));
     EXPECT_TRUE(find("Text8")->isVisible());
 }

@@ -19,7 +19,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -62,7 +61,7 @@ public: // the table names these
     Seen countingStrip(const QString& text) {
         MainWindow* window = mainWindow();
         strips.countingOn(str(text));
-        QMetaObject::invokeMethod(test::findWidget<QTimer>(*window, "Timer4"), "timeout");
+        beat->fire("Timer4");
         return {test::findWidget<QLineEdit>(*window, "Text8")->text(), text};
     }
     Seen boardCell(const QString& text) {

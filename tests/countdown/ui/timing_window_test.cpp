@@ -70,7 +70,7 @@ protected:
     test::RecordingNotifier notifier;
     test::RecordingAutostart autostart;
     test::RecordingStarter starter;
-    TimeStrips strips{folder, clock, [this](std::uint32_t ms) { clock.advanceMilliseconds(ms); }};
+    TimeStrips strips{folder, clock, 0};
     std::unique_ptr<TimingWindow> window;
 };
 

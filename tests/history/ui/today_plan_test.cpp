@@ -8,7 +8,6 @@
 
 #include <QLabel>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -57,7 +56,7 @@ TEST_F(TodayPlanTest, ADayOutsideThePlanKeepsTheWelcome) {
     EXPECT_EQ(status(), qs("欢 迎 使 用 晴 窗 书 院"));
     savePlan();
     clock.set(DateTime{2003, 5, 10, 9, 0, 0});
-    QMetaObject::invokeMethod(test::findWidget<QTimer>(*window, "Timer7"), "timeout");
+    beat->fire("Timer7");
     EXPECT_EQ(status(), qs("今日休息"));
 }
 
