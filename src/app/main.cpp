@@ -35,7 +35,7 @@
 #include "help/ui/help_window.h"
 #include "history/away_watch.h"
 #include "history/day_recorder.h"
-#include "history/today_goal.h"
+#include "history/today_line.h"
 #include "history/ui/desktop_idle_source.h"
 #include "history/ui/study_stats_window.h"
 #include "plan/plan_day.h"
@@ -190,13 +190,8 @@ int main(int argc, char** argv) {
     };
     for (const auto& [button, open] : row)
         window.setOpener(button, open);
-    qc::TodayPlan today(folder.okIni(), clock);
-    // The daily goal's count, once the user set a goal and today has a lesson, before the plan.
-    qc::TodayGoal goal(folder.dataFile(qc::kStudyLogFile), clock);
-    window.setTodayPlan([&today, &goal] {
-        const std::string& lessons = goal.text();
-        return lessons.empty() ? today.text() : lessons;
-    });
+    qc::TodayLine today(folder.okIni(), folder.dataFile(qc::kStudyLogFile), clock);
+    window.setTodayPlan([&today] { return today.text(); });
     window.show();
     const auto setProgramIcon = [&app, &folder] {
         app.setWindowIcon(QIcon(qc::programFile(folder, "skin/window.png")));

@@ -234,8 +234,8 @@ void ProgramBeat::told() {
 }
 
 const ProgramBeat::Row* ProgramBeat::find(std::string_view name) const {
-    const auto found =
-        std::find_if(m_rows.begin(), m_rows.end(), [name](const Row& row) { return row.described.name == name; });
+    const auto found = std::find_if(m_rows.begin(), m_rows.end(),
+                                    [name](const Row& row) { return row.described.name == name; });
     return found == m_rows.end() ? nullptr : &*found;
 }
 

@@ -77,11 +77,11 @@ public:
 private:
     struct Row {
         BeatRow described;
-        TimerState shown;                 // its state as last followed
-        std::optional<long long> due;     // the beat's milliseconds of its next tick
-        long long lastRan = 0;            // when it last ran, or was enabled
-        long long carry = 0;              // milliseconds not yet told as whole seconds
-        bool spent = false;               // a single shot that has fired
+        TimerState shown;             // its state as last followed
+        std::optional<long long> due; // the beat's milliseconds of its next tick
+        long long lastRan = 0;        // when it last ran, or was enabled
+        long long carry = 0;          // milliseconds not yet told as whole seconds
+        bool spent = false;           // a single shot that has fired
     };
 
     long long now() const;

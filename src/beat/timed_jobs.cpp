@@ -23,18 +23,33 @@ std::optional<long long> sooner(std::optional<long long> a, std::optional<long l
 }
 
 void addLessonDay(ProgramBeat& beat, LessonEngine& engine) {
-    beat.add({"Timer5", [&engine] { return TimerState{engine.view().engineTickOn, kSecond}; },
+    beat.add({"Timer5",
+              [&engine] {
+                  return TimerState{engine.view().engineTickOn, kSecond};
+              },
               [&engine](long long) { engine.tick(); }, Grid::Second, false, WhileResting::AtEachWake,
               [&engine] { return engine.secondsToNextTurn(); }});
-    beat.add({"Timer6", [&engine] { return TimerState{engine.view().pauseTickOn, kSecond}; },
-              [&engine](long long seconds) { engine.pauseTick(seconds); }, Grid::Second, false,
-              WhileResting::Counts, {}});
+    beat.add({"Timer6",
+              [&engine] {
+                  return TimerState{engine.view().pauseTickOn, kSecond};
+              },
+              [&engine](long long seconds) { engine.pauseTick(seconds); },
+              Grid::Second,
+              false,
+              WhileResting::Counts,
+              {}});
     // The progress bar is not drawn out of sight: the first tick back brings it up to date.
-    beat.add({"Timer8", [&engine] { return TimerState{engine.view().progressTickOn, kSecond}; },
+    beat.add({"Timer8",
+              [&engine] {
+                  return TimerState{engine.view().progressTickOn, kSecond};
+              },
               [&engine](long long) {
                   engine.progressTick(engine.view().boxes.lessonLength, engine.view().boxes.breakLength);
               },
-              Grid::Second, false, WhileResting::Sleeps, {}});
+              Grid::Second,
+              false,
+              WhileResting::Sleeps,
+              {}});
 }
 
 void addStripsAndChecks(ProgramBeat& beat, const TimedJobs& jobs) {
@@ -56,24 +71,40 @@ void addStripsAndChecks(ProgramBeat& beat, const TimedJobs& jobs) {
                       due = sooner(due, receiver->secondsToNextBeat());
                   return due;
               }});
-    beat.add({"Timer10", [] { return always(5 * kSecond); }, [beatAll](long long) { beatAll(); }, Grid::Second,
-              true, WhileResting::AtEachWake, {}});
+    beat.add({"Timer10",
+              [] { return always(5 * kSecond); },
+              [beatAll](long long) { beatAll(); },
+              Grid::Second,
+              true,
+              WhileResting::AtEachWake,
+              {}});
     // Timer4 only shows the counting strip: nothing for it to do out of sight.
-    beat.add({"Timer4", [&strips] { return TimerState{strips.view().timer4, 150}; },
-              [&strips](long long) { strips.timer4Tick(); }, Grid::Exact, false, WhileResting::Sleeps, {}});
+    beat.add({"Timer4",
+              [&strips] {
+                  return TimerState{strips.view().timer4, 150};
+              },
+              [&strips](long long) { strips.timer4Tick(); },
+              Grid::Exact,
+              false,
+              WhileResting::Sleeps,
+              {}});
 }
 
 void addDayMinute(ProgramBeat& beat, const TimedJobs& jobs) {
     LessonEngine& engine = jobs.engine;
     const std::vector<Beat*> receivers = jobs.eachMinuteOfADay;
-    beat.add({"DayMinute", [] { return always(60 * kSecond); },
+    beat.add({"DayMinute",
+              [] { return always(60 * kSecond); },
               [&engine, receivers](long long) {
                   if (engine.view().state != DayState::Running)
                       return;
                   for (Beat* receiver : receivers)
                       receiver->beat();
               },
-              Grid::Second, false, WhileResting::AtEachWake, {}});
+              Grid::Second,
+              false,
+              WhileResting::AtEachWake,
+              {}});
 }
 
 } // namespace
@@ -83,11 +114,15 @@ void addDayMinute(ProgramBeat& beat, const TimedJobs& jobs) {
 void addHourAnnouncement(ProgramBeat& beat, HourAnnouncement& announcement) {
     for (const AnnounceTimer which : {AnnounceTimer::Timer1, AnnounceTimer::Timer2, AnnounceTimer::Timer3}) {
         const bool number = which == AnnounceTimer::Timer3;
-        beat.add({number ? "Timer3" : which == AnnounceTimer::Timer1 ? "Timer1" : "Timer2",
+        beat.add({number                           ? "Timer3"
+                  : which == AnnounceTimer::Timer1 ? "Timer1"
+                                                   : "Timer2",
                   [&announcement, which] { return announcement.timer(which); },
                   [&announcement, which](long long) { announcement.tick(which); },
-                  number ? Grid::Exact : Grid::Second, false,
-                  number ? WhileResting::OwnCadence : WhileResting::AtEachWake, {}});
+                  number ? Grid::Exact : Grid::Second,
+                  false,
+                  number ? WhileResting::OwnCadence : WhileResting::AtEachWake,
+                  {}});
     }
 }
 

@@ -78,12 +78,12 @@ private:
     QueuedNotifier* m_endNotifier = nullptr;
     TimeStripsView m_view;
     bool m_timer4Asked = false;
-    bool m_holding = false;      // the end sequence holds its text
+    bool m_holding = false;       // the end sequence holds its text
     std::uint32_t m_holdFrom = 0; // the clock's milliseconds when it began
-    unsigned m_holdRevision = 0; // the text it holds
+    unsigned m_holdRevision = 0;  // the text it holds
     bool m_showAfterHold = false; // a countdown started during the hold shows its strip after it
-    unsigned m_textRevision = 0; // counts the countdown texts written
-    bool m_counting = false;     // counting is on in this run
+    unsigned m_textRevision = 0;  // counts the countdown texts written
+    bool m_counting = false;      // counting is on in this run
 };
 
 } // namespace qc

@@ -15,12 +15,16 @@ class ProgramBeatTest : public ::testing::Test {
 protected:
     void add(const char* name, TimerState* state, Grid grid = Grid::Second, bool once = false,
              WhileResting resting = WhileResting::Sleeps) {
-        beat.add({name, [state] { return *state; },
+        beat.add({name,
+                  [state] { return *state; },
                   [this, name](long long seconds) {
                       log.push_back(std::to_string(clock.milliseconds()) + " " + name +
                                     (seconds > 1 ? " " + std::to_string(seconds) : ""));
                   },
-                  grid, once, resting, {}});
+                  grid,
+                  once,
+                  resting,
+                  {}});
     }
     // Runs every wake-up the beat asks for in the next `ms` milliseconds.
     void run(long long ms) {

@@ -61,7 +61,8 @@ protected:
         if (c.day == Day::RunningSilentHidden)
             engine.timerOff();
         if (c.countdownEnds) {
-            ASSERT_TRUE(SaveDownTime(folder.okIni(), {"考试", DateTime{2003, 5, 1}, *c.countdownEnds, kUnitSeconds}));
+            ASSERT_TRUE(
+                SaveDownTime(folder.okIni(), {"考试", DateTime{2003, 5, 1}, *c.countdownEnds, kUnitSeconds}));
             strips.countdownStarted();
         }
         for (const DateTime& moment : c.reminders)
@@ -127,19 +128,39 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RestingTable,
     ::testing::Values(
         RestCase{"NothingDue", kRest, Day::None, {}, {}, false, {"+40", "+100"}},
-        RestCase{"ADayThatRingsHidden", kRest, Day::RunningRingsHidden, {}, {}, false,
+        RestCase{"ADayThatRingsHidden",
+                 kRest,
+                 Day::RunningRingsHidden,
+                 {},
+                 {},
+                 false,
                  {"+25", "+26 bell", "+40", "+85"}},
-        RestCase{"ADayThatWaitsForTheWindow", kRest, Day::RunningSilentHidden, {}, {}, false, {"+40", "+100"}},
+        RestCase{
+            "ADayThatWaitsForTheWindow", kRest, Day::RunningSilentHidden, {}, {}, false, {"+40", "+100"}},
         RestCase{"APausedDay", kRest, Day::Paused, {}, {}, false, {"+40", "+100"}},
-        RestCase{"ACountdownEnding", kRest, Day::None, DateTime{2003, 5, 6, 8, 0, 50}, {}, false,
+        RestCase{"ACountdownEnding",
+                 kRest,
+                 Day::None,
+                 DateTime{2003, 5, 6, 8, 0, 50},
+                 {},
+                 false,
                  {"+30 countdown end", "+40", "+100"}},
-        RestCase{"AReminderFallingDue", kRest, Day::None, {}, {DateTime{2003, 5, 6, 8, 0, 35}}, false,
+        RestCase{"AReminderFallingDue",
+                 kRest,
+                 Day::None,
+                 {},
+                 {DateTime{2003, 5, 6, 8, 0, 35}},
+                 false,
                  {"+16 reminder", "+40", "+100"}},
         RestCase{"TheHour", DateTime{2003, 5, 6, 8, 59, 50}, Day::None, {}, {}, true, {"+10 hour", "+70"}},
         // The first reminder's popup, shown in sight, is left open: the hour and the next reminder
         // come on time.
-        RestCase{"APopupLeftOpen", DateTime{2003, 5, 6, 8, 59, 50}, Day::None, {},
-                 {DateTime{2003, 5, 6, 8, 59, 0}, DateTime{2003, 5, 6, 9, 0, 5}}, true,
+        RestCase{"APopupLeftOpen",
+                 DateTime{2003, 5, 6, 8, 59, 50},
+                 Day::None,
+                 {},
+                 {DateTime{2003, 5, 6, 8, 59, 0}, DateTime{2003, 5, 6, 9, 0, 5}},
+                 true,
                  {"+10 hour", "+16 reminder", "+70"}}),
     [](const ::testing::TestParamInfo<RestCase>& info) { return std::string(info.param.name); });
 

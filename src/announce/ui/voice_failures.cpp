@@ -7,7 +7,8 @@ namespace qc {
 
 void tellVoiceFailures(EventPlayer& meds, EventPlayer& meds2, HourAnnouncement& announcement) {
     for (EventPlayer* player : {&meds, &meds2})
-        QObject::connect(player, &EventPlayer::failed, player, [&announcement] { announcement.voiceFailed(); });
+        QObject::connect(player, &EventPlayer::failed, player,
+                         [&announcement] { announcement.voiceFailed(); });
 }
 
 } // namespace qc

@@ -2,9 +2,9 @@
 
 #include "announce/announcement_model.h"
 #include "announce/ui/voice_failures.h"
+#include "announce/voice_settings.h"
 #include "beat/program_beat.h"
 #include "beat/timed_jobs.h"
-#include "announce/voice_settings.h"
 #include "chrome/ui/look.h"
 #include "settings/ini_file.h"
 #include "support/doubles.h"
