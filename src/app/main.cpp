@@ -6,9 +6,11 @@
 #include "app/end_signal.h"
 #include "app/main_window.h"
 #include "app/pending_settings.h"
+#include "app/program_exit.h"
 #include "app/qt_texts.h"
 #include "app/resume_load_window.h"
 #include "app/single_instance.h"
+#include "app/tray_states.h"
 #include "beat/program_beat.h"
 #include "beat/timed_jobs.h"
 #include "beat/ui/qt_beat.h"
@@ -140,7 +142,7 @@ int main(int argc, char** argv) {
     dialg.setOwner(&window);
     notices.setOwner(&window);
     med.setVideoAnchor(&window);
-    window.setMinimiseRestorable(qc::windowManagerRunning());
+    window.places().setMinimiseRestorable(qc::windowManagerRunning());
     // A reminder's desktop notification stays until it is dismissed, and can put the reminder off.
     const auto putOff = [&](const std::string& prompt) {
         if (qc::putOffReminder(folder, clock, prompt))
@@ -211,10 +213,11 @@ int main(int argc, char** argv) {
         window.addTrayIcon();
         announcementWindow.LoadVoiceTime();
     });
-    QObject::connect(&instance, &qc::SingleInstance::anotherStarted, &window, &qc::MainWindow::bringToFront);
-    QObject::connect(&window, &qc::MainWindow::programEnds, &app, &QCoreApplication::quit);
+    QObject::connect(&instance, &qc::SingleInstance::anotherStarted, &window.places(),
+                     &qc::TrayStates::bringToFront);
+    QObject::connect(&window.exit(), &qc::ProgramExit::programEnds, &app, &QCoreApplication::quit);
     qc::EndSignal endSignal;
-    QObject::connect(&endSignal, &qc::EndSignal::received, &window, &qc::MainWindow::endProgram);
+    QObject::connect(&endSignal, &qc::EndSignal::received, &window.exit(), &qc::ProgramExit::endProgram);
     window.startUp();
     const int code = app.exec();
     // What was kept while another program held the data folder: stored if it lets go soon.

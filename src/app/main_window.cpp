@@ -3,10 +3,11 @@
 #include "engine/lesson_engine.h"
 
 #include "app/media_panel.h"
+#include "app/program_exit.h"
 #include "app/progress_frame.h"
 #include "app/tray_icon.h"
+#include "app/tray_states.h"
 #include "beat/program_beat.h"
-#include "bells/bell_rule.h"
 #include "chrome/ui/click_label.h"
 #include "chrome/ui/first_frame.h"
 #include "chrome/ui/live_announcement.h"
@@ -77,6 +78,9 @@ MainWindow::MainWindow(const ProgramFolder& folder, MainWindowParts parts, QWidg
     : SkinnedWindow(folder, kWidth, kHeight, parent), m_parts(parts), m_click(folder, parts.media),
       m_engine(parts.engine) {
     setObjectName(QStringLiteral("Form1"));
+    m_places =
+        new TrayStates(*this, {parts.engine, parts.strips, parts.beat, parts.notifier}, [this] { render(); });
+    m_exit = new ProgramExit(*this, parts.engine, parts.dialg);
     setWindowTitle(QStringLiteral("晴窗书院"));
     setSkin("skin/Form1.bmp", QColor(0xf4, 0xec, 0xd8));
     applyMask("mainmask1.bmp");
@@ -112,12 +116,9 @@ void MainWindow::startUp() {
 
 void MainWindow::addTrayIcon() {
     m_tray = new TrayIcon(folder(), this);
-    connect(m_tray, &TrayIcon::pressed, this, &MainWindow::TrayIconPressed);
-    connect(m_tray, &TrayIcon::showWindowChosen, this, &MainWindow::bringToFront);
+    m_places->setIcon(*m_tray);
     connect(m_tray, &TrayIcon::statisticsChosen, this, [this] { openWindow(RowButton::Statistics); });
-    connect(m_tray, &TrayIcon::quitChosen, this, &MainWindow::confirmClose);
-    connect(m_tray, &TrayIcon::ringWhileHiddenChosen, this, &MainWindow::setRingWhileHidden);
-    m_tray->showRingWhileHidden(readRingWhileHidden(folder()));
+    connect(m_tray, &TrayIcon::quitChosen, m_exit, &ProgramExit::confirmClose);
     m_tray->setToday(m_todayText);
     m_tray->setMinutes(m_engine.view().minutesStudied);
 }
@@ -214,7 +215,7 @@ void MainWindow::onCommand2(Qt::MouseButton button) {
     if (button != Qt::LeftButton)
         return;
     if (m_engine.command2())
-        confirmClose();
+        m_exit->confirmClose();
     render();
 }
 
@@ -236,125 +237,15 @@ void MainWindow::ParkFocus() {
     m_HScroll1->setFocus();
 }
 
-// With "隐藏时也打铃" the day ticks on, and rings, out of sight.
-void MainWindow::TimerOFF() {
-    if (!readRingWhileHidden(folder()))
-        m_engine.timerOff();
-    m_parts.strips.setTimer4(false);
-    render();
-}
-
-// Where the desktop has no notification area the window is minimised instead, so the user can
-// always get it back from the task bar; with neither, nothing could bring it back: it stays.
-void MainWindow::goToTray() {
-    if (m_tray && m_tray->available()) {
-        m_inTray = true;
-        TimerOFF();
-        m_tray->show();
-        hide();
-        rest(true);
-    } else if (m_minimiseRestorable) {
-        showMinimized();
-    }
-}
-
-void MainWindow::setMinimiseRestorable(bool restorable) {
-    m_minimiseRestorable = restorable;
-}
-
-void MainWindow::restoreFromTray() {
-    m_inTray = false;
-    rest(false);
-    setWindowState(Qt::WindowNoState);
-    show();
-    raise();
-    activateWindow();
-    centreOnScreen();
-    takeUpDay();
-}
-
-// A running day comes back where the clock says it is; a paused one and no day stay as they are.
-void MainWindow::takeUpDay() {
-    if (m_engine.view().state != DayState::Running)
-        return;
-    m_engine.resume();
-    render();
-}
-
-// Stored at once; a day already out of sight starts or stops ringing now. The check shows what
-// ok.ini holds, so a write that failed leaves it as it was, and says so.
-void MainWindow::setRingWhileHidden(bool on) {
-    if (!writeRingWhileHidden(folder(), on))
-        m_parts.notifier.showNotice(cannotSaveMessage(folder().okIni()), kNoticeTitle);
-    const bool stored = readRingWhileHidden(folder());
-    m_tray->showRingWhileHidden(stored);
-    if (!m_inTray)
-        return;
-    if (stored)
-        takeUpDay();
-    else
-        TimerOFF();
-}
-
-// Out of sight nothing is drawn, and the beat sleeps to the next moment that changes something.
-void MainWindow::rest(bool resting) {
-    m_parts.beat.setResting(resting);
-    if (!resting)
-        render();
-}
-
-void MainWindow::TrayIconPressed() {
-    if (isVisible() && !isMinimized())
-        goToTray();
-    else
-        restoreFromTray();
-}
-
-void MainWindow::bringToFront() {
-    if (m_inTray || !isVisible() || isMinimized()) {
-        restoreFromTray();
-        return;
-    }
-    raise();
-    activateWindow();
-}
-
 void MainWindow::changeEvent(QEvent* event) {
     SkinnedWindow::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange)
-        return;
-    if (isMinimized() && !m_inTray) {
-        if (m_tray && m_tray->available()) {
-            goToTray();
-            setWindowState(Qt::WindowNoState);
-        } else {
-            m_inTray = true;
-            TimerOFF();
-            rest(true);
-        }
-    } else if (!isMinimized() && m_inTray && isVisible()) {
-        m_inTray = false; // restored from the task bar
-        rest(false);
-        takeUpDay();
-    }
-}
-
-void MainWindow::confirmClose() {
-    const std::string title = "您共学习了： " + std::to_string(m_engine.view().minutesStudied) + " 分钟";
-    if (m_parts.dialg.ask("您真的要退出吗？", title, MessageIcon::Question, MessageButtons::YesNo) ==
-        Answer::Yes)
-        endProgram();
-}
-
-void MainWindow::endProgram() {
-    m_engine.saveAtExit();
-    hide();
-    emit programEnds();
+    if (event->type() == QEvent::WindowStateChange)
+        m_places->windowStateChanged();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
-    confirmClose();
+    m_exit->confirmClose();
 }
 
 // Escape does not close the main window.

@@ -28,9 +28,11 @@ class EventPlayer;
 class LiveAnnouncement;
 class MediaPanel;
 class ProgramBeat;
+class ProgramExit;
 class ProgressFrame;
 class TimeStrips;
 class TrayIcon;
+class TrayStates;
 
 // The buttons of the row by their index (Buttons_n); each opens one window.
 enum class RowButton {
@@ -81,19 +83,9 @@ public:
     // asked at each wake-up of the beat.
     void setTodayPlan(std::function<std::string()> today);
 
-    // Whether the desktop can bring a minimised window back (a window manager runs); without it and
-    // without a tray, "一" leaves the window as it is.
-    void setMinimiseRestorable(bool restorable);
-    // A mouse button on the tray icon: hides a visible window, brings a hidden one back.
-    void TrayIconPressed();
-    // Another start of the program asked for this window.
-    void bringToFront();
-    // The program ends now, asking nothing: the day is stored (saveAtExit), then programEnds.
-    void endProgram();
-
-signals:
-    // The confirmed close or "X": the pause count is stored and the program is to end now.
-    void programEnds();
+    // Its places (in sight, in the tray, minimised) and its way out.
+    TrayStates& places() { return *m_places; }
+    ProgramExit& exit() { return *m_exit; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -122,15 +114,8 @@ private:
     void onStatusLine();
     void openWindow(RowButton button);
     void ParkFocus();
-    void TimerOFF();
-    void goToTray();
-    void restoreFromTray();
-    void takeUpDay();
-    void rest(bool resting);
-    void confirmClose();
     void onBeat();
     void refreshTodayPlan();
-    void setRingWhileHidden(bool on);
     std::string statusText() const;
 
     MainWindowParts m_parts;
@@ -139,6 +124,8 @@ private:
     MediaPanel* m_panel = nullptr;
     LiveAnnouncement* m_announcement = nullptr;
     TrayIcon* m_tray = nullptr;
+    TrayStates* m_places = nullptr;
+    ProgramExit* m_exit = nullptr;
     std::map<RowButton, std::function<void()>> m_openers;
     std::function<std::string()> m_today;
     std::string m_todayText;
@@ -167,8 +154,6 @@ private:
             command1, command2;
     } m_shown;
     unsigned m_boxesRevision = 0;
-    bool m_inTray = false; // hidden in the tray, or minimised where there is no tray
-    bool m_minimiseRestorable = true;
 };
 
 } // namespace qc

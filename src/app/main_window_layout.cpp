@@ -1,6 +1,9 @@
 // The main window's controls at their places (twips from the window's top left corner).
 #include "app/main_window.h"
 
+#include "app/program_exit.h"
+#include "app/tray_states.h"
+
 #include "engine/lesson_engine.h"
 
 #include "app/media_panel.h"
@@ -304,10 +307,10 @@ void MainWindow::buildCorner() {
     }
     giveColourLook(minWin, Qt::black);
     giveColourLook(closeWin, Qt::black, Qt::LeftButton);
-    connect(minWin, &ClickLabel::released, this, &MainWindow::goToTray);
+    connect(minWin, &ClickLabel::released, m_places, &TrayStates::goToTray);
     connect(closeWin, &ClickLabel::released, this, [this](Qt::MouseButton b) {
         if (b == Qt::LeftButton)
-            endProgram();
+            m_exit->endProgram();
     });
 }
 

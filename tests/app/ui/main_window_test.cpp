@@ -1,4 +1,6 @@
 #include "app/main_window.h"
+#include "app/program_exit.h"
+#include "app/tray_states.h"
 #include "bells/bell_rule.h"
 #include "chrome/ui/look.h"
 #include "controls/ui/library_folder.h"
@@ -295,7 +297,7 @@ TEST_F(MainWindowTest, TheTrayAcrossALessonEndRingsOnceAtTheNextTick) {
     seconds(10); // hidden: the progress tick goes on, no bell rings
     EXPECT_EQ(med.played.size(), 1U);
 
-    window->TrayIconPressed();
+    window->places().TrayIconPressed();
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(window->isMinimized());
     EXPECT_EQ(text("Label8"), QStringLiteral("现在下第 1 节课！"));
@@ -336,7 +338,7 @@ TEST_P(RingWhileHiddenTest, ALessonEndInTheTray) {
     EXPECT_EQ(med.played.size(), on ? 2U : 1U);
     EXPECT_TRUE(resting());
 
-    window->TrayIconPressed();
+    window->places().TrayIconPressed();
     seconds(5);
     const std::vector<std::string> rung = {(dir / "shangke.wav").string(), (dir / "xiake.wav").string()};
     EXPECT_EQ(med.played, rung);
@@ -383,7 +385,7 @@ TEST_F(MainWindowTest, RingWhileHiddenThatCannotBeStoredSaysSoAndStaysAsStored) 
 
 // No tray and no window manager: a minimised window could never come back, so the day stays on screen.
 TEST_F(MainWindowTest, WithNothingToBringItBackMinimiseLeavesTheWindowAsItIs) {
-    window->setMinimiseRestorable(false);
+    window->places().setMinimiseRestorable(false);
     click("Command1");
     seconds(2);
     click("MinWin");
@@ -401,7 +403,7 @@ TEST_F(MainWindowTest, RestoredWhilePausedNothingIsRefreshed) {
     const QString status = text("Label8");
     click("MinWin");
     clock.advanceSeconds(3600);
-    window->TrayIconPressed();
+    window->places().TrayIconPressed();
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(text("Command2"), QStringLiteral("继续"));
     EXPECT_EQ(text("Label8"), status);
@@ -428,7 +430,7 @@ TEST_F(MainWindowTest, CloseAnsweredNoThenYes) {
     click("Command2");
     seconds(5);
     const std::string before = test::readBytes(folder.okIni());
-    QSignalSpy ends(window.get(), &MainWindow::programEnds);
+    QSignalSpy ends(&window->exit(), &ProgramExit::programEnds);
 
     prompter.setNextAnswer(Answer::No);
     window->close();
@@ -452,7 +454,7 @@ TEST_F(MainWindowTest, CloseAnsweredNoThenYes) {
 }
 
 TEST_F(MainWindowTest, ExitAsksAndCloseWinEndsAtOnce) {
-    QSignalSpy ends(window.get(), &MainWindow::programEnds);
+    QSignalSpy ends(&window->exit(), &ProgramExit::programEnds);
     prompter.setNextAnswer(Answer::No);
     click("Command2");
     EXPECT_EQ(prompter.questions.size(), 1U);
@@ -549,7 +551,7 @@ TEST_F(MainWindowTest, APausedDayRestsAndItsPauseCountKeepsEverySecond) {
     clock.advanceSeconds(60);
     wake();
     clock.advanceSeconds(20);
-    window->TrayIconPressed(); // after 20 s of the third rest
+    window->places().TrayIconPressed(); // after 20 s of the third rest
     EXPECT_TRUE(runs("Timer6"));
     click("Command2"); // continue: the count is stored
     EXPECT_EQ(ReadSetting(folder.okIni(), "Time", "Pause_Time", "?"), std::to_string(1 + 59 + 60 + 20));
