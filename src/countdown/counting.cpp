@@ -24,6 +24,10 @@ std::string LoadTime(const ProgramFolder& folder) {
     return ReadSetting(folder.okIni(), kTimeS);
 }
 
+std::string countSoFar(const ProgramFolder& folder) {
+    return ReadSetting(folder.okIni(), kTimeS.section, kTimeS.name, "");
+}
+
 SettingChange ClearTime() {
     return {kTimeS, "0"};
 }

@@ -28,6 +28,8 @@ SettingChange ONSave(CountingChoice choice);
 SettingChange ClearTime();
 long long OptRead(const ProgramFolder& folder);
 std::string LoadTime(const ProgramFolder& folder);
+// The count as stored, empty while the companion has never counted.
+std::string countSoFar(const ProgramFolder& folder);
 
 std::filesystem::path dllProgram(const ProgramFolder& folder);
 void AutoStart(const ProgramFolder& folder, AutostartEntries& entries);

@@ -2,9 +2,7 @@
 
 #include "chrome/titles.h"
 #include "countdown/countdown.h"
-#include "countdown/countdown_keys.h"
 #include "countdown/counting.h"
-#include "settings/ini_file.h"
 
 #include <utility>
 
@@ -31,8 +29,7 @@ void TimeStrips::startUp() {
         m_counting = true;
         m_timer4Asked = true;
         // Shown at the next tick of Timer4 when the companion has counted before.
-        const SettingKey present{countdownkeys::kTimeS.section, countdownkeys::kTimeS.name, ""};
-        const std::string count = ReadSetting(m_folder.okIni(), present);
+        const std::string count = countSoFar(m_folder);
         if (!count.empty())
             m_view.counting.text = count + kMinutes;
     }
