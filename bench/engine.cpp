@@ -45,7 +45,7 @@ void BM_WholeDay(benchmark::State& state) {
         for (int second = 0; second < 25800 && day.engine.view().engineTickOn; ++second) {
             day.clock.advanceSeconds(1);
             day.engine.tick();
-            day.engine.progressTick("45", "10");
+            day.engine.progressTick();
         }
         benchmark::DoNotOptimize(day.engine.view().status);
     }

@@ -255,7 +255,7 @@ void MainWindow::buildSettings() {
     };
     const Row rows[] = {
         {m_Frame1, &m_KESHI, "KESHI", 8, "8", 255, "课时选择", "课时", 1},
-        {m_Frame2, &m_Text1, "Text1", 99, "45", 225, "上课时间", "分钟", 3},
+        {m_Frame2, &m_Text1, "Text1", 99, kDefaultLessonLength, 225, "上课时间", "分钟", 3},
         {m_Frame2, &m_Text2, "Text2", 99, "10", 525, "下课时间", "分钟", 5},
     };
     for (const Row& r : rows) {

@@ -43,9 +43,7 @@ void addLessonDay(ProgramBeat& beat, LessonEngine& engine) {
               [&engine] {
                   return TimerState{engine.view().progressTickOn, kSecond};
               },
-              [&engine](long long) {
-                  engine.progressTick(engine.view().boxes.lessonLength, engine.view().boxes.breakLength);
-              },
+              [&engine](long long) { engine.progressTick(); },
               Grid::Second,
               false,
               WhileResting::Sleeps,

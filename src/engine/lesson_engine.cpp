@@ -1,8 +1,6 @@
 #include "engine/lesson_engine.h"
 
 #include "chrome/titles.h"
-#include "engine/time_keys.h"
-#include "settings/ini_file.h"
 #include "settings/number.h"
 
 #include <algorithm>
@@ -15,8 +13,6 @@
 #endif
 
 namespace qc {
-
-namespace k = timekeys;
 
 namespace {
 
@@ -101,7 +97,7 @@ bool LessonEngine::start(const DayBoxes& boxes) {
     // The moment is read once: the stored start and the one the log hears of are the same second.
     const DateTime now = m_clock.now();
     // A day whose keys are not stored would be run from whatever day the file still holds.
-    if (!SaveTime(boxes, now) || !Pause_Clear()) {
+    if (!SaveTime(boxes, now)) {
         cannotSave();
         return false;
     }
@@ -229,12 +225,12 @@ void LessonEngine::pauseTick(long long seconds) {
                                       : std::numeric_limits<long long>::max());
 }
 
-void LessonEngine::progressTick(const std::string& lessonLength, const std::string& breakLength) {
+void LessonEngine::progressTick() {
     if (!m_view.progressTickOn)
         return;
     const double used = m_breakFlag ? m_minutesIn.brk : m_minutesIn.lesson;
-    const double whole = leadingNumber(m_breakFlag ? breakLength : lessonLength);
-    // Odd text in the boxes shows an empty bar and the tick goes on.
+    const double whole = m_breakFlag ? m_lengths.brk : m_lengths.lesson;
+    // Odd lengths (a negative one, halves rounded into the cycle) show an empty bar and the tick goes on.
     m_view.progress = whole > 0 && used >= 0 && used < whole ? used / whole : 0;
 }
 
@@ -288,22 +284,19 @@ LessonEngine::RefreshResult LessonEngine::TimeRefresh() {
     return RefreshResult::Running;
 }
 
-// The stored day where the clock stands now; its start, lengths and E are kept for the listener.
+// The stored day where the clock stands now; its start, lengths and E are kept for the listener and
+// the progress bar.
 std::optional<Position> LessonEngine::readPosition() {
-    const auto ok = m_folder.okIni();
-    const DayLengths lengths{leadingNumber(ReadSetting(ok, k::kText1)),
-                             leadingNumber(ReadSetting(ok, k::kText2)),
-                             wholeNumber(ReadSetting(ok, k::kOption))};
-    const auto start = parseDateTime(ReadSetting(ok, k::kOldTime));
-    m_pauseCount = ReadSetting(ok, k::kPauseTime);
+    const StoredDay day = readStoredDay(m_folder.okIni());
+    m_pauseCount = day.pauseCount;
     const auto position =
-        start ? positionOf(lengths, elapsedSeconds(m_clock.epochSeconds() - epochOfLocal(*start),
-                                                   wholeNumber(m_pauseCount)))
-              : std::nullopt;
+        day.start ? positionOf(day.lengths, elapsedSeconds(m_clock.epochSeconds() - epochOfLocal(*day.start),
+                                                           wholeNumber(m_pauseCount)))
+                  : std::nullopt;
     if (position) {
         m_elapsed = position->elapsed;
-        m_dayStart = *start;
-        m_lengths = lengths;
+        m_dayStart = *day.start;
+        m_lengths = day.lengths;
     }
     return position;
 }
@@ -400,13 +393,14 @@ void LessonEngine::tell(DayTurn turn) {
         m_listener->dayTurned(turn, DayMoment{m_dayStart, m_clock.now(), m_lengths, m_elapsed});
 }
 
+// The day and Pause_Clear's count of 0 in one write. The count in memory too: one left from a Resume
+// that found its day over would otherwise count on from that old day's value if the new day is paused
+// or the program left before its first refresh.
 bool LessonEngine::SaveTime(const DayBoxes& boxes, const DateTime& now) {
-    return WriteSettings(m_folder.okIni(), {{k::kText2, boxes.breakLength},
-                                            {k::kText1, boxes.lessonLength},
-                                            {k::kOption, boxes.lessonCount},
-                                            {k::kXiaKe, m_breakFlag ? "True" : "False"},
-                                            {k::kOldTime, formatDateTime(now)},
-                                            {k::kFirstSave, "YES"}});
+    if (!writeStoredDay(m_folder.okIni(), boxes, now))
+        return false;
+    m_pauseCount = "0";
+    return true;
 }
 
 // The chosen moment becomes the day's start; the pause count of an earlier day goes with it.
@@ -417,24 +411,17 @@ bool LessonEngine::SaveT(const LoadMoment& moment) {
     start.hour = moment.hours;
     start.minute = moment.minutes;
     start.second = moment.seconds;
-    return WriteSettings(m_folder.okIni(), {{k::kOldTime, formatDateTime(start)}, {k::kPauseTime, "0"}});
+    return writeDayStart(m_folder.okIni(), start);
 }
 
 // An empty count (no day started or resumed since the last reset) never blanks a stored day's count.
 void LessonEngine::PauseTime() {
-    if (!m_pauseCount.empty() && !WriteSetting(m_folder.okIni(), k::kPauseTime, m_pauseCount))
+    if (!m_pauseCount.empty() && !writePauseCount(m_folder.okIni(), m_pauseCount))
         cannotSave();
 }
 
 void LessonEngine::cannotSave() {
     m_notifier.showNotice(cannotSaveMessage(m_folder.okIni()), kNoticeTitle);
-}
-
-// The count in memory too: one left from a Resume that found its day over would otherwise count on
-// from that old day's value if the new day is paused or the program left before its first refresh.
-bool LessonEngine::Pause_Clear() {
-    m_pauseCount = "0";
-    return WriteSetting(m_folder.okIni(), k::kPauseTime, m_pauseCount);
 }
 
 bool LessonEngine::IsErrorInput(const DayBoxes& boxes) {

@@ -16,6 +16,7 @@
 #include "engine/announcer.h"
 #include "engine/day_listener.h"
 #include "engine/schedule.h"
+#include "engine/stored_day.h"
 #include "settings/clock.h"
 
 #include <optional>
@@ -32,13 +33,6 @@ enum class DayState {
 
 std::string_view command1Caption(DayState state);
 std::string_view command2Caption(DayState state);
-
-// The three settings boxes as typed.
-struct DayBoxes {
-    std::string lessonCount;  // KESHI
-    std::string lessonLength; // Text1, minutes
-    std::string breakLength;  // Text2, minutes
-};
 
 struct EngineView {
     DayState state = DayState::Idle;
@@ -110,7 +104,8 @@ public:
     std::optional<long long> secondsToNextTurn() const;
     // Timer6 adds one second; a window resting in the tray adds the seconds it slept.
     void pauseTick(long long seconds);
-    void progressTick(const std::string& lessonLength, const std::string& breakLength); // Timer8
+    // Timer8: the share of the phase used, of the lengths the day runs with (no box is read).
+    void progressTick();
 
     // Text7 clicked hides the strip; Label9 clicked shows it again if it holds text.
     void hideStudyStrip();
@@ -134,7 +129,6 @@ private:
     bool SaveT(const LoadMoment& moment);
     void PauseTime();
     void cannotSave(); // "无法保存设置文件：" and ok.ini's path
-    bool Pause_Clear();
     bool IsErrorInput(const DayBoxes& boxes);
     void HSet();
     void SSet();
@@ -172,7 +166,7 @@ private:
     struct {
         double lesson = 0, brk = 0;
     } m_minutesIn;       // Text3 and Text5 as numbers, for the progress bar
-    DateTime m_dayStart; // start moment and lengths of the last refresh, for the listener
+    DateTime m_dayStart; // start moment and lengths of the last refresh or Start: listener, progress bar
     DayLengths m_lengths;
 };
 

@@ -72,7 +72,7 @@ public:
             engine->tick();
         if (view().pauseTickOn)
             engine->pauseTick(1);
-        engine->progressTick(text1, text2);
+        engine->progressTick();
         syncBoxes();
     }
     void syncBoxes() {

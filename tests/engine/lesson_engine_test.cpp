@@ -1,5 +1,6 @@
 #include "engine_fixture.h"
 #include "support/berlin_time.h"
+#include "support/file_replacements.h"
 #include "support/held_folder.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +83,15 @@ TEST_F(LessonEngineTest, StartStoresTheDayInOrderAndLocksTheSettings) {
     EXPECT_TRUE(v.settingsLocked);
     EXPECT_FALSE(v.lessonCountEnabled);
     EXPECT_EQ(v.status, "欢 迎 使 用 晴 窗 书 院"); // no refresh before the first tick
+}
+
+// Readers never find the new start beside the old day's pause count.
+TEST_F(LessonEngineTest, StartStoresTheDayInOneWrite) {
+    store("Pause_Time", "120");
+    test::FileReplacements replaced(dir.path());
+    ASSERT_TRUE(start());
+    EXPECT_EQ(replaced.byName()["ok.ini"], 1);
+    EXPECT_EQ(stored("Pause_Time"), "0");
 }
 
 // Start while ok.ini cannot be written: one notice, and no day runs.
@@ -489,34 +499,46 @@ TEST_F(LessonEngineTest, TheViewMarksTheIdleWelcome) {
     EXPECT_FALSE(view().welcome);
 }
 
+// The whole is the length the day runs with: what Start stored, or what a refresh read back.
 TEST_F(LessonEngineTest, ProgressShowsTheUsedShareOfThePhase) {
     struct Case {
         DateTime moment;
-        const char* text1;
+        const char* text1; // the lengths the day was started with
         const char* text2;
         double share;
     };
     const Case cases[] = {
         {at(8, 22, 30), "45", "10", 22.0 / 45}, {at(8, 50, 0), "45", "10", 5.0 / 10},
-        {at(8, 22, 30), "abc", "10", 0}, // a whole that is no positive number
-        {at(8, 22, 30), "-45", "10", 0},        {at(8, 22, 30), "20", "10", 0}, // used beyond the whole
-        {at(8, 22, 30), "22", "10", 0},                                         // used equals the whole
-        {at(7, 59, 0), "45", "10", 0},                                          // clock set back
+        {at(8, 22, 30), "-45", "10", 0},   // a whole that is no positive number: the day ended at once
+        {at(8, 55, 30), "45.5", "9.5", 0}, // used equals the whole: both halves rounded up into the cycle
+        {at(7, 59, 0), "45", "10", 0},     // clock set back
     };
     for (const auto& c : cases) {
         test::EngineFixture f;
+        f.text1 = c.text1;
+        f.text2 = c.text2;
         ASSERT_TRUE(f.start());
         f.runUntil(at(8, 0, 1));
         f.clock.set(c.moment);
         f.engine->tick();
-        f.engine->progressTick(c.text1, c.text2);
+        f.engine->progressTick();
         EXPECT_DOUBLE_EQ(f.view().progress, c.share) << c.text1 << " " << f.view().lessonMinutes;
-        f.engine->progressTick("45", "10"); // the tick goes on after odd input
+        f.engine->progressTick(); // the tick goes on after odd lengths
         EXPECT_TRUE(f.view().progressTickOn);
-        if (c.moment == at(8, 22, 30)) {
-            EXPECT_DOUBLE_EQ(f.view().progress, 22.0 / 45);
-        }
     }
+}
+
+TEST_F(LessonEngineTest, ProgressOfAResumedDayTakesTheStoredLengths) {
+    store("TEXT1", "30分");
+    store("TEXT2", "10");
+    store("Old Time", "2003-5-6 7:45:00");
+    ASSERT_TRUE(engine->resume());
+    engine->progressTick();
+    EXPECT_DOUBLE_EQ(view().progress, 15.0 / 30);
+    clock.set(at(8, 20, 0)); // 35 minutes: the break, 5 of 10
+    engine->tick();
+    engine->progressTick();
+    EXPECT_DOUBLE_EQ(view().progress, 5.0 / 10);
 }
 
 TEST_F(LessonEngineTest, ExitStoresThePauseCountOnlyForADayOfThisRun) {

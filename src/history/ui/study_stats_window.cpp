@@ -5,15 +5,13 @@
 #include "chrome/ui/pressed_look.h"
 #include "chrome/ui/qt_path.h"
 #include "chrome/ui/widgets.h"
-#include "engine/time_keys.h"
+#include "engine/stored_day.h"
 #include "history/log_export.h"
 #include "history/stats_view.h"
 #include "history/study_log.h"
 #include "history/ui/day_bars_view.h"
 #include "history/ui/heat_view.h"
 #include "settings/clock.h"
-#include "settings/ini_file.h"
-#include "settings/number.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,12 +25,6 @@
 
 namespace qc {
 
-namespace {
-
-constexpr double kLessonBoxDefault = 45; // what the main window's Text1 shows before a day is stored
-
-} // namespace
-
 StudyStatsWindow::StudyStatsWindow(const ProgramFolder& folder, const Clock& clock, QWidget* parent)
     : SkinnedWindow(folder, kWidth, kHeight, parent), m_clock(clock), m_file(folder.dataFile(kStudyLogFile)),
       m_log(std::make_unique<LogContents>(readStudyLog(m_file))) {
@@ -40,11 +32,9 @@ StudyStatsWindow::StudyStatsWindow(const ProgramFolder& folder, const Clock& clo
     setWindowTitle(QStringLiteral("学习统计"));
     applyMask("skin/statsmask.bmp");
     setSkin("skin/StudyStats.png", Qt::white);
-    const auto ok = folder.okIni();
-    m_defaultGoal = wholeNumber(ReadSetting(ok, timekeys::kOption));
-    m_lessonMinutes = leadingNumber(ReadSetting(ok, timekeys::kText1));
-    if (m_lessonMinutes <= 0)
-        m_lessonMinutes = kLessonBoxDefault;
+    const StoredDay day = readStoredDay(folder.okIni());
+    m_defaultGoal = day.lengths.count;
+    m_lessonMinutes = day.lessonMinutesOrDefault();
     m_chooseExport = [this] {
         const QString chosen = QFileDialog::getSaveFileName(
             this, QStringLiteral("导出记录"), QDir::home().filePath(QStringLiteral("学习记录.csv")),

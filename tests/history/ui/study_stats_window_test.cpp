@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 namespace qc {
 namespace {
@@ -153,6 +154,19 @@ TEST_F(StudyStatsWindowTest, TheGoalIsStoredInTheLogAndCountsItsDays) {
     EXPECT_EQ(readStudyLog(folder.dataFile(kStudyLogFile)).dailyGoal, 2);
     EXPECT_EQ(text("Label11"), qs("连续达标 0 天，最长 1 天"));
     EXPECT_EQ(find<DayBarsView>("Chart1")->goalMinutes(), 90);
+}
+
+// The goal line's lesson is the stored day's length, or the main window's first length while none
+// reads as a positive number.
+TEST_F(StudyStatsWindowTest, TheGoalLineTakesTheStoredLessonLength) {
+    writeLog();
+    WriteSetting(folder.okIni(), "Time", "Option", "2");
+    const std::pair<const char*, long long> cases[] = {{"30分", 60}, {"0", 90}, {"-5", 90}, {"abc", 90}};
+    for (const auto& [text1, minutes] : cases) {
+        WriteSetting(folder.okIni(), "Time", "TEXT1", text1);
+        open();
+        EXPECT_EQ(find<DayBarsView>("Chart1")->goalMinutes(), minutes) << text1;
+    }
 }
 
 TEST_F(StudyStatsWindowTest, ExportWritesTheChosenFileAndSaysWhere) {
