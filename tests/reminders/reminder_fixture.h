@@ -17,7 +17,8 @@ namespace qc::test {
 
 class ActingNotifier final : public ClosingNotifier {
 public:
-    void showNotice(const std::string& message, const std::string& title, std::function<void()> closed) override {
+    void showNotice(const std::string& message, const std::string& title,
+                    std::function<void()> closed) override {
         shown.push_back(message);
         titles.push_back(title);
         if (whileOpen)

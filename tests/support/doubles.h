@@ -47,7 +47,8 @@ public:
     void showNotice(const std::string& message, const std::string& title) override {
         notices.push_back({message, title});
     }
-    void showNotice(const std::string& message, const std::string& title, std::function<void()> closed) override {
+    void showNotice(const std::string& message, const std::string& title,
+                    std::function<void()> closed) override {
         notices.push_back({message, title});
         popups.opened(std::move(closed));
     }

@@ -80,7 +80,8 @@ public:
     AlsoOnDesktopWithButtons(NoticePopup& popup, const DesktopNotifier& desktop, std::function<bool()> away,
                              std::vector<NoticeButton> buttons);
 
-    void showNotice(const std::string& message, const std::string& title, std::function<void()> closed) override;
+    void showNotice(const std::string& message, const std::string& title,
+                    std::function<void()> closed) override;
 
 private:
     NoticePopup& m_popup;

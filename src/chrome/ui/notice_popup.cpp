@@ -178,12 +178,13 @@ NoticePopup::~NoticePopup() {
     delete m_shown.data();
 }
 
-void NoticePopup::showNotice(const std::string& message, const std::string& title, std::function<void()> closed) {
+void NoticePopup::showNotice(const std::string& message, const std::string& title,
+                             std::function<void()> closed) {
     showNotice(message, title, std::move(closed), std::make_shared<NoticeClose>());
 }
 
-void NoticePopup::showNotice(const std::string& message, const std::string& title, std::function<void()> closed,
-                             std::shared_ptr<NoticeClose> close) {
+void NoticePopup::showNotice(const std::string& message, const std::string& title,
+                             std::function<void()> closed, std::shared_ptr<NoticeClose> close) {
     close->m_closed = std::move(closed);
     m_waiting.push_back({message, title, std::move(close)});
     m_turn.start();
@@ -217,7 +218,6 @@ void NoticePopup::show(const Waiting& notice) {
         },
         Qt::SingleShotConnection);
     tip->show();
-    tip->raise();
     tip->activateWindow();
 }
 

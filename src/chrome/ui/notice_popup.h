@@ -57,7 +57,8 @@ class NoticePopup final : public ClosingNotifier {
 public:
     explicit NoticePopup(ProgramFolder folder);
     ~NoticePopup() override;
-    void showNotice(const std::string& message, const std::string& title, std::function<void()> closed) override;
+    void showNotice(const std::string& message, const std::string& title,
+                    std::function<void()> closed) override;
     // The same, and `close` can close it.
     void showNotice(const std::string& message, const std::string& title, std::function<void()> closed,
                     std::shared_ptr<NoticeClose> close);

@@ -8,9 +8,9 @@
 #include "reminders/ui/stretched_mask.h"
 
 #include <QLineEdit>
-#include <QPointer>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimeEdit>
 #include <QValidator>

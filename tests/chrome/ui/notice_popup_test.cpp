@@ -179,6 +179,7 @@ TEST(NoticePopup, OnePopupAtATimeInTheOrderAskedEachCallerToldOnItsClose) {
         ASSERT_EQ(tips.size(), 1u);
         NoticeWindow* tip = tips.front();
         EXPECT_EQ(tip->windowModality(), Qt::ApplicationModal) << "usable above a modal window";
+        QApplication::processEvents();
         EXPECT_EQ(QApplication::activeWindow(), tip) << "takes the keys, so it is read out";
         shown.push_back(text(tip, "TipMsg"));
         EXPECT_EQ(closed.size(), shown.size() - 1);
@@ -195,7 +196,9 @@ TEST(NoticePopup, ANoticeClosedFromElsewhereEndsOnScreenOrBeforeItsTurn) {
     test::TempFolder dir;
     NoticePopup popup{ProgramFolder(dir.path())};
     std::vector<std::string> closed;
-    const auto tell = [&closed](std::string message) { return [&closed, message] { closed.push_back(message); }; };
+    const auto tell = [&closed](std::string message) {
+        return [&closed, message] { closed.push_back(message); };
+    };
     const auto firstClose = std::make_shared<NoticeClose>();
     const auto secondClose = std::make_shared<NoticeClose>();
     popup.showNotice("第一", "", tell("第一"), firstClose);
@@ -224,16 +227,19 @@ TEST(NoticePopup, QuittingEndsTheRunWhileANoticeIsOpen) {
     int levelBefore = -1;
     int levelAfter = -1;
     bool openAtQuit = false;
+    QTimer quitter; // started after the popup's turn, so it runs once the popup is on screen
+    quitter.setSingleShot(true);
+    QObject::connect(&quitter, &QTimer::timeout, [&] {
+        popup.showNotice("第三", "", {});
+        openAtQuit = openTip() != nullptr;
+        QCoreApplication::quit();
+    });
     QTimer::singleShot(0, [&] {
         levelBefore = QThread::currentThread()->loopLevel();
         popup.showNotice("第一", "", {});
         popup.showNotice("第二", "", {});
         levelAfter = QThread::currentThread()->loopLevel();
-        QTimer::singleShot(0, [&] {
-            popup.showNotice("第三", "", {});
-            openAtQuit = openTip() != nullptr;
-            QCoreApplication::quit();
-        });
+        quitter.start(0);
     });
     EXPECT_EQ(QCoreApplication::exec(), 0);
     EXPECT_EQ(levelAfter, levelBefore);
