@@ -28,7 +28,7 @@ public:
     // 0 while a record is due and not yet shown; else the first reminder still to come falls due
     // (is strictly past) this many seconds from now.
     std::optional<long long> secondsToNextBeat() const override;
-    // Told after a check has taken records out of the store.
+    // Told after records have left the store: at a check, or as a popup closes.
     void setOnStoreChanged(std::function<void()> changed) { m_changed = std::move(changed); }
 
 private:
