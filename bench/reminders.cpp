@@ -11,9 +11,9 @@
 
 namespace {
 
-class NoPopup final : public qc::ModalNotifier {
+class NoPopup final : public qc::ClosingNotifier {
 public:
-    void showNotice(const std::string&, const std::string&) override { ++shown; }
+    void showNotice(const std::string&, const std::string&, std::function<void()>) override { ++shown; }
     int shown = 0;
 };
 

@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
     qc::ProgramBeat beat(clock);
     qc::QtBeat beatTimer(beat, *QAbstractEventDispatcher::instance());
     qc::QtPrompter dialg;
-    // One popup for the whole program: every notice, modal or queued, waits for its turn on it.
+    // One popup for the whole program: every notice, queued or told when closed, waits its turn on it.
     qc::NoticePopup notices(folder);
     qc::PostedNoticePopup notifier(notices);
     // Bells and hour announcements reach the desktop too while the main window is out of sight.

@@ -1,5 +1,6 @@
 #pragma once
 // Out-calls of the logic, passed in as interfaces: production implements them with Qt, tests record.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -21,11 +22,14 @@ public:
     virtual void showNotice(const std::string& message, const std::string& title) = 0;
 };
 
-// ShowNotice: the modal notice popup; the call returns once the user has closed it.
-class ModalNotifier {
+// ShowNotice: the notice popup for a caller that goes on once it has been closed. The call returns
+// at once; `closed` (may be empty) is called when the user has closed the popup, never from inside
+// a nested event loop.
+class ClosingNotifier {
 public:
-    virtual ~ModalNotifier() = default;
-    virtual void showNotice(const std::string& message, const std::string& title) = 0;
+    virtual ~ClosingNotifier() = default;
+    virtual void showNotice(const std::string& message, const std::string& title,
+                            std::function<void()> closed) = 0;
 };
 
 enum class MessageIcon { None, Information, Question, Warning, Critical };

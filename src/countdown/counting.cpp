@@ -51,7 +51,7 @@ bool applyCountingChoice(const ProgramFolder& folder, CountingChoice choice, Cou
     if (stop)
         changes.push_back(ClearTime());
     if (!WriteSettings(folder.okIni(), changes)) {
-        parts.notifier.showNotice(cannotSaveMessage(folder.okIni()), kNoticeTitle);
+        parts.notifier.showNotice(cannotSaveMessage(folder.okIni()), kNoticeTitle, {});
         return false;
     }
     AutoStart(folder, parts.autostart);
@@ -64,7 +64,7 @@ bool applyCountingChoice(const ProgramFolder& folder, CountingChoice choice, Cou
     const bool started = FileExists(dll) && parts.starter.start(dll.string());
     strips.countingOn(LoadTime(folder) + kMinutes);
     if (!started)
-        parts.notifier.showNotice(kDllMissing, kNoticeTitle);
+        parts.notifier.showNotice(kDllMissing, kNoticeTitle, {});
     return true;
 }
 

@@ -38,7 +38,7 @@ void DelKey(AutostartEntries& entries);
 struct CountingParts {
     AutostartEntries& autostart;
     ProgramStarter& starter;
-    ModalNotifier& notifier;
+    ClosingNotifier& notifier;
 };
 
 // The OK of the timing window: the choice is stored first, then the logon entry, dll and the strip

@@ -80,7 +80,7 @@ bool TimingChoices::startCountdown() {
     if (ComputeTime(m_view.inputs, m_parts.clock.now(), m_parts.prompter))
         return false;
     if (!SaveDownTime(m_folder.okIni(), m_view.inputs)) {
-        m_parts.notifier.showNotice(cannotSaveMessage(m_folder.okIni()), kNoticeTitle);
+        m_parts.notifier.showNotice(cannotSaveMessage(m_folder.okIni()), kNoticeTitle, {});
         return false;
     }
     m_parts.strips.countdownStarted();

@@ -10,7 +10,7 @@ class TimeStrips;
 struct TimingParts {
     const Clock& clock;
     Prompter& prompter;
-    ModalNotifier& notifier; // tells a dll that cannot be started and a countdown not stored
+    ClosingNotifier& notifier; // tells a dll that cannot be started and a countdown not stored
     AutostartEntries& autostart;
     ProgramStarter& starter;
     TimeStrips& strips;

@@ -8,7 +8,7 @@
 
 namespace qc {
 
-ReminderCheck::ReminderCheck(ProgramFolder folder, const Clock& clock, ModalNotifier& notifier)
+ReminderCheck::ReminderCheck(ProgramFolder folder, const Clock& clock, ClosingNotifier& notifier)
     : m_folder(std::move(folder)), m_clock(clock), m_notifier(notifier) {}
 
 void ReminderCheck::refresh() {
@@ -33,10 +33,12 @@ std::vector<ReminderCheck::Due> ReminderCheck::dueNow() const {
     std::vector<Due> due;
     if (!m_earliest || *m_earliest >= now)
         return due;
-    std::vector<std::string> owed = m_owed; // each owed line stands for one copy in the store
+    // Each open or owed line stands for one copy in the store.
+    std::vector<std::string> taken = m_open;
+    taken.insert(taken.end(), m_owed.begin(), m_owed.end());
     for (std::string_view line : storedLines(m_bytes)) {
-        if (auto shown = std::find(owed.begin(), owed.end(), line); shown != owed.end()) {
-            owed.erase(shown);
+        if (auto shown = std::find(taken.begin(), taken.end(), line); shown != taken.end()) {
+            taken.erase(shown);
             continue;
         }
         std::optional<Reminder> reminder = parseReminderLine(line);
@@ -47,6 +49,8 @@ std::vector<ReminderCheck::Due> ReminderCheck::dueNow() const {
 }
 
 std::optional<long long> ReminderCheck::secondsToNextBeat() const {
+    if (!dueNow().empty())
+        return 0; // overdue: shown at once, not at the next minute
     const long long now = toSeconds(m_clock.now());
     std::optional<long long> next;
     for (std::string_view line : storedLines(m_bytes))
@@ -65,7 +69,7 @@ bool ReminderCheck::removeOwed() {
             if (!std::exchange(m_toldNotStored, true))
                 m_notifier.showNotice(removal == Removal::Failed ? calendarNotStored(m_folder)
                                                                  : calendarTooLarge(m_folder),
-                                      "");
+                                      "", {});
             break;
         }
         m_owed.erase(m_owed.begin());
@@ -75,20 +79,28 @@ bool ReminderCheck::removeOwed() {
 }
 
 void ReminderCheck::CheckReminders() {
-    if (m_running)
-        return;
-    m_running = true;
     storePendingReminders();
-    bool changed = removeOwed();
+    const bool changed = removeOwed();
     refresh();
-    for (const Due& reminder : dueNow()) {
+    const std::vector<Due> due = dueNow();
+    // All are taken before any is shown, so a check made while one shows cannot show them again.
+    for (const Due& reminder : due)
+        m_open.push_back(reminder.storedLine);
+    for (const Due& reminder : due) {
         // An empty title: the popup keeps its own, "事 件 提 醒".
-        m_notifier.showNotice(reminder.prompt, "");
-        m_owed.push_back(reminder.storedLine);
-        changed = removeOwed() || changed;
+        m_notifier.showNotice(reminder.prompt, "", [this, line = reminder.storedLine] { closed(line); });
     }
-    m_running = false;
     if (changed && m_changed)
+        m_changed();
+}
+
+void ReminderCheck::closed(const std::string& storedLine) {
+    m_open.erase(std::find(m_open.begin(), m_open.end(), storedLine));
+    m_owed.push_back(storedLine);
+    if (!removeOwed())
+        return;
+    refresh(); // a line gone is no longer due when the next wake is reckoned
+    if (m_changed)
         m_changed();
 }
 

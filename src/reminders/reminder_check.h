@@ -1,8 +1,9 @@
 #pragma once
 // CheckReminders, the due check: every record whose moment is strictly earlier than now is shown,
-// in file order, one popup at a time, and leaves the store once its popup has been closed. A record
-// whose removal has to wait (the folder held by another program, or a store that cannot be
-// rewritten) is never shown again in this run; its removal is tried again on later checks.
+// in file order, and leaves the store once its popup has been closed. A check never waits for a
+// popup: a record already shown or waiting for its turn is not shown again. A record whose removal
+// has to wait (the folder held by another program, or a store that cannot be rewritten) is never
+// shown again in this run; its removal is tried again on later checks.
 #include "chrome/beat.h"
 #include "chrome/program_folder.h"
 #include "chrome/seams.h"
@@ -18,15 +19,16 @@ namespace qc {
 
 class ReminderCheck final : public Beat {
 public:
-    ReminderCheck(ProgramFolder folder, const Clock& clock, ModalNotifier& notifier);
+    ReminderCheck(ProgramFolder folder, const Clock& clock, ClosingNotifier& notifier);
 
-    // Runs on every tick; a tick that comes while an earlier check waits for a popup does nothing.
+    // Runs on every tick and returns at once.
     void CheckReminders();
     // Timer7 and Timer10 check.
     void beat() override { CheckReminders(); }
-    // The first reminder still to come falls due (is strictly past) this many seconds from now.
+    // 0 while a record is due and not yet shown; else the first reminder still to come falls due
+    // (is strictly past) this many seconds from now.
     std::optional<long long> secondsToNextBeat() const override;
-    // Told after a check has taken records out of the store.
+    // Told after records have left the store: at a check, or as a popup closes.
     void setOnStoreChanged(std::function<void()> changed) { m_changed = std::move(changed); }
 
 private:
@@ -37,16 +39,19 @@ private:
 
     // Reads the store again only when its file has changed since the last look.
     void refresh();
+    // The due records neither on screen, waiting for their turn, nor owed a removal.
     std::vector<Due> dueNow() const;
+    // Its line is owed a removal from now on.
+    void closed(const std::string& storedLine);
     // Tries the removals still owed, oldest first; true when any line left the store.
     bool removeOwed();
 
     ProgramFolder m_folder;
     const Clock& m_clock;
-    ModalNotifier& m_notifier;
+    ClosingNotifier& m_notifier;
     std::function<void()> m_changed;
-    bool m_running = false;
-    std::vector<std::string> m_owed; // lines shown whose removal has not happened yet
+    std::vector<std::string> m_open; // lines shown or waiting to be, whose popup has not closed yet
+    std::vector<std::string> m_owed; // lines closed whose removal has not happened yet
     bool m_toldNotStored = false;
 
     bool m_recovered = false;

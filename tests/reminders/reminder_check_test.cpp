@@ -110,6 +110,61 @@ TEST_F(ReminderFixture, SaysWhenTheNextReminderFallsDue) {
     EXPECT_EQ(check.secondsToNextBeat(), (22 * 60 + 15) * 60); // 8:00:01 tomorrow
 }
 
+// A check never waits for a popup: a reminder due while an earlier one is still open is asked for
+// at the first check after its moment and shows once that one closes; no record is asked for twice,
+// and each line leaves the store only once its own popup has closed.
+TEST_F(ReminderFixture, AReminderDueWhileAPopupIsOpenIsQueuedAtItsMomentAndShownOnce) {
+    popup.popups.holdOpen();
+    int changes = 0;
+    check.setOnStoreChanged([&] { ++changes; });
+    writeStore({"2003-5-6 9:00:00%一", "2003-5-6 9:31:00%二", "2003-5-7 8:00:00%明天"});
+    check.CheckReminders();
+    EXPECT_EQ(popup.shown, Lines{"一"});
+    EXPECT_EQ(check.secondsToNextBeat(), 61);
+    clock.set(DateTime{2003, 5, 6, 9, 31, 0});
+    check.CheckReminders();
+    EXPECT_EQ(check.secondsToNextBeat(), 1);
+    clock.advanceSeconds(1);
+    EXPECT_EQ(check.secondsToNextBeat(), 0) << "due and not yet asked for";
+    check.CheckReminders();
+    EXPECT_EQ(popup.shown, (Lines{"一", "二"}));
+    EXPECT_EQ(check.secondsToNextBeat(), (22 * 60 + 29) * 60) << "8:00:01 tomorrow; both are asked for";
+    for (int tick = 0; tick < 3; ++tick) {
+        clock.advanceSeconds(1);
+        check.CheckReminders();
+    }
+    EXPECT_EQ(popup.shown, (Lines{"一", "二"}));
+    EXPECT_EQ(popup.popups.openCount(), 2u);
+    EXPECT_EQ(storeLines(), (Lines{"2003-5-6 9:00:00%一", "2003-5-6 9:31:00%二", "2003-5-7 8:00:00%明天"}));
+    EXPECT_EQ(changes, 0);
+
+    popup.popups.closeOldest();
+    EXPECT_EQ(storeLines(), (Lines{"2003-5-6 9:31:00%二", "2003-5-7 8:00:00%明天"}));
+    EXPECT_EQ(changes, 1);
+    check.CheckReminders();
+    popup.popups.closeOldest();
+    EXPECT_EQ(storeLines(), Lines{"2003-5-7 8:00:00%明天"});
+    EXPECT_EQ(changes, 2);
+    check.CheckReminders();
+    EXPECT_EQ(popup.shown, (Lines{"一", "二"}));
+    EXPECT_NE(check.secondsToNextBeat(), 0);
+}
+
+// The same record twice: both copies are asked for, and a copy still open keeps its line.
+TEST_F(ReminderFixture, EachCopyOfARecordIsShownOnceAndLeavesWithItsOwnClose) {
+    popup.popups.holdOpen();
+    writeStore({"2003-5-6 9:00:00%两次", "2003-5-6 9:00:00%两次"});
+    check.CheckReminders();
+    check.CheckReminders();
+    EXPECT_EQ(popup.shown, (Lines{"两次", "两次"}));
+    popup.popups.closeOldest();
+    check.CheckReminders();
+    EXPECT_EQ(popup.shown.size(), 2u);
+    EXPECT_EQ(storeLines(), Lines{"2003-5-6 9:00:00%两次"});
+    popup.popups.closeOldest();
+    EXPECT_TRUE(storeLines().empty());
+}
+
 TEST_F(ReminderFixture, AMissingStoreIsEmptyAndStaysMissing) {
     check.CheckReminders();
     EXPECT_TRUE(popup.shown.empty());

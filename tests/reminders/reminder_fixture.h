@@ -1,9 +1,10 @@
 #pragma once
 // A program folder with a Calendar.dat written and read as UTF-8 lines, a fake clock and a popup
-// that records what it showed and can act while it is "open".
+// that records what it showed, can act while it is "open" and can be held open.
 #include "reminders/reminder_check.h"
 #include "reminders/reminder_store.h"
 #include "settings/gb18030.h"
+#include "support/doubles.h"
 #include "support/fake_clock.h"
 #include "support/temp_folder.h"
 
@@ -14,17 +15,20 @@
 
 namespace qc::test {
 
-class ActingNotifier final : public ModalNotifier {
+class ActingNotifier final : public ClosingNotifier {
 public:
-    void showNotice(const std::string& message, const std::string& title) override {
+    void showNotice(const std::string& message, const std::string& title,
+                    std::function<void()> closed) override {
         shown.push_back(message);
         titles.push_back(title);
         if (whileOpen)
             whileOpen();
+        popups.opened(std::move(closed));
     }
     std::vector<std::string> shown;
     std::vector<std::string> titles;
     std::function<void()> whileOpen;
+    HeldPopups popups;
 };
 
 class ReminderFixture : public ::testing::Test {

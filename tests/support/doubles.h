@@ -4,6 +4,7 @@
 #include "engine/announcer.h"
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,13 +17,43 @@ struct Notice {
     bool operator==(const Notice&) const = default;
 };
 
+// The popups a notifier double has shown: each is closed at once, unless a test holds them open
+// and closes them itself, oldest first, as the one popup on screen shows them.
+class HeldPopups {
+public:
+    void holdOpen() { m_holding = true; }
+    void opened(std::function<void()> closed) {
+        m_open.push_back(std::move(closed));
+        if (!m_holding)
+            closeOldest();
+    }
+    // Closes the popup on screen; its `closed` may show another.
+    void closeOldest() {
+        std::function<void()> closed = std::move(m_open.front());
+        m_open.pop_front();
+        if (closed)
+            closed();
+    }
+    std::size_t openCount() const { return m_open.size(); }
+
+private:
+    bool m_holding = false;
+    std::deque<std::function<void()>> m_open;
+};
+
 // Stands in for both notice seams: records the notice and returns at once.
-class RecordingNotifier final : public QueuedNotifier, public ModalNotifier {
+class RecordingNotifier final : public QueuedNotifier, public ClosingNotifier {
 public:
     void showNotice(const std::string& message, const std::string& title) override {
         notices.push_back({message, title});
     }
+    void showNotice(const std::string& message, const std::string& title,
+                    std::function<void()> closed) override {
+        notices.push_back({message, title});
+        popups.opened(std::move(closed));
+    }
     std::vector<Notice> notices;
+    HeldPopups popups;
 };
 
 class RecordingAnnouncer final : public Announcer {

@@ -140,7 +140,8 @@ AlsoOnDesktopWithButtons::AlsoOnDesktopWithButtons(NoticePopup& popup, const Des
         m_captions.push_back(button.caption);
 }
 
-void AlsoOnDesktopWithButtons::showNotice(const std::string& message, const std::string& title) {
+void AlsoOnDesktopWithButtons::showNotice(const std::string& message, const std::string& title,
+                                          std::function<void()> closed) {
     // Shared with the press, which may come after the popup has gone.
     const auto close = std::make_shared<NoticeClose>();
     if (m_away())
@@ -152,7 +153,7 @@ void AlsoOnDesktopWithButtons::showNotice(const std::string& message, const std:
                              if (!deed || deed(message))
                                  close->close();
                          });
-    m_popup.showNotice(message, title, *close);
+    m_popup.showNotice(message, title, std::move(closed), close);
 }
 
 } // namespace qc

@@ -54,7 +54,6 @@ public:
         : m_popup(popup), m_desktop(desktop), m_away(std::move(away)) {}
 
     void showNotice(const std::string& message, const std::string& title) override {
-        // Before the popup: a modal popup returns only once it is closed.
         if (m_away())
             m_desktop.notify(message, title, DesktopNotifier::Expiry::ServerDefault);
         m_popup.showNotice(message, title);
@@ -76,12 +75,13 @@ struct NoticeButton {
 
 // AlsoOnDesktop around the one popup for notices that can be answered from the desktop: while
 // `away`, the notification stays until dismissed and carries `buttons` when the server offers them.
-class AlsoOnDesktopWithButtons final : public ModalNotifier {
+class AlsoOnDesktopWithButtons final : public ClosingNotifier {
 public:
     AlsoOnDesktopWithButtons(NoticePopup& popup, const DesktopNotifier& desktop, std::function<bool()> away,
                              std::vector<NoticeButton> buttons);
 
-    void showNotice(const std::string& message, const std::string& title) override;
+    void showNotice(const std::string& message, const std::string& title,
+                    std::function<void()> closed) override;
 
 private:
     NoticePopup& m_popup;

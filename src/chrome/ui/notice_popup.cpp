@@ -7,15 +7,13 @@
 #include "settings/gb18030.h"
 
 #include <QAccessibleWidget>
-#include <QApplication>
-#include <QEventLoop>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
-#include <QTimer>
 
 #include <climits>
 #include <functional>
+#include <utility>
 
 namespace qc {
 
@@ -156,59 +154,71 @@ void NoticeWindow::setNotice(const QString& message, const QString& title) {
 }
 
 void NoticeClose::close() {
-    m_closed = true;
     if (m_shown)
-        m_shown->accept();
+        m_shown->accept(); // its popup's end finishes it
+    else
+        finish();
 }
 
-void NoticePopup::showNotice(const std::string& message, const std::string& title) {
-    NoticeClose close;
-    showNotice(message, title, close);
+void NoticeClose::finish() {
+    m_done = true;
+    m_shown.clear();
+    if (std::function<void()> closed = std::exchange(m_closed, {}))
+        closed();
 }
 
-void NoticePopup::showNotice(const std::string& message, const std::string& title, NoticeClose& close) {
-    const auto mine = m_nextTurn++;
-    while (m_serving != mine && !close.m_closed)
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    if (close.m_closed) {
-        // Its turn is passed over when it comes, so the notices behind it keep their order.
-        if (m_serving == mine)
-            passTurn();
-        else
-            m_passed.insert(mine);
-        return;
+NoticePopup::NoticePopup(ProgramFolder folder) : m_folder(std::move(folder)) {
+    m_turn.setSingleShot(true);
+    m_turn.setInterval(0);
+    QObject::connect(&m_turn, &QTimer::timeout, [this] { showNext(); });
+}
+
+// A popup still on screen goes with the object that would have been told of its end.
+NoticePopup::~NoticePopup() {
+    delete m_shown.data();
+}
+
+void NoticePopup::showNotice(const std::string& message, const std::string& title,
+                             std::function<void()> closed) {
+    showNotice(message, title, std::move(closed), std::make_shared<NoticeClose>());
+}
+
+void NoticePopup::showNotice(const std::string& message, const std::string& title,
+                             std::function<void()> closed, std::shared_ptr<NoticeClose> close) {
+    close->m_closed = std::move(closed);
+    m_waiting.push_back({message, title, std::move(close)});
+    m_turn.start();
+}
+
+// A notice closed before its turn is passed over, so the ones behind it keep their order.
+void NoticePopup::showNext() {
+    while (!m_shown && !m_waiting.empty()) {
+        const Waiting next = std::move(m_waiting.front());
+        m_waiting.pop_front();
+        if (!next.close->m_done)
+            show(next);
     }
+}
+
+void NoticePopup::show(const Waiting& notice) {
     auto* tip = new NoticeWindow(m_folder);
-    tip->setNotice(QString::fromStdString(message), QString::fromStdString(title));
-    close.m_shown = tip;
+    tip->setNotice(QString::fromStdString(notice.message), QString::fromStdString(notice.title));
+    // Above any window that is itself modal, such as the reminder entry it tells of an empty prompt.
+    tip->setWindowModality(Qt::ApplicationModal);
     nameOwner(*tip, m_owner);
-    // The turn passes on as soon as this popup closes, even while an older caller is still
-    // waiting on the stack below.
-    QObject::connect(tip, &QDialog::finished, [this] { passTurn(); });
-    tip->exec();
-}
-
-void NoticePopup::passTurn() {
-    ++m_serving;
-    while (m_passed.erase(m_serving) > 0)
-        ++m_serving;
-}
-
-void PostedNoticePopup::showNotice(const std::string& message, const std::string& title) {
-    m_pending.emplace_back(message, title);
-    if (!m_scheduled) {
-        m_scheduled = true;
-        QTimer::singleShot(0, qApp, [this] { showPending(); });
-    }
-}
-
-void PostedNoticePopup::showPending() {
-    while (!m_pending.empty()) {
-        auto [message, title] = m_pending.front();
-        m_pending.pop_front();
-        m_popup.showNotice(message, title);
-    }
-    m_scheduled = false;
+    m_shown = tip;
+    notice.close->m_shown = tip;
+    // The caller is told first: a notice it asks for then waits behind those already waiting.
+    QObject::connect(
+        tip, &QDialog::finished, tip,
+        [this, close = notice.close] {
+            m_shown.clear();
+            close->finish();
+            showNext();
+        },
+        Qt::SingleShotConnection);
+    tip->show();
+    tip->activateWindow();
 }
 
 } // namespace qc

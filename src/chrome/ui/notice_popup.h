@@ -1,12 +1,15 @@
 #pragma once
-// The notice popup and the two ways to show it: modally (ShowNotice) and queued.
+// The notice popup and the two ways to show it: told when it has closed (ShowNotice), and queued.
 #include "chrome/seams.h"
 #include "chrome/ui/skinned_window.h"
 
 #include <QPointer>
+#include <QTimer>
 
 #include <deque>
-#include <set>
+#include <functional>
+#include <memory>
+#include <string>
 #include <utility>
 
 class QLabel;
@@ -31,54 +34,64 @@ private:
 };
 
 // Closes one notice's popup from elsewhere (a button on its desktop notification) as its own close
-// would; closed before its turn has come, that notice is never shown.
+// would; closed before its turn has come, that notice is never shown. Either way the caller's
+// `closed` is called, once.
 class NoticeClose {
 public:
     void close();
 
 private:
     friend class NoticePopup;
-    bool m_closed = false;
+    void finish();
+
+    bool m_done = false;
+    std::function<void()> m_closed;
     QPointer<NoticeWindow> m_shown;
 };
 
-// ShowNotice: shows the popup modally and returns once it is closed. A notice asked for while another
-// is on screen waits its turn: one popup at a time, in the order asked, none dropped. One object for
-// the whole program, so that every caller shares the turns.
-class NoticePopup final : public ModalNotifier {
+// ShowNotice: one popup on screen at a time, in the order asked, none dropped. Each call returns at
+// once; the popup shows from the event loop and the next one as soon as it closes, so no caller
+// ever waits in a nested loop. One object for the whole program, so that every caller shares the
+// turns.
+class NoticePopup final : public ClosingNotifier {
 public:
-    explicit NoticePopup(ProgramFolder folder) : m_folder(std::move(folder)) {}
-    void showNotice(const std::string& message, const std::string& title) override;
+    explicit NoticePopup(ProgramFolder folder);
+    ~NoticePopup() override;
+    void showNotice(const std::string& message, const std::string& title,
+                    std::function<void()> closed) override;
     // The same, and `close` can close it.
-    void showNotice(const std::string& message, const std::string& title, NoticeClose& close);
+    void showNotice(const std::string& message, const std::string& title, std::function<void()> closed,
+                    std::shared_ptr<NoticeClose> close);
     // The main window, which the popup belongs to while it is on screen.
     void setOwner(QWidget* owner) { m_owner = owner; }
 
 private:
-    void passTurn();
+    struct Waiting {
+        std::string message;
+        std::string title;
+        std::shared_ptr<NoticeClose> close;
+    };
+
+    void showNext();
+    void show(const Waiting& notice);
 
     ProgramFolder m_folder;
     QPointer<QWidget> m_owner;
-    unsigned long long m_nextTurn = 0;
-    unsigned long long m_serving = 0;
-    std::set<unsigned long long> m_passed; // turns of notices closed before they came
+    std::deque<Waiting> m_waiting;
+    QPointer<NoticeWindow> m_shown;
+    QTimer m_turn; // shows the next waiting notice from the event loop
 };
 
-// Returns at once and shows the notice from the event loop through `popup`, so the timer tick that
-// rang a bell ends and keeps ticking (counters, progress, the next bell) while the popup waits to be
-// closed. Notices posted meanwhile are shown one after the other by the same loop, never by a nested
-// wait.
+// The queued seam on the same turns: a bell's notice returns at once and waits with the others.
 class PostedNoticePopup final : public QueuedNotifier {
 public:
     explicit PostedNoticePopup(NoticePopup& popup) : m_popup(popup) {}
-    void showNotice(const std::string& message, const std::string& title) override;
+    void showNotice(const std::string& message, const std::string& title) override {
+        m_popup.showNotice(message, title, {});
+    }
 
 private:
-    void showPending();
-
     NoticePopup& m_popup;
-    std::deque<std::pair<std::string, std::string>> m_pending;
-    bool m_scheduled = false;
 };
 
 } // namespace qc

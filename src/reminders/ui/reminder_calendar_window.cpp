@@ -38,7 +38,7 @@ QTableView* daysView(QCalendarWidget* calendar) {
 } // namespace
 
 ReminderCalendarWindow::ReminderCalendarWindow(const ProgramFolder& folder, const Clock& clock,
-                                               ModalNotifier& notifier, QWidget* parent)
+                                               ClosingNotifier& notifier, QWidget* parent)
     : SkinnedWindow(folder, 4485, 3255, parent), m_state(std::make_unique<ReminderCalendar>(clock.now())),
       m_notifier(notifier) {
     setObjectName(QStringLiteral("Dialog4"));

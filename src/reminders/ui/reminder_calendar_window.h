@@ -26,7 +26,7 @@ class ReminderEntryWindow;
 class ReminderCalendarWindow : public SkinnedWindow {
     Q_OBJECT
 public:
-    ReminderCalendarWindow(const ProgramFolder& folder, const Clock& clock, ModalNotifier& notifier,
+    ReminderCalendarWindow(const ProgramFolder& folder, const Clock& clock, ClosingNotifier& notifier,
                            QWidget* parent = nullptr);
     ~ReminderCalendarWindow() override;
 
@@ -51,7 +51,7 @@ private:
     bool openOnKey(QEvent* event);
 
     std::unique_ptr<ReminderCalendar> m_state;
-    ModalNotifier& m_notifier;
+    ClosingNotifier& m_notifier;
     ReminderEntryWindow* m_entry = nullptr; // SetTimeS, built at its first opening
     std::unique_ptr<ReminderMarks> m_marks;
 

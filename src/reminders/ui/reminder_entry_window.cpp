@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimeEdit>
 #include <QValidator>
@@ -61,7 +62,7 @@ protected:
 
 } // namespace
 
-ReminderEntryWindow::ReminderEntryWindow(const ProgramFolder& folder, ModalNotifier& notifier,
+ReminderEntryWindow::ReminderEntryWindow(const ProgramFolder& folder, ClosingNotifier& notifier,
                                          QWidget* parent)
     : SkinnedWindow(folder, 3600, ReminderEntry::kFirstHeight, parent),
       m_entry(std::make_unique<ReminderEntry>()), m_notifier(notifier) {
@@ -151,18 +152,22 @@ bool ReminderEntryWindow::enterFor(int year, int month, int day) {
 }
 
 void ReminderEntryWindow::confirm() {
+    // Once the notice is closed the prompt takes the keys again.
+    auto refocus = [prompt = QPointer<QLineEdit>(m_prompt)] {
+        if (prompt)
+            prompt->setFocus();
+    };
     switch (m_entry->confirm(folder())) {
     case ReminderEntry::Outcome::Saved:
         accept();
         return;
     case ReminderEntry::Outcome::PromptMissing:
-        m_notifier.showNotice(ReminderEntry::kEmptyPrompt, ReminderEntry::kTitle);
-        break;
+        m_notifier.showNotice(ReminderEntry::kEmptyPrompt, ReminderEntry::kTitle, refocus);
+        return;
     case ReminderEntry::Outcome::NotStored: // the window stays, so the prompt is not lost
-        m_notifier.showNotice(calendarNotStored(folder()), ReminderEntry::kTitle);
-        break;
+        m_notifier.showNotice(calendarNotStored(folder()), ReminderEntry::kTitle, refocus);
+        return;
     }
-    m_prompt->setFocus();
 }
 
 void ReminderEntryWindow::changeSize() {

@@ -19,7 +19,7 @@ class ReminderEntry;
 class ReminderEntryWindow : public SkinnedWindow {
     Q_OBJECT
 public:
-    ReminderEntryWindow(const ProgramFolder& folder, ModalNotifier& notifier, QWidget* parent = nullptr);
+    ReminderEntryWindow(const ProgramFolder& folder, ClosingNotifier& notifier, QWidget* parent = nullptr);
     ~ReminderEntryWindow() override;
 
     // Shows the window modally for the day; true when a reminder was stored.
@@ -38,7 +38,7 @@ private:
     void finishSizeChange();
 
     std::unique_ptr<ReminderEntry> m_entry;
-    ModalNotifier& m_notifier;
+    ClosingNotifier& m_notifier;
     QPixmap m_face;
     QRegion m_mask; // the shape's file at its own height; empty: rectangular
     int m_maskHeight = 0;

@@ -1,15 +1,17 @@
 #include "chrome/ui/desktop_notifier.h"
 #include "support/doubles.h"
+#include "support/event_loop.h"
 #include "support/notification_server.h"
 #include "support/temp_folder.h"
 #include "support/widgets.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <string>
 
 namespace qc {
 namespace {
@@ -108,6 +110,16 @@ protected:
         return nullptr;
     }
     static QString tipText() { return test::findWidget<QLabel>(*openTip(), "TipMsg")->text(); }
+    // Asks for the reminder's notice, lets `whileOpen` act once its popup is on screen, and expects
+    // the popup to have closed by then.
+    void remind(const std::string& message, const std::string& title,
+                const std::function<void()>& whileOpen) {
+        bool closed = false;
+        reminders.showNotice(message, title, [&closed] { closed = true; });
+        QApplication::processEvents(); // its popup shows from the event loop
+        whileOpen();
+        EXPECT_TRUE(closed);
+    }
     // Closes the popup on screen as the user does; false when none is there.
     static bool closeOpenTip() {
         NoticeWindow* tip = openTip();
@@ -137,12 +149,11 @@ protected:
 TEST_F(NoticesWithButtons, AReminderStaysUntilDismissedAndHasNoButtonsUnlessOffered) {
     startServer();
     QString shown;
-    QTimer::singleShot(0, [&] {
+    remind("交作业 <b>&", "提醒", [&] {
         shown = tipText();
         waitFor(1);
         closeOpenTip();
     });
-    reminders.showNotice("交作业 <b>&", "提醒");
     ASSERT_EQ(server.arrived.size(), 1u);
     const Arrived& a = server.arrived[0];
     EXPECT_EQ(a.expiry, 0);
@@ -173,12 +184,11 @@ TEST_F(NoticesWithButtons, APressedButtonDoesItsDeedAndClosesThePopupOnceDone) {
         deedDone = c.deedDone;
         server.press = QString::fromLatin1(c.key);
         bool stayed = false;
-        QTimer::singleShot(0, [&] {
+        remind("交作业", "", [&] {
             test::eventuallyHandlingEvents([&] { return !openTip() || !deeds.empty(); });
             QApplication::processEvents();
             stayed = closeOpenTip();
         });
-        reminders.showNotice("交作业", "");
         EXPECT_EQ(deeds, c.deeds) << c.key;
         EXPECT_EQ(stayed, c.stays) << c.key;
         ASSERT_FALSE(server.arrived.empty());
@@ -194,20 +204,20 @@ TEST_F(NoticesWithButtons, APressBeforeItsTurnPassesTheNoticeOverAndKeepsTheOrde
     server.offersButtons = true;
     server.press = QStringLiteral("1");
     std::vector<QString> shown;
-    QTimer::singleShot(0, [&] {
-        // Due while another notice is on screen, and answered on the desktop before its turn.
-        reminders.showNotice("交作业", "");
+    notices.showNotice("第一", "", {});
+    QApplication::processEvents();
+    // Due while another notice is on screen, and answered on the desktop before its turn.
+    bool answered = false;
+    reminders.showNotice("交作业", "", [&answered] { answered = true; });
+    notices.showNotice("第二", "", {});
+    EXPECT_TRUE(test::eventuallyHandlingEvents([&answered] { return answered; }));
+    for (int popups = 0; popups < 2; ++popups) {
         shown.push_back(tipText());
         closeOpenTip();
-    });
-    notices.showNotice("第一", "");
-    QTimer::singleShot(0, [&] {
-        shown.push_back(tipText());
-        closeOpenTip();
-    });
-    notices.showNotice("第二", "");
+    }
     EXPECT_EQ(shown, (std::vector<QString>{QStringLiteral("第一"), QStringLiteral("第二")}));
     EXPECT_EQ(server.arrived.size(), 1u);
+    EXPECT_EQ(openTip(), nullptr);
 }
 
 } // namespace

@@ -8,11 +8,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace qc {
@@ -29,14 +32,27 @@ QString text(NoticeWindow* tip, const char* name) {
     return test::findWidget<QLabel>(*tip, name)->text();
 }
 
-// Runs `check` on the popup once it is on screen, then closes it through `closer`.
-void whenShown(std::function<void(NoticeWindow*)> check, const char* closer = "Command1") {
-    QTimer::singleShot(0, [check, closer] {
-        NoticeWindow* tip = openTip();
-        ASSERT_NE(tip, nullptr);
-        check(tip);
-        test::click(*tip, closer);
-    });
+std::vector<NoticeWindow*> openTips() {
+    std::vector<NoticeWindow*> tips;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* tip = qobject_cast<NoticeWindow*>(w); tip && tip->isVisible())
+            tips.push_back(tip);
+    return tips;
+}
+
+// Asks `popup` for the notice, runs `check` on its popup once the event loop has shown it, closes
+// it through `closer` and expects the caller to be told.
+void showThenClose(NoticePopup& popup, const std::string& message, const std::string& title,
+                   const std::function<void(NoticeWindow*)>& check, const char* closer = "Command1") {
+    bool closed = false;
+    popup.showNotice(message, title, [&closed] { closed = true; });
+    QApplication::processEvents(); // its turn comes from the event loop
+    NoticeWindow* tip = openTip();
+    ASSERT_NE(tip, nullptr);
+    check(tip);
+    EXPECT_FALSE(closed);
+    test::click(*tip, closer);
+    EXPECT_TRUE(closed);
 }
 
 TEST(NoticePopup, AlignmentFollowsTheByteLength) {
@@ -50,14 +66,13 @@ TEST(NoticePopup, AlignmentFollowsTheByteLength) {
                  {QStringLiteral("“铃声设定”中声音设定错误。"), false},
                  {QString(23, u'a'), true},
                  {QString(24, u'a'), false}};
-    for (const Case& c : cases) {
-        whenShown([&](NoticeWindow* tip) {
+    NoticePopup popup(folder);
+    for (const Case& c : cases)
+        showThenClose(popup, c.message.toStdString(), "", [&](NoticeWindow* tip) {
             auto* label = test::findWidget<QLabel>(*tip, "TipMsg");
             EXPECT_EQ(label->text(), c.message);
             EXPECT_EQ(bool(label->alignment() & Qt::AlignHCenter), c.centred) << c.message.toStdString();
         });
-        NoticePopup(folder).showNotice(c.message.toStdString(), "");
-    }
 }
 
 // A message too long for the label keeps what matters where it is seen, the whole of it in the
@@ -100,20 +115,19 @@ TEST(NoticePopup, AMessageTooLongForTheLabelIsShortenedVisibly) {
 TEST(NoticePopup, TitleRuleNulCutAndBothCloseControls) {
     test::TempFolder dir;
     ProgramFolder folder(dir.path());
-    whenShown([](NoticeWindow* tip) {
+    NoticePopup popup(folder);
+    showThenClose(popup, std::string("上课\0junk", 11), "晴 窗 书 院", [](NoticeWindow* tip) {
         EXPECT_EQ(text(tip, "Title"), QStringLiteral("晴 窗 书 院"));
         EXPECT_EQ(text(tip, "TipMsg"), QStringLiteral("上课"));
         EXPECT_EQ(tip->size(), QSize(240, 109));
         EXPECT_TRUE(tip->windowFlags() & Qt::WindowStaysOnTopHint);
         EXPECT_TRUE(tip->windowFlags() & Qt::FramelessWindowHint);
     });
-    NoticePopup popup(folder);
-    popup.showNotice(std::string("上课\0junk", 11), "晴 窗 书 院");
 
     // Built afresh: an empty title shows the default again. The close mark closes too.
-    whenShown([](NoticeWindow* tip) { EXPECT_EQ(text(tip, "Title"), QStringLiteral("事 件 提 醒")); },
-              "Label6");
-    popup.showNotice("提醒", "");
+    showThenClose(
+        popup, "提醒", "",
+        [](NoticeWindow* tip) { EXPECT_EQ(text(tip, "Title"), QStringLiteral("事 件 提 醒")); }, "Label6");
     QApplication::processEvents();
     EXPECT_EQ(openTip(), nullptr);
 }
@@ -126,12 +140,11 @@ TEST(NoticePopup, ThePopupBelongsToTheMainWindowOnScreen) {
     popup.setOwner(&owner);
     owner.show();
     QWindow* parent = nullptr;
-    whenShown([&parent](NoticeWindow* tip) { parent = tip->windowHandle()->transientParent(); });
-    popup.showNotice("上课", "");
+    const auto readParent = [&parent](NoticeWindow* tip) { parent = tip->windowHandle()->transientParent(); };
+    showThenClose(popup, "上课", "", readParent);
     EXPECT_EQ(parent, owner.windowHandle());
     owner.hide();
-    whenShown([&parent](NoticeWindow* tip) { parent = tip->windowHandle()->transientParent(); });
-    popup.showNotice("下课", "");
+    showThenClose(popup, "下课", "", readParent);
     EXPECT_EQ(parent, nullptr);
 }
 
@@ -151,29 +164,86 @@ TEST(NoticePopup, MaskShapesThePopupWhenPresent) {
     EXPECT_TRUE(plain.mask().isEmpty());
 }
 
-TEST(NoticePopup, ASecondNoticeWaitsForTheFirstAndNoneIsDropped) {
+// A reminder falls due while the bell notice is open: it waits its turn, and neither caller waits.
+TEST(NoticePopup, OnePopupAtATimeInTheOrderAskedEachCallerToldOnItsClose) {
     test::TempFolder dir;
     NoticePopup popup{ProgramFolder(dir.path())};
     std::vector<QString> shown;
-    std::vector<QString> returned;
-    QTimer closer; // the user closes whatever popup is on screen
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (NoticeWindow* tip = openTip()) {
-            shown.push_back(text(tip, "TipMsg"));
-            test::click(*tip, "Command1");
-        }
+    std::vector<QString> closed;
+    popup.showNotice("第一", "晴 窗 书 院", [&] { closed.push_back(QStringLiteral("第一")); });
+    popup.showNotice("第二", "", [&] { closed.push_back(QStringLiteral("第二")); });
+    EXPECT_TRUE(openTips().empty()) << "shown from the event loop, after both calls have returned";
+    QApplication::processEvents();
+    for (int popups = 0; popups < 2; ++popups) {
+        const std::vector<NoticeWindow*> tips = openTips();
+        ASSERT_EQ(tips.size(), 1u);
+        NoticeWindow* tip = tips.front();
+        EXPECT_EQ(tip->windowModality(), Qt::ApplicationModal) << "usable above a modal window";
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), tip) << "takes the keys, so it is read out";
+        shown.push_back(text(tip, "TipMsg"));
+        EXPECT_EQ(closed.size(), shown.size() - 1);
+        test::click(*tip, "Command1"); // the next one shows as this one closes
+    }
+    EXPECT_TRUE(openTips().empty());
+    EXPECT_EQ(shown, (std::vector<QString>{QStringLiteral("第一"), QStringLiteral("第二")}));
+    EXPECT_EQ(closed, (std::vector<QString>{QStringLiteral("第一"), QStringLiteral("第二")}));
+}
+
+// A notice closed from elsewhere: on screen it closes as its own close would; waiting, it is passed
+// over and never shows. Its caller is told once either way.
+TEST(NoticePopup, ANoticeClosedFromElsewhereEndsOnScreenOrBeforeItsTurn) {
+    test::TempFolder dir;
+    NoticePopup popup{ProgramFolder(dir.path())};
+    std::vector<std::string> closed;
+    const auto tell = [&closed](std::string message) {
+        return [&closed, message] { closed.push_back(message); };
+    };
+    const auto firstClose = std::make_shared<NoticeClose>();
+    const auto secondClose = std::make_shared<NoticeClose>();
+    popup.showNotice("第一", "", tell("第一"), firstClose);
+    popup.showNotice("第二", "", tell("第二"), secondClose);
+    popup.showNotice("第三", "", tell("第三"));
+    QApplication::processEvents();
+    secondClose->close();
+    EXPECT_EQ(closed, (std::vector<std::string>{"第二"}));
+    EXPECT_EQ(text(openTip(), "TipMsg"), QStringLiteral("第一"));
+    firstClose->close();
+    EXPECT_EQ(closed, (std::vector<std::string>{"第二", "第一"}));
+    ASSERT_EQ(openTips().size(), 1u);
+    EXPECT_EQ(text(openTip(), "TipMsg"), QStringLiteral("第三"));
+    firstClose->close(); // a second close of a closed notice does nothing
+    secondClose->close();
+    EXPECT_EQ(text(openTip(), "TipMsg"), QStringLiteral("第三"));
+    test::click(*openTip(), "Command1");
+    EXPECT_EQ(closed, (std::vector<std::string>{"第二", "第一", "第三"}));
+}
+
+// What an end signal does: with popups on screen and waiting, quitting still ends the run, since no
+// notice holds the stack in an event loop of its own.
+TEST(NoticePopup, QuittingEndsTheRunWhileANoticeIsOpen) {
+    test::TempFolder dir;
+    NoticePopup popup{ProgramFolder(dir.path())};
+    int levelBefore = -1;
+    int levelAfter = -1;
+    bool openAtQuit = false;
+    QTimer quitter; // started after the popup's turn, so it runs once the popup is on screen
+    quitter.setSingleShot(true);
+    QObject::connect(&quitter, &QTimer::timeout, [&] {
+        popup.showNotice("第三", "", {});
+        openAtQuit = openTip() != nullptr;
+        QCoreApplication::quit();
     });
     QTimer::singleShot(0, [&] {
-        // A reminder falls due while the bell notice is open: it must wait its turn.
-        EXPECT_EQ(text(openTip(), "TipMsg"), QStringLiteral("第一"));
-        closer.start(0);
-        popup.showNotice("第二", "");
-        returned.push_back(QStringLiteral("第二"));
+        levelBefore = QThread::currentThread()->loopLevel();
+        popup.showNotice("第一", "", {});
+        popup.showNotice("第二", "", {});
+        levelAfter = QThread::currentThread()->loopLevel();
+        quitter.start(0);
     });
-    popup.showNotice("第一", "晴 窗 书 院");
-    returned.push_back(QStringLiteral("第一"));
-    EXPECT_EQ(shown, (std::vector<QString>{QStringLiteral("第一"), QStringLiteral("第二")}));
-    EXPECT_EQ(returned, (std::vector<QString>{QStringLiteral("第二"), QStringLiteral("第一")}));
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_EQ(levelAfter, levelBefore);
+    EXPECT_TRUE(openAtQuit);
 }
 
 } // namespace
@@ -199,8 +269,8 @@ QPoint dragBy(QWidget* window, QWidget* handle, QPoint by) {
 
 TEST(NoticePopup, APostedNoticeReturnsAtOnceAndShowsFromTheEventLoop) {
     test::TempFolder dir;
-    NoticePopup modal{ProgramFolder(dir.path())};
-    PostedNoticePopup popup{modal};
+    NoticePopup notices{ProgramFolder(dir.path())};
+    PostedNoticePopup popup{notices};
     popup.showNotice("下课了", "晴 窗 书 院");
     EXPECT_EQ(openTip(), nullptr);
     bool shown = false;
@@ -218,8 +288,8 @@ TEST(NoticePopup, APostedNoticeReturnsAtOnceAndShowsFromTheEventLoop) {
 
 TEST(NoticePopup, PostedNoticesShowInTurnWhileOtherTimersGoOn) {
     test::TempFolder dir;
-    NoticePopup modal{ProgramFolder(dir.path())};
-    PostedNoticePopup popup{modal};
+    NoticePopup notices{ProgramFolder(dir.path())};
+    PostedNoticePopup popup{notices};
     int ticks = 0; // a stand-in for the day's engine tick
     QTimer ticker;
     QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });

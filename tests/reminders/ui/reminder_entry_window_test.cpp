@@ -174,11 +174,15 @@ TEST_F(EntryWindowTest, ADigitTypedIntoATimeSectionReplacesIt) {
     });
 }
 
+// The prompt takes the keys again once the notice has been closed.
 TEST_F(EntryWindowTest, AnEmptyPromptIsRefusedWithANotice) {
+    notifier.popups.holdOpen();
     enter(2003, 5, 6, [&] {
         click("Command1_0");
         EXPECT_EQ(notifier.notices, (std::vector<test::Notice>{{"提示语不能为空！", "事 件 提 醒"}}));
         EXPECT_TRUE(window.isVisible());
+        find("Command1_0")->setFocus(); // where the popup's own focus leaves it
+        notifier.popups.closeOldest();
         EXPECT_EQ(window.focusWidget(), find("Text1"));
     });
     EXPECT_FALSE(std::filesystem::exists(calendarFile(folder)));

@@ -3,6 +3,7 @@
 #include "reminders/reminder_check.h"
 #include "reminders/reminder_put_off.h"
 #include "reminders/reminder_store.h"
+#include "support/event_loop.h"
 #include "support/fake_clock.h"
 #include "support/notification_server.h"
 #include "support/temp_folder.h"
@@ -20,6 +21,13 @@ protected:
         ASSERT_TRUE(server.start(bus));
         server.offersButtons = true;
         SaveCalendarTime(folder, DateTime{2003, 5, 6}, DateTime{1899, 12, 30, 9, 0, 0}, "交作业");
+        check.setOnStoreChanged([this] { ++removed; });
+    }
+    // Checks, and handles events until the popup shown has been closed and its record removed.
+    void checkUntilAnswered() {
+        const int before = removed;
+        check.CheckReminders();
+        EXPECT_TRUE(test::eventuallyHandlingEvents([&] { return removed > before; }));
     }
 
     test::PrivateBus bus;
@@ -36,12 +44,13 @@ protected:
         {{kPutOffButton, [this](const std::string& prompt) { return putOffReminder(folder, clock, prompt); }},
          {kDismissButton, {}}}};
     ReminderCheck check{folder, clock, onDesktop};
+    int removed = 0;
 };
 
-// Each check returns only once the popup has closed: the press closes it, no click of the test.
+// The press closes the popup, no click of the test.
 TEST_F(ReminderOnDesktop, PutOffStoresItTenMinutesFromNowAndClosesThePopup) {
     server.press = QStringLiteral("0");
-    check.CheckReminders();
+    checkUntilAnswered();
     EXPECT_EQ(readReminders(folder), (std::vector<Reminder>{{DateTime{2003, 5, 6, 9, 40, 0}, "交作业"}}));
     ASSERT_EQ(server.arrived.size(), 1u);
     EXPECT_EQ(server.arrived[0].actions, (QStringList{QStringLiteral("0"), QStringLiteral("10 分钟后再提醒"),
@@ -53,7 +62,7 @@ TEST_F(ReminderOnDesktop, PutOffStoresItTenMinutesFromNowAndClosesThePopup) {
     EXPECT_EQ(server.arrived.size(), 1u);
     clock.advanceSeconds(1);
     server.press = QStringLiteral("1");
-    check.CheckReminders();
+    checkUntilAnswered();
     EXPECT_EQ(server.arrived.size(), 2u);
     EXPECT_TRUE(readReminders(folder).empty());
 }
