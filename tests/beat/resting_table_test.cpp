@@ -24,13 +24,6 @@ namespace {
 
 enum class Day { None, RunningRingsHidden, RunningSilentHidden, Paused };
 
-// Popups that stay open: the user never closes them.
-class OpenPopups final : public ModalNotifier {
-public:
-    void showNotice(const std::string& message, const std::string&) override { shown.push_back(message); }
-    std::vector<std::string> shown;
-};
-
 struct RestCase {
     const char* name;
     DateTime restsAt;
@@ -71,6 +64,7 @@ protected:
             announcement.choose({AnnounceMode::EveryHour, OutputKind::Text, {}});
             announcement.enable(AnnounceTimer::Timer1, true);
         }
+        popups.popups.holdOpen(); // the user never closes a reminder
         addTimedJobs(beat, {engine, strips, {&reminders}, {}, &announcement});
         beat.start();
         reminders.beat(); // the last check in sight
@@ -85,12 +79,12 @@ protected:
             const long long wait = beat.millisecondsToWake().value();
             clock.advanceMilliseconds(static_cast<std::uint32_t>(wait));
             rested += wait;
-            const std::size_t before[] = {bells.moments.size(), popups.shown.size(), told.notices.size(),
+            const std::size_t before[] = {bells.moments.size(), popups.notices.size(), told.notices.size(),
                                           ends.notices.size()};
             beat.wake();
             std::string wake = "+" + std::to_string(rested / 1000);
             const char* what[] = {" bell", " reminder", " hour", " countdown end"};
-            const std::size_t after[] = {bells.moments.size(), popups.shown.size(), told.notices.size(),
+            const std::size_t after[] = {bells.moments.size(), popups.notices.size(), told.notices.size(),
                                          ends.notices.size()};
             for (std::size_t i = 0; i < 4; ++i)
                 if (after[i] > before[i])
@@ -109,7 +103,7 @@ protected:
     LessonEngine engine{folder, clock, bells, notices, prompter};
     test::RecordingNotifier ends;
     TimeStrips strips{folder, clock};
-    OpenPopups popups;
+    test::RecordingNotifier popups;
     ReminderCheck reminders{folder, clock, popups};
     test::RecordingPlayer meds, meds2;
     test::RecordingNotifier told;
@@ -120,6 +114,8 @@ protected:
 TEST_P(RestingTable, WakesWhenSomethingIsDueAndRunsIt) {
     strips.setEndNotifier(ends);
     EXPECT_EQ(restFor(70), GetParam().wakes);
+    EXPECT_EQ(popups.notices.size(), GetParam().reminders.size()) << "each reminder shown once";
+    EXPECT_EQ(popups.popups.openCount(), popups.notices.size()) << "none was closed";
 }
 
 const DateTime kRest{2003, 5, 6, 8, 0, 20};
