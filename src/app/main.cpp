@@ -49,10 +49,12 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <algorithm>
 #include <functional>
 #include <iostream>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -128,7 +130,7 @@ int main(int argc, char** argv) {
     engine.setDayListener(recorder);
     // Asked once a minute while a day runs; logs nothing unless the statistics window's option is on.
     const auto idle = qc::desktopIdleSource();
-    qc::AwayWatch awayWatch(studyLog, *idle, clock);
+    qc::AwayWatch awayWatch(studyLog, *idle, clock, notifier);
     qc::TimeStrips strips(folder, clock, [&clock](std::uint32_t ms) { qc::DelayWithEvents(clock, ms); });
     qc::OnDesktopWhileAway countdownEnd(desktop, away);
     strips.setEndNotifier(countdownEnd);
@@ -150,7 +152,7 @@ int main(int argc, char** argv) {
     qc::AlsoOnDesktopWithButtons awayReminders(notices, desktop, away,
                                                {{qc::kPutOffButton, putOff}, {qc::kDismissButton, {}}});
     qc::ReminderCheck reminders(folder, clock, awayReminders);
-    qc::PendingSettings pendingSettings;
+    qc::PendingSettings pendingSettings(notifier);
     for (const qc::BeatTimer timer : {qc::BeatTimer::Timer7, qc::BeatTimer::Timer10}) {
         window.addBeat(timer, pendingSettings);
         window.addBeat(timer, reminders);
@@ -191,7 +193,7 @@ int main(int argc, char** argv) {
         // Built afresh at every opening: it shows the log as it is now.
         {RowButton::Statistics,
          [&] {
-             qc::StudyStatsWindow stats(folder, clock, &window);
+             qc::StudyStatsWindow stats(folder, clock, notifier, &window);
              stats.exec();
          }},
     };
@@ -229,8 +231,16 @@ int main(int argc, char** argv) {
     QObject::connect(&endSignal, &qc::EndSignal::received, &window, &qc::MainWindow::endProgram);
     window.startUp();
     const int code = app.exec();
-    // What was kept while another program held the data folder: stored if it lets go soon.
-    qc::storePendingSettings(qc::aboutASecond());
-    qc::storePendingReminders(qc::aboutASecond());
-    return code;
+    // What was kept while another program held the data folder: stored if it lets go soon. What
+    // cannot be stored is lost with the process: it is said, and the exit tells of a failure.
+    const qc::KeptWrites settings = qc::storePendingSettings(qc::aboutASecond());
+    std::vector<std::string> lost;
+    for (const auto* files : {&settings.held, &settings.failed})
+        for (const std::filesystem::path& file : *files)
+            lost.push_back(qc::cannotSaveMessage(file));
+    if (!qc::storePendingReminders(qc::aboutASecond()).done())
+        lost.push_back(qc::calendarNotStored(folder));
+    for (const std::string& message : lost)
+        std::cerr << "qingchuang: " << message << "\n";
+    return lost.empty() ? code : std::max(code, 1);
 }

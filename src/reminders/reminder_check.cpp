@@ -78,7 +78,8 @@ void ReminderCheck::CheckReminders() {
     if (m_running)
         return;
     m_running = true;
-    storePendingReminders();
+    if (!storePendingReminders().failed.empty() && !std::exchange(m_toldNotStored, true))
+        m_notifier.showNotice(calendarNotStored(m_folder), "");
     bool changed = removeOwed();
     refresh();
     for (const Due& reminder : dueNow()) {

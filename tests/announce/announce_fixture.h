@@ -68,7 +68,7 @@ struct AnnounceFixture {
     }
     void store(const Settings& settings) const {
         for (const auto& [key, value] : settings)
-            WriteSetting(folder.okIni(), "Voice", key, value);
+            EXPECT_TRUE(WriteSetting(folder.okIni(), "Voice", key, value));
     }
     void startAt(int hour, int minute, int second) { clock.set(DateTime{2003, 5, 6, hour, minute, second}); }
     TellingParts telling() { return {meds, meds2, notifier}; }

@@ -56,7 +56,7 @@ public:
         return ReadSetting(folder.okIni(), "Time", key, "<none>");
     }
     void store(std::string_view key, std::string_view value) {
-        WriteSetting(folder.okIni(), "Time", key, value);
+        EXPECT_TRUE(WriteSetting(folder.okIni(), "Time", key, value));
     }
 
     // Seconds pass one by one; each timer that the view says runs fires `perSecond` times.

@@ -76,7 +76,7 @@ TEST_F(ReminderFixture, ATickOpensNothingWhileTheStoreIsMissingOrUnchanged) {
         }
         EXPECT_EQ(opens.sinceLastAsked(), 0) << (present ? "unchanged" : "missing");
     }
-    SaveCalendarTime(folder, DateTime{2003, 5, 6}, DateTime{}, "新");
+    EXPECT_TRUE(SaveCalendarTime(folder, DateTime{2003, 5, 6}, DateTime{}, "新"));
     opens.sinceLastAsked();
     check.CheckReminders();
     EXPECT_GT(opens.sinceLastAsked(), 0) << "a changed store is read";

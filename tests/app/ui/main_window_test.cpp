@@ -52,11 +52,11 @@ protected:
         for (const char* bell : {"shangke.wav", "xiake.wav", "fang.wav"})
             test::writeBytes(dir / bell, "RIFF");
         const auto ok = folder.okIni();
-        WriteSetting(ok, "Lesson", "FangShi", "2");
-        WriteSetting(ok, "Lesson", "INFO", "1");
-        WriteSetting(ok, "Lesson", "shangke", (dir / "shangke.wav").string());
-        WriteSetting(ok, "Lesson", "xiake", (dir / "xiake.wav").string());
-        WriteSetting(ok, "Lesson", "fang", (dir / "fang.wav").string());
+        EXPECT_TRUE(WriteSetting(ok, "Lesson", "FangShi", "2"));
+        EXPECT_TRUE(WriteSetting(ok, "Lesson", "INFO", "1"));
+        EXPECT_TRUE(WriteSetting(ok, "Lesson", "shangke", (dir / "shangke.wav").string()));
+        EXPECT_TRUE(WriteSetting(ok, "Lesson", "xiake", (dir / "xiake.wav").string()));
+        EXPECT_TRUE(WriteSetting(ok, "Lesson", "fang", (dir / "fang.wav").string()));
         ringStoredBells();
         window = mainWindow();
         window->show();
@@ -454,7 +454,7 @@ TEST_F(MainWindowTest, CloseAnsweredNoThenYes) {
     EXPECT_EQ(ends.count(), 1);
     // Only the pause count is written.
     test::writeBytes(dir / "expected.ini", before);
-    WriteSetting(dir / "expected.ini", "Time", "Pause_Time", "5");
+    EXPECT_TRUE(WriteSetting(dir / "expected.ini", "Time", "Pause_Time", "5"));
     EXPECT_EQ(test::readBytes(folder.okIni()), test::readBytes(dir / "expected.ini"));
 }
 
@@ -517,7 +517,7 @@ TEST_F(MainWindowTest, StripsHideOnClickAndTheirLabelsShowThemAgain) {
     click("Label9");
     EXPECT_TRUE(strip->isVisible());
 
-    SaveDownTime(folder.okIni(), {"考试", {2003, 5, 1}, {2003, 5, 9}, kUnitDays});
+    EXPECT_TRUE(SaveDownTime(folder.okIni(), {"考试", {2003, 5, 1}, {2003, 5, 9}, kUnitDays}));
     strips.countdownStarted();
     auto* countdown = find<QLineEdit>("Text6");
     EXPECT_TRUE(countdown->isVisible());
@@ -565,7 +565,7 @@ TEST_F(MainWindowTest, APausedDayRestsAndItsPauseCountKeepsEverySecond) {
 // The wake-ups of a rest: one for each minute of the wall clock, and one at the end of a shown
 // countdown, so the end is not told late; each is told to the beats that sleep with the window.
 TEST_F(MainWindowTest, ARestWakesEachMinuteAndAtTheCountdownsEnd) {
-    SaveDownTime(folder.okIni(), {"考试", {2003, 5, 1}, {2003, 5, 6, 8, 2, 30}, kUnitSeconds});
+    EXPECT_TRUE(SaveDownTime(folder.okIni(), {"考试", {2003, 5, 1}, {2003, 5, 6, 8, 2, 30}, kUnitSeconds}));
     strips.countdownStarted();
     int woke = 0;
     QObject::connect(window.get(), &MainWindow::restWoke, [&woke] { ++woke; });
@@ -601,7 +601,7 @@ TEST_F(MainWindowTest, TheMinuteBeatsOnlyWhileADayRuns) {
 }
 
 TEST_F(MainWindowTest, Timer7RefreshesTheCountdownBeforeTheReminderCheck) {
-    SaveDownTime(folder.okIni(), {"考试", {2003, 5, 1}, {2003, 5, 6, 8, 0, 2}, kUnitSeconds});
+    EXPECT_TRUE(SaveDownTime(folder.okIni(), {"考试", {2003, 5, 1}, {2003, 5, 6, 8, 0, 2}, kUnitSeconds}));
     strips.countdownStarted();
     QString atCheck;
     CallOnBeat check([&] { atCheck = text("Text6"); });
@@ -616,8 +616,8 @@ TEST_F(MainWindowTest, Timer7RefreshesTheCountdownBeforeTheReminderCheck) {
 }
 
 TEST_F(MainWindowTest, ALongCountdownNameShowsItsBeginning) {
-    SaveDownTime(folder.okIni(),
-                 {"全国高等教育自学考试第二次课程考试", {2003, 5, 1}, {2003, 10, 22}, kUnitSeconds});
+    EXPECT_TRUE(SaveDownTime(
+        folder.okIni(), {"全国高等教育自学考试第二次课程考试", {2003, 5, 1}, {2003, 10, 22}, kUnitSeconds}));
     strips.countdownStarted();
     auto* strip = find<QLineEdit>("Text6");
     ASSERT_GT(strip->fontMetrics().horizontalAdvance(strip->text()), strip->width());
@@ -629,9 +629,9 @@ TEST_F(MainWindowTest, ALongCountdownNameShowsItsBeginning) {
 }
 
 TEST_F(MainWindowTest, StartUpShowsARunningCountdownAndTheCountWhenCountingIsOn) {
-    SaveDownTime(folder.okIni(), {"考试", {2003, 5, 1}, {2003, 5, 9}, kUnitDays});
-    WriteSetting(folder.okIni(), "Option", "OptSave", "0");
-    WriteSetting(folder.okIni(), "Time", "TimeS", "40");
+    EXPECT_TRUE(SaveDownTime(folder.okIni(), {"考试", {2003, 5, 1}, {2003, 5, 9}, kUnitDays}));
+    EXPECT_TRUE(WriteSetting(folder.okIni(), "Option", "OptSave", "0"));
+    EXPECT_TRUE(WriteSetting(folder.okIni(), "Time", "TimeS", "40"));
     window.reset();
     window = mainWindow();
     window->show();

@@ -5,6 +5,7 @@
 #include "history/sqlite_db.h"
 #include "history/study_log.h"
 #include "settings/ini_file.h"
+#include "support/doubles.h"
 #include "support/fake_clock.h"
 #include "support/qt_print.h"
 #include "support/temp_folder.h"
@@ -31,13 +32,14 @@ protected:
         StudyLog log(folder.dataFile(kStudyLogFile));
         for (int back = 0; back < 3; ++back) {
             const DateTime start = addDays(DateTime{2003, 5, 14, 8, 0, 0}, -back);
-            log.record(DayEntry{DayEvent::Started, start, start}, {{start, 1, start, 2700, "语文"}});
+            EXPECT_TRUE(
+                log.record(DayEntry{DayEvent::Started, start, start}, {{start, 1, start, 2700, "语文"}}));
         }
         const DateTime start{2003, 5, 12, 8, 0, 0};
-        log.record(std::nullopt, {{start, 2, addSeconds(start, 3300), 2700, "数学"}});
+        EXPECT_TRUE(log.record(std::nullopt, {{start, 2, addSeconds(start, 3300), 2700, "数学"}}));
     }
     void open() {
-        window = std::make_unique<StudyStatsWindow>(folder, clock);
+        window = std::make_unique<StudyStatsWindow>(folder, clock, notifier);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -49,6 +51,7 @@ protected:
     test::TempFolder dir;
     ProgramFolder folder{dir.path()};
     test::FakeClock clock{DateTime{2003, 5, 14, 20, 0, 0}};
+    test::RecordingNotifier notifier;
     std::unique_ptr<StudyStatsWindow> window;
 };
 
@@ -127,7 +130,7 @@ TEST_F(StudyStatsWindowTest, SubjectsFollowTheChosenPeriodMostFirst) {
     {
         StudyLog log(folder.dataFile(kStudyLogFile));
         const DateTime earlier{2003, 4, 1, 8, 0, 0};
-        log.record(std::nullopt, {{earlier, 1, earlier, 6000, "数学"}});
+        EXPECT_TRUE(log.record(std::nullopt, {{earlier, 1, earlier, 6000, "数学"}}));
     }
     open();
     auto* period = find<QComboBox>("Combo1");
@@ -141,7 +144,7 @@ TEST_F(StudyStatsWindowTest, SubjectsFollowTheChosenPeriodMostFirst) {
 }
 
 TEST_F(StudyStatsWindowTest, TheGoalIsStoredInTheLogAndCountsItsDays) {
-    WriteSetting(folder.okIni(), "Time", "Option", "1");
+    EXPECT_TRUE(WriteSetting(folder.okIni(), "Time", "Option", "1"));
     writeLog();
     open();
     auto* goal = find<QSpinBox>("Text1");
@@ -172,7 +175,7 @@ TEST_F(StudyStatsWindowTest, TimeAwayIsTakenOffOnlyWhileTheOptionIsOn) {
     writeLog();
     {
         StudyLog log(folder.dataFile(kStudyLogFile));
-        log.recordAway({2003, 5, 14, 8, 10, 0}, {2003, 5, 14, 8, 22, 0});
+        EXPECT_TRUE(log.recordAway({2003, 5, 14, 8, 10, 0}, {2003, 5, 14, 8, 22, 0}));
     }
     open();
     auto* option = find<QCheckBox>("Check1");

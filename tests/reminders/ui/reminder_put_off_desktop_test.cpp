@@ -19,7 +19,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(server.start(bus));
         server.offersButtons = true;
-        SaveCalendarTime(folder, DateTime{2003, 5, 6}, DateTime{1899, 12, 30, 9, 0, 0}, "交作业");
+        EXPECT_TRUE(
+            SaveCalendarTime(folder, DateTime{2003, 5, 6}, DateTime{1899, 12, 30, 9, 0, 0}, "交作业"));
     }
 
     test::PrivateBus bus;
