@@ -7,6 +7,8 @@
 #include "support/fake_clock.h"
 #include "support/temp_folder.h"
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <optional>
 #include <string>

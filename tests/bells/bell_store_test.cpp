@@ -117,8 +117,9 @@ TEST(BellStore, ASaveThatCannotBeStoredNamesTheFileAndStopsThere) {
         test::TempFolder dir;
         ProgramFolder folder(dir.path());
         const std::filesystem::path blocked = c.bellIniBlocked ? folder.bellIni() : folder.okIni();
-        if (c.bellIniBlocked)
+        if (c.bellIniBlocked) {
             EXPECT_TRUE(WriteSetting(folder.okIni(), "Lesson", "FangShi", "2"));
+        }
         std::filesystem::create_directory(blocked);
         BellSettingsEditor editor(folder);
         editor.chooseMode(c.mode);

@@ -6,6 +6,8 @@
 #include "support/fake_clock.h"
 #include "support/temp_folder.h"
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
 #include <string>

@@ -128,8 +128,9 @@ TEST_F(ReminderFixture, ARecordSavedLaterIsSeenByTheNextCheck) {
 TEST_F(ReminderFixture, ARecordAppendedWhileAPopupIsOpenSurvives) {
     writeStore({"2003-5-6 9:00:00%一", "2003-5-6 9:10:00%二", "2003-5-9 9:00:00%以后"});
     popup.whileOpen = [&] {
-        if (popup.shown.size() == 1)
+        if (popup.shown.size() == 1) {
             EXPECT_TRUE(SaveCalendarTime(folder, DateTime{2003, 5, 6}, DateTime{}, "新加"));
+        }
     };
     check.CheckReminders();
     EXPECT_EQ(popup.shown, (Lines{"一", "二"}));

@@ -111,15 +111,15 @@ TEST(IniWrite, AHeldFolderKeepsTheWriteReadableUntilTheFolderIsFree) {
     test::HeldFolder other(dir.path());
     EXPECT_TRUE(WriteSetting(file, "Time", "Option", "6"));
     EXPECT_TRUE(WriteSettings(file, {{"Time", "Text1", "40"}, {"Plan", "Count", "3"}}));
-    EXPECT_FALSE(storePendingSettings()); // still held: kept, not waited for
+    EXPECT_FALSE(storePendingSettings().done()); // still held: kept, not waited for
     EXPECT_EQ(readBytes(file), "[Time]\r\nOption=8\r\nText1=45\r\n");
     for (auto [section, key, value] :
          {std::tuple{"Time", "Option", "6"}, {"time", "TEXT1", "40"}, {"Plan", "Count", "3"}})
         EXPECT_EQ(ReadSetting(file, section, key, ""), value) << key;
     other.release();
-    EXPECT_TRUE(storePendingSettings());
+    EXPECT_TRUE(storePendingSettings().done());
     EXPECT_EQ(readBytes(file), "[Time]\r\nOption=6\r\nText1=40\r\n[Plan]\r\nCount=3\r\n");
-    EXPECT_TRUE(storePendingSettings()); // nothing left
+    EXPECT_TRUE(storePendingSettings().done()); // nothing left
 }
 
 TEST(IniWrite, AKeptWriteGoesBeforeALaterOneToTheFile) {
