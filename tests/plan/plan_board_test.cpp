@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST_F(Board, RestoringFromAStartDateThatIsNoDateChangesNothing) {
-    open().shift(2);
+    EXPECT_TRUE(open().shift(2));
     EXPECT_TRUE(WriteSetting(ini(), "Plan", "SDate", "一号"));
     EXPECT_FALSE(open().restore());
     EXPECT_EQ(read("Date"), "2003-5-7");

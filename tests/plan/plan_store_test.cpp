@@ -17,7 +17,9 @@ protected:
     std::string read(const char* key, const char* fallback = "missing") {
         return ReadSetting(ini(), "Plan", key, fallback);
     }
-    void write(const char* key, const std::string& value) { WriteSetting(ini(), "Plan", key, value); }
+    void write(const char* key, const std::string& value) {
+        EXPECT_TRUE(WriteSetting(ini(), "Plan", key, value));
+    }
     std::filesystem::path ini() const { return dir / "ok.ini"; }
     void saveMay(std::vector<SubjectRecord> records) {
         NewPlan plan = test::newPlan(std::move(records), day(2003, 5, 1), day(2003, 5, 31), {6, 7}, 4);
