@@ -273,7 +273,7 @@ TEST(IniFile, APipeInTheFilesPlaceNeitherBlocksNorIsReplaced) {
     auto file = dir / "ok.ini";
     ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
     EXPECT_EQ(ReadSetting(file, "Time", "Option", "8"), "8");
-    EXPECT_TRUE(WriteSetting(file, "Time", "Option", "6"));
+    EXPECT_FALSE(WriteSetting(file, "Time", "Option", "6")); // refused, at once
     EXPECT_TRUE(std::filesystem::is_fifo(file));
 }
 
