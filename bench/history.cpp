@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <stdexcept>
+
 namespace {
 
 const qc::DateTime kFirstDay{2003, 1, 1, 8, 0, 0};
@@ -21,7 +23,8 @@ void writeYear(qc::StudyLog& log) {
         for (long long n = 1; n <= 9; ++n)
             lessons.push_back(
                 {start, n, qc::addSeconds(start, (n - 1) * 3300), 2700, n % 2 ? "语文" : "数学"});
-        log.record(qc::DayEntry{qc::DayEvent::Ended, start, qc::addSeconds(start, 9 * 3300)}, lessons);
+        if (!log.record(qc::DayEntry{qc::DayEvent::Ended, start, qc::addSeconds(start, 9 * 3300)}, lessons))
+            throw std::runtime_error("the study log cannot be written");
     }
 }
 
@@ -83,8 +86,11 @@ void BM_OneLoggedEvent(benchmark::State& state) {
     long long seconds = 0;
     for (auto _ : state) {
         ++seconds;
-        log.record(qc::DayEntry{qc::DayEvent::Paused, day, qc::addSeconds(day, seconds)},
-                   {{day, 8, qc::addSeconds(day, 7 * 3300), seconds, "语文"}});
+        if (!log.record(qc::DayEntry{qc::DayEvent::Paused, day, qc::addSeconds(day, seconds)},
+                        {{day, 8, qc::addSeconds(day, 7 * 3300), seconds, "语文"}})) {
+            state.SkipWithError("the study log cannot be written");
+            break;
+        }
     }
 }
 BENCHMARK(BM_OneLoggedEvent)->Unit(benchmark::kMicrosecond);

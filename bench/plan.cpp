@@ -40,7 +40,10 @@ void BM_OpenBoardAndLayOutEveryPage(benchmark::State& state) {
     plan.start = kStart;
     plan.end = qc::DateTime{2006, 2, 28};
     plan.restWeekdays = {6, 7};
-    qc::savePlan(dir / "ok.ini", plan);
+    if (!qc::savePlan(dir / "ok.ini", plan)) {
+        state.SkipWithError("ok.ini cannot be written");
+        return;
+    }
     for (auto _ : state) {
         auto board = qc::PlanBoard::open(dir / "ok.ini");
         benchmark::DoNotOptimize(board->subjectLines());

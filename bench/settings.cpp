@@ -45,7 +45,10 @@ void BM_WriteSetting(benchmark::State& state) {
     writeSettledIni(dir / "ok.ini");
     int i = 0;
     for (auto _ : state)
-        qc::WriteSetting(dir / "ok.ini", "Time", "Pause_Time", std::to_string(++i));
+        if (!qc::WriteSetting(dir / "ok.ini", "Time", "Pause_Time", std::to_string(++i))) {
+            state.SkipWithError("ok.ini cannot be written");
+            break;
+        }
 }
 BENCHMARK(BM_WriteSetting);
 
@@ -60,7 +63,10 @@ void BM_WriteSettingsBatch(benchmark::State& state) {
             rows.emplace_back(i <= 8 ? "ShangKe" : "XiaKe",
                               (i <= 8 ? "shangke" : "xiake") + std::to_string(i),
                               "第" + std::to_string(i) + "节课 " + std::to_string(++round));
-        qc::WriteSettings(dir / "Bell.ini", rows);
+        if (!qc::WriteSettings(dir / "Bell.ini", rows)) {
+            state.SkipWithError("Bell.ini cannot be written");
+            break;
+        }
     }
 }
 BENCHMARK(BM_WriteSettingsBatch);

@@ -5,6 +5,7 @@
 #include "chrome/ui/look.h"
 #include "history/study_log.h"
 #include "history/ui/study_stats_window.h"
+#include "support/doubles.h"
 #include "support/fake_clock.h"
 #include "support/temp_folder.h"
 
@@ -13,6 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -30,7 +32,8 @@ void writeYear(const std::filesystem::path& file) {
         for (long long n = 1; n <= 8; ++n)
             lessons.push_back({start, n, qc::addSeconds(start, (n - 1) * 3300), 2700,
                                "科目" + std::to_string((d * 8 + n) % 50 + 1), 2700});
-        log.record(qc::DayEntry{qc::DayEvent::Ended, start, qc::addSeconds(start, 8 * 3300)}, lessons);
+        if (!log.record(qc::DayEntry{qc::DayEvent::Ended, start, qc::addSeconds(start, 8 * 3300)}, lessons))
+            throw std::runtime_error("the study log cannot be written");
     }
 }
 
@@ -46,11 +49,12 @@ public:
     qc::test::TempFolder dir;
     qc::ProgramFolder folder{dir.path()};
     qc::test::FakeClock clock{qc::DateTime{2003, 12, 31, 20, 0, 0}};
+    qc::test::RecordingNotifier notifier;
 };
 
 BENCHMARK_DEFINE_F(YearInFiftySubjects, OpenTheStatistics)(benchmark::State& state) {
     for (auto _ : state) {
-        qc::StudyStatsWindow window(folder, clock);
+        qc::StudyStatsWindow window(folder, clock, notifier);
         window.show();
         benchmark::DoNotOptimize(window.grab());
     }

@@ -78,8 +78,10 @@ WindowAfter AnnouncementModel::confirm() {
         return WindowAfter::Stay;
     }
     const bool here = m_runPlace == RunPlace::WithProgram;
+    std::vector<std::string_view> troubles; // told once every step is done
     if (here) {
-        DelWinStart();
+        if (!DelWinStart())
+            troubles.push_back(kTockaEntryNotChanged);
         m_announcement.stop();
     }
     // Until a mode is chosen again, the kind and the hours cannot be changed.
@@ -88,17 +90,16 @@ WindowAfter AnnouncementModel::confirm() {
         m_enabling.modeFrame = m_enabling.kindFrame = m_enabling.hoursFrame = true;
         enable(AnnounceTimer::Timer1, false);
         enable(AnnounceTimer::Timer2, false);
+        tell(troubles);
         return WindowAfter::Close;
     }
     if (here)
         enable(m_mode == AnnounceMode::EveryHour ? AnnounceTimer::Timer1 : AnnounceTimer::Timer2, true);
-    std::optional<std::string_view> tockaTrouble;
     if (m_runPlace == RunPlace::AtLogon)
-        tockaTrouble = WinStart();
+        troubles = WinStart();
     if (m_mode == AnnounceMode::ChosenHours)
         enable(AnnounceTimer::Timer2, true);
-    if (tockaTrouble)
-        m_parts.notifier.showNotice(std::string(*tockaTrouble), kNoticeTitle);
+    tell(troubles);
     return WindowAfter::Hide;
 }
 
@@ -106,19 +107,26 @@ WindowAfter AnnouncementModel::cancel() const {
     return m_mode == AnnounceMode::Off ? WindowAfter::Hide : WindowAfter::Close;
 }
 
-std::optional<std::string_view> AnnouncementModel::WinStart() {
+std::vector<std::string_view> AnnouncementModel::WinStart() {
     m_announcement.stop();
     const std::string tocka = m_folder.file(kTockaProgram).string();
-    m_parts.autostart.write(std::string(kTockaEntry), std::string(kTockaEntryName), tocka);
+    std::vector<std::string_view> troubles;
+    if (!m_parts.autostart.write(std::string(kTockaEntry), std::string(kTockaEntryName), tocka))
+        troubles.push_back(kTockaEntryNotChanged);
     if (!FileExists(tocka))
-        return kTockaMissing;
-    if (!m_parts.starter.start(tocka))
-        return kTockaNotStarted;
-    return std::nullopt;
+        troubles.push_back(kTockaMissing);
+    else if (!m_parts.starter.start(tocka))
+        troubles.push_back(kTockaNotStarted);
+    return troubles;
 }
 
-void AnnouncementModel::DelWinStart() {
-    m_parts.autostart.remove(std::string(kTockaEntry));
+bool AnnouncementModel::DelWinStart() {
+    return m_parts.autostart.remove(std::string(kTockaEntry));
+}
+
+void AnnouncementModel::tell(const std::vector<std::string_view>& troubles) {
+    for (std::string_view trouble : troubles)
+        m_parts.notifier.showNotice(std::string(trouble), kNoticeTitle);
 }
 
 } // namespace qc

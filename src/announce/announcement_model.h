@@ -6,7 +6,8 @@
 #include "announce/voice_settings.h"
 #include "chrome/seams.h"
 
-#include <optional>
+#include <string_view>
+#include <vector>
 
 namespace qc {
 
@@ -33,6 +34,7 @@ inline constexpr std::string_view kTockaEntryName = "晴窗书院 整点报时";
 inline constexpr std::string_view kTockaProgram = "Tocka";
 inline constexpr std::string_view kTockaMissing = "找不到报时程序 Tocka，开机时不能自动报时。";
 inline constexpr std::string_view kTockaNotStarted = "无法启动报时程序 Tocka，开机时不能自动报时。";
+inline constexpr std::string_view kTockaEntryNotChanged = "无法更改报时程序 Tocka 的开机启动项。";
 
 struct AnnouncementParts {
     AutostartEntries& autostart;
@@ -59,8 +61,9 @@ public:
     void chooseRunPlace(RunPlace place) { m_runPlace = place; }
     void setHour(int box, bool ticked);
     // "好啦": stores the choices and writes or removes Tocka's autostart entry. Choices that cannot
-    // be stored are told, and nothing else happens.
-    WindowAfter confirm();
+    // be stored are told, and nothing else happens; an entry that cannot be changed is told once
+    // every step is done.
+    [[nodiscard]] WindowAfter confirm();
     // "取消" and the close label; nothing is stored. Closing ends the running announcement.
     WindowAfter cancel() const;
     // The window is gone: the announcement ends with it.
@@ -70,8 +73,10 @@ private:
     void enable(AnnounceTimer timer, bool on) { m_announcement.enable(timer, on); }
     void publish() { m_announcement.choose({m_mode, m_kind, m_hours}); }
     void restore();
-    std::optional<std::string_view> WinStart(); // what to tell when Tocka could not be started
-    void DelWinStart();
+    // What went wrong, in order, for the notice; empty when nothing did.
+    std::vector<std::string_view> WinStart();
+    [[nodiscard]] bool DelWinStart();
+    void tell(const std::vector<std::string_view>& troubles);
 
     ProgramFolder m_folder;
     HourAnnouncement& m_announcement;

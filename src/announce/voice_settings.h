@@ -44,7 +44,7 @@ struct VoiceSettings {
 
 // SaveRunWin, SaveVoice and, for the ticked hours, AllSaveCheck, as one write, so Tocka never reads
 // a mode with the hours or output of another. False when ok.ini could not be written.
-bool SaveVoice(const ProgramFolder& folder, const VoiceSettings& settings);
+[[nodiscard]] bool SaveVoice(const ProgramFolder& folder, const VoiceSettings& settings);
 
 // What the start-up does: create the announcement window hidden, tick `hours` and enable the
 // check of mode `which` (1 every full hour, 2 ticked hours).

@@ -53,6 +53,7 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <algorithm>
 #include <functional>
 #include <iostream>
 #include <optional>
@@ -132,7 +133,7 @@ int main(int argc, char** argv) {
     engine.setDayListener(recorder);
     // Asked once a minute while a day runs; logs nothing unless the statistics window's option is on.
     const auto idle = qc::desktopIdleSource();
-    qc::AwayWatch awayWatch(studyLog, *idle, clock);
+    qc::AwayWatch awayWatch(studyLog, *idle, clock, notifier);
     qc::TimeStrips strips(folder, clock);
     qc::OnDesktopWhileAway countdownEnd(desktop, away);
     strips.setEndNotifier(countdownEnd);
@@ -153,7 +154,7 @@ int main(int argc, char** argv) {
     qc::AlsoOnDesktopWithButtons awayReminders(notices, desktop, away,
                                                {{qc::kPutOffButton, putOff}, {qc::kDismissButton, {}}});
     qc::ReminderCheck reminders(folder, clock, awayReminders);
-    qc::PendingSettings pendingSettings;
+    qc::PendingSettings pendingSettings(notifier);
 
     // The hour announcement has players of its own: telling the hour cuts into no bell or film.
     qc::QtMediaPlayer meds(folder);
@@ -186,7 +187,7 @@ int main(int argc, char** argv) {
         // Built afresh at every opening: it shows the log as it is now.
         {RowButton::Statistics,
          [&] {
-             qc::StudyStatsWindow stats(folder, clock, &window);
+             qc::StudyStatsWindow stats(folder, clock, notifier, &window);
              stats.exec();
          }},
     };
@@ -220,8 +221,5 @@ int main(int argc, char** argv) {
     QObject::connect(&endSignal, &qc::EndSignal::received, &window.exit(), &qc::ProgramExit::endProgram);
     window.startUp();
     const int code = app.exec();
-    // What was kept while another program held the data folder: stored if it lets go soon.
-    qc::storePendingSettings(qc::aboutASecond());
-    qc::storePendingReminders(qc::aboutASecond());
-    return code;
+    return qc::storeKeptWritesAtExit(folder) ? code : std::max(code, 1);
 }

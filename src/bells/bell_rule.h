@@ -37,7 +37,7 @@ int readBellMode(const ProgramFolder& folder);
 
 // "隐藏时也打铃": only a stored 1 is on. The write says false when ok.ini could not be written.
 bool readRingWhileHidden(const ProgramFolder& folder);
-bool writeRingWhileHidden(const ProgramFolder& folder, bool on);
+[[nodiscard]] bool writeRingWhileHidden(const ProgramFolder& folder, bool on);
 
 // The Bell.ini key of a moment: xiake(n + 8) in a break or at the end of the day, else shangke(n).
 // Nothing is read in a mode without bells.

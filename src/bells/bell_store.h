@@ -39,7 +39,7 @@ std::string uncheckedRowValue(const ProgramFolder& folder, BellKind kind, int ro
 // Confirming: in detailed mode the sixteen Bell.ini keys (ShangKe first, in row order), then
 // FangShi, shangke, xiake, fang and INFO of the Lesson section. Simple mode leaves Bell.ini alone.
 // Returns the file that could not be written, after which nothing more is; nothing when all is stored.
-std::optional<std::filesystem::path> saveBellSettings(const ProgramFolder& folder,
-                                                      const BellSettings& settings);
+[[nodiscard]] std::optional<std::filesystem::path> saveBellSettings(const ProgramFolder& folder,
+                                                                    const BellSettings& settings);
 
 } // namespace qc

@@ -124,27 +124,29 @@ std::string autostartEntryText(std::string_view displayName, std::string_view pr
     return text + "NoDisplay=false\nTerminal=false\nX-GNOME-Autostart-enabled=true\n";
 }
 
-void XdgAutostartEntries::write(const std::string& name, const std::string& displayName,
+bool XdgAutostartEntries::write(const std::string& name, const std::string& displayName,
                                 const std::string& program) {
     if (m_folder.empty()) {
         std::cerr << "qingchuang: HOME and XDG_CONFIG_HOME are not set: no autostart entry \"" << name
                   << "\" written.\n";
-        return;
+        return false;
     }
     const std::optional<std::filesystem::path> started = utf8Program(program, m_linkFolder);
     if (!started) {
         std::cerr << "qingchuang: no UTF-8 path to " << program << ": no autostart entry \"" << name
                   << "\" written.\n";
-        return;
+        return false;
     }
     std::error_code ignored;
     std::filesystem::create_directories(m_folder, ignored);
-    replaceFile(entryFile(name), autostartEntryText(displayName, started->native()));
+    return replaceFile(entryFile(name), autostartEntryText(displayName, started->native()));
 }
 
-void XdgAutostartEntries::remove(const std::string& name) {
-    std::error_code ignored;
-    std::filesystem::remove(entryFile(name), ignored);
+bool XdgAutostartEntries::remove(const std::string& name) {
+    std::error_code error;
+    std::filesystem::remove(entryFile(name), error);
+    return std::filesystem::symlink_status(entryFile(name), error).type() ==
+           std::filesystem::file_type::not_found;
 }
 
 } // namespace qc

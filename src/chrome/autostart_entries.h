@@ -32,8 +32,9 @@ public:
 
     // A program in a folder whose name is not UTF-8 (GBK from an archive) is started through a link
     // "program" in the link folder, since an entry must be UTF-8.
-    void write(const std::string& name, const std::string& displayName, const std::string& program) override;
-    void remove(const std::string& name) override;
+    [[nodiscard]] bool write(const std::string& name, const std::string& displayName,
+                             const std::string& program) override;
+    [[nodiscard]] bool remove(const std::string& name) override;
 
     std::filesystem::path entryFile(const std::string& name) const { return m_folder / (name + ".desktop"); }
 

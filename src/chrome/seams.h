@@ -62,11 +62,11 @@ class AutostartEntries {
 public:
     virtual ~AutostartEntries() = default;
     // Writes, or replaces, entry `name` that starts `program` (a full path); `displayName` is what
-    // the desktop shows. Failures are silent.
-    virtual void write(const std::string& name, const std::string& displayName,
-                       const std::string& program) = 0;
-    // Deletes entry `name`; an absent entry is no error.
-    virtual void remove(const std::string& name) = 0;
+    // the desktop shows. False when it could not be written.
+    [[nodiscard]] virtual bool write(const std::string& name, const std::string& displayName,
+                                     const std::string& program) = 0;
+    // Deletes entry `name`; an absent entry is no error. False when it is still there.
+    [[nodiscard]] virtual bool remove(const std::string& name) = 0;
 };
 
 } // namespace qc

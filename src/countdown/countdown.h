@@ -36,7 +36,7 @@ bool ComputeTime(const CountdownInputs& inputs, const DateTime& now, Prompter& p
 
 // Stores the four DownTime keys in one batch: start, end, unit and the trimmed name. False when
 // they could not be stored.
-bool SaveDownTime(const std::filesystem::path& okIni, const CountdownInputs& inputs);
+[[nodiscard]] bool SaveDownTime(const std::filesystem::path& okIni, const CountdownInputs& inputs);
 
 // The DownTime keys as stored, read as one. A start or end that is not a date-time is nothing.
 struct CountdownSettings {

@@ -36,12 +36,12 @@ std::filesystem::path dllProgram(const ProgramFolder& folder) {
     return folder.file("dll");
 }
 
-void AutoStart(const ProgramFolder& folder, AutostartEntries& entries) {
-    entries.write(kDllEntry, "晴窗书院开机计时", dllProgram(folder).string());
+bool AutoStart(const ProgramFolder& folder, AutostartEntries& entries) {
+    return entries.write(kDllEntry, "晴窗书院开机计时", dllProgram(folder).string());
 }
 
-void DelKey(AutostartEntries& entries) {
-    entries.remove(kDllEntry);
+bool DelKey(AutostartEntries& entries) {
+    return entries.remove(kDllEntry);
 }
 
 bool applyCountingChoice(const ProgramFolder& folder, CountingChoice choice, CountingParts parts,
@@ -54,15 +54,19 @@ bool applyCountingChoice(const ProgramFolder& folder, CountingChoice choice, Cou
         parts.notifier.showNotice(cannotSaveMessage(folder.okIni()), kNoticeTitle, {});
         return false;
     }
-    AutoStart(folder, parts.autostart);
+    const bool written = AutoStart(folder, parts.autostart);
     if (stop) {
-        DelKey(parts.autostart);
+        const bool removed = DelKey(parts.autostart);
         strips.countingOff();
+        if (!removed)
+            parts.notifier.showNotice(kDllEntryNotChanged, kNoticeTitle, {});
         return true;
     }
     const std::filesystem::path dll = dllProgram(folder);
     const bool started = FileExists(dll) && parts.starter.start(dll.string());
     strips.countingOn(LoadTime(folder) + kMinutes);
+    if (!written)
+        parts.notifier.showNotice(kDllEntryNotChanged, kNoticeTitle, {});
     if (!started)
         parts.notifier.showNotice(kDllMissing, kNoticeTitle, {});
     return true;

@@ -14,6 +14,7 @@ class TimeStrips;
 inline constexpr const char* kMinutes = "分钟";
 inline constexpr const char* kDllEntry = "Dll";
 inline constexpr const char* kDllMissing = "找不到计时程序 dll，不能统计开机用时。";
+inline constexpr const char* kDllEntryNotChanged = "无法更改计时程序 dll 的开机启动项。";
 
 // The two counting options of the timing window, by their OptValue.
 enum class CountingChoice : int { Start = 0, Stop = 1 };
@@ -32,8 +33,9 @@ std::string LoadTime(const ProgramFolder& folder);
 std::string countSoFar(const ProgramFolder& folder);
 
 std::filesystem::path dllProgram(const ProgramFolder& folder);
-void AutoStart(const ProgramFolder& folder, AutostartEntries& entries);
-void DelKey(AutostartEntries& entries);
+// dll's logon entry written or removed; false when that could not be done.
+[[nodiscard]] bool AutoStart(const ProgramFolder& folder, AutostartEntries& entries);
+[[nodiscard]] bool DelKey(AutostartEntries& entries);
 
 struct CountingParts {
     AutostartEntries& autostart;
@@ -42,9 +44,10 @@ struct CountingParts {
 };
 
 // The OK of the timing window: the choice is stored first, then the logon entry, dll and the strip
-// follow it. A dll that cannot be started is told after every step is done. False, with nothing
+// follow it. A logon entry that cannot be changed and a dll that cannot be started are told after
+// every step is done. False, with nothing
 // else done, when the choice could not be stored; the notifier has said so.
-bool applyCountingChoice(const ProgramFolder& folder, CountingChoice choice, CountingParts parts,
-                         TimeStrips& strips);
+[[nodiscard]] bool applyCountingChoice(const ProgramFolder& folder, CountingChoice choice,
+                                       CountingParts parts, TimeStrips& strips);
 
 } // namespace qc

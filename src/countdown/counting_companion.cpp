@@ -39,6 +39,10 @@ void reportNotAFile(const std::filesystem::path& file) {
     std::cerr << "dll: " << file.string() << "：不是普通文件，未写入。\n";
 }
 
+void reportNotStored(const std::filesystem::path& file) {
+    std::cerr << "dll: 无法保存文件：" << file.string() << "\n";
+}
+
 // Record.dat open for appending and reading. A pipe, a device or a folder in its place is reported
 // and left alone; the open never waits, so the folder lock is not held while blocked.
 int openRecord(const std::filesystem::path& file, int create = O_CREAT) {
@@ -184,16 +188,24 @@ bool storeSessionLine(const ProgramFolder& folder, const SessionMark& mark) {
     return stored;
 }
 
-bool CountingCompanion::storeCutSession() {
-    if (m_cut && storeSessionLine(m_folder, *m_cut))
+void CountingCompanion::storeCutSession() {
+    if (m_cut && storeLine(*m_cut))
         m_cut.reset();
-    return !m_cut;
 }
 
+bool CountingCompanion::storeLine(const SessionMark& mark) {
+    const bool stored = storeSessionLine(m_folder, mark);
+    if (!stored)
+        reportNotStored(m_folder.dataFile(kRecordFile));
+    return stored;
+}
+
+// A mark not stored is tried again the next minute.
 void CountingCompanion::saveMark() {
     // While a cut session's line waits to be stored, its mark stays where it is.
-    if (storeCutSession())
-        saveSessionMark(m_folder, m_mark);
+    storeCutSession();
+    if (!m_cut && !saveSessionMark(m_folder, m_mark))
+        reportNotStored(sessionMarkFile(m_folder));
 }
 
 bool CountingCompanion::begin(const DateTime& now, long long elapsed) {
@@ -237,8 +249,10 @@ void CountingCompanion::end(const DateTime& now, long long elapsed) {
         writeCount(m_folder, minutes);
     m_mark.minutes = minutes;
     m_mark.last = now;
-    if (storeCutSession())
-        storeSessionLine(m_folder, m_mark);
+    storeCutSession();
+    // A line not stored stays in its mark, for the next start.
+    if (!m_cut)
+        storeLine(m_mark);
 }
 
 } // namespace qc

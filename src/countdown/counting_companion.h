@@ -25,17 +25,17 @@ struct SessionMark {
 std::string recordLine(const SessionMark& mark);
 // Adds the line in GB18030 with CR LF, under the lock every writer of the folder takes. False when
 // it was not stored: the lock is busy, the disk is full, or Record.dat is not a regular file.
-bool appendRecord(const ProgramFolder& folder, const std::string& line);
+[[nodiscard]] bool appendRecord(const ProgramFolder& folder, const std::string& line);
 
 std::filesystem::path sessionMarkFile(const ProgramFolder& folder);
 std::optional<SessionMark> loadSessionMark(const ProgramFolder& folder);
 // Each minute's mark bounds what a power loss can lose; it is not flushed to disk. It is written
 // over the mark before when that has its length, as each later minute's of a session has; a
 // session's first (no mark before it) and one of another length replace the file.
-bool saveSessionMark(const ProgramFolder& folder, const SessionMark& mark);
+[[nodiscard]] bool saveSessionMark(const ProgramFolder& folder, const SessionMark& mark);
 // Adds the session's line and then drops its mark, under one lock; a mark whose line is already in
 // Record.dat is only dropped. False (the mark kept) when the line could not be stored.
-bool storeSessionLine(const ProgramFolder& folder, const SessionMark& mark);
+[[nodiscard]] bool storeSessionLine(const ProgramFolder& folder, const SessionMark& mark);
 
 class CountingCompanion {
 public:
@@ -54,7 +54,10 @@ public:
 private:
     long long minutesAt(long long elapsed) const { return (elapsed - m_begun) / 60; }
     // A cut session's line not yet stored is tried again before this session's mark replaces it.
-    bool storeCutSession();
+    void storeCutSession();
+    // The session's line and then its mark dropped; one that cannot be stored is reported (the
+    // mark kept), and false.
+    bool storeLine(const SessionMark& mark);
     void saveMark();
 
     ProgramFolder m_folder;

@@ -32,6 +32,6 @@ RecordLines ShowRecord(const ProgramFolder& folder);
 
 // Deletes the file; one that is already gone is no error. False, the file kept, while another
 // program holds the folder: the window does not wait for it.
-bool ClearRecord(const ProgramFolder& folder);
+[[nodiscard]] bool ClearRecord(const ProgramFolder& folder);
 
 } // namespace qc

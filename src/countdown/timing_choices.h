@@ -46,10 +46,10 @@ public:
     void setEndTime(int hour, int minute, int second);
 
     // "确定": the counting choice applied; false while it could not be stored, so the window stays.
-    bool confirm();
+    [[nodiscard]] bool confirm();
     // "开始": the countdown checked, stored and shown on the strip; false, with the user told,
     // when it was refused or could not be stored.
-    bool startCountdown();
+    [[nodiscard]] bool startCountdown();
     // "查看电脑用时": false, with the user told, while no record of computer use exists.
     bool recordToView();
 

@@ -125,8 +125,8 @@ private:
     std::optional<Position> readPosition();
     void endDay(); // the announcement, then the end-of-day reset
     void SetInfo();
-    bool SaveTime(const DayBoxes& boxes, const DateTime& now);
-    bool SaveT(const LoadMoment& moment);
+    [[nodiscard]] bool SaveTime(const DayBoxes& boxes, const DateTime& now);
+    [[nodiscard]] bool SaveT(const LoadMoment& moment);
     void PauseTime();
     void cannotSave(); // "无法保存设置文件：" and ok.ini's path
     bool IsErrorInput(const DayBoxes& boxes);

@@ -1,8 +1,10 @@
 #include "history/away_watch.h"
 
+#include "chrome/titles.h"
 #include "history/study_log.h"
 
 #include <cstdlib>
+#include <utility>
 
 namespace qc {
 
@@ -12,8 +14,8 @@ constexpr long long kSameSpan = 60; // the idle count and the clock may disagree
 
 } // namespace
 
-AwayWatch::AwayWatch(StudyLog& log, IdleSource& idle, const Clock& clock)
-    : m_log(log), m_idle(idle), m_clock(clock) {}
+AwayWatch::AwayWatch(StudyLog& log, IdleSource& idle, const Clock& clock, QueuedNotifier& notifier)
+    : m_log(log), m_idle(idle), m_clock(clock), m_notifier(notifier) {}
 
 void AwayWatch::beat() {
     m_idle.askIdleSeconds([this](std::optional<long long> idle) { answered(idle); });
@@ -31,7 +33,9 @@ void AwayWatch::answered(std::optional<long long> idle) {
     const long long start = now - *idle;
     if (!m_spanStart || std::llabs(*m_spanStart - start) > kSameSpan)
         m_spanStart = start;
-    m_log.recordAway(localOfEpoch(*m_spanStart), localOfEpoch(now));
+    if (!m_log.recordAway(localOfEpoch(*m_spanStart), localOfEpoch(now)) && m_log.broken() &&
+        !std::exchange(m_told, true))
+        m_notifier.showNotice(logNotStoredMessage(m_log.file()), kNoticeTitle);
 }
 
 } // namespace qc

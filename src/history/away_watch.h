@@ -2,8 +2,10 @@
 // "离开电脑时不计入学习时间": asked once a minute while a day runs, it logs each span of five minutes
 // or more without input as away time; the statistics take it off the lessons it overlaps. The day
 // itself (its clock, bells and ok.ini) never hears of it. Nothing is asked of the log while the
-// user is at the desk or the option is off.
+// user is at the desk or the option is off. A span that cannot be logged for good (not a busy file)
+// is told once per run; the next minute tries it again.
 #include "chrome/beat.h"
+#include "chrome/seams.h"
 #include "history/idle_source.h"
 #include "settings/clock.h"
 
@@ -18,7 +20,7 @@ inline constexpr long long kAwayAfterSeconds = 300;
 
 class AwayWatch final : public Beat {
 public:
-    AwayWatch(StudyLog& log, IdleSource& idle, const Clock& clock);
+    AwayWatch(StudyLog& log, IdleSource& idle, const Clock& clock, QueuedNotifier& notifier);
     // The minute's look at the input.
     void beat() override;
 
@@ -28,6 +30,8 @@ private:
     StudyLog& m_log;
     IdleSource& m_idle;
     const Clock& m_clock;
+    QueuedNotifier& m_notifier;
+    bool m_told = false;
     std::optional<long long> m_spanStart; // epoch seconds of the open span
 };
 

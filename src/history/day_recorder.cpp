@@ -11,8 +11,6 @@ namespace qc {
 
 namespace {
 
-constexpr const char* kCannotLog = "无法保存学习记录文件：";
-
 std::optional<DayEvent> logged(DayTurn turn) {
     switch (turn) {
     case DayTurn::Started:
@@ -46,7 +44,7 @@ void DayRecorder::dayTurned(DayTurn turn, const DayMoment& moment) {
     if (m_log.record(entry, lessonsSoFar(moment)) || !m_log.broken() || m_told)
         return;
     m_told = true;
-    m_notifier.showNotice(kCannotLog + m_log.file().string(), kNoticeTitle);
+    m_notifier.showNotice(logNotStoredMessage(m_log.file()), kNoticeTitle);
 }
 
 // Lesson n runs while the minute in its cycle is below L, so it spans L minutes rounded up.

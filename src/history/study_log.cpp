@@ -154,10 +154,14 @@ bool StudyLog::setAwayNotCounted(bool on) {
 }
 
 bool StudyLog::recordAway(const DateTime& start, const DateTime& end) {
-    return connect() && m_db->prepare("INSERT OR REPLACE INTO away(start, end) VALUES(?1, ?2)")
-                            .bind(1, isoMoment(start))
-                            .bind(2, isoMoment(end))
-                            .run();
+    m_broken = false;
+    const bool stored = connect() && m_db->prepare("INSERT OR REPLACE INTO away(start, end) VALUES(?1, ?2)")
+                                         .bind(1, isoMoment(start))
+                                         .bind(2, isoMoment(end))
+                                         .run();
+    if (!stored && m_db)
+        m_broken = !m_db->busy();
+    return stored;
 }
 
 bool StudyLog::flush() {

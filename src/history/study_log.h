@@ -18,6 +18,11 @@ class SqliteDb;
 
 inline constexpr std::string_view kStudyLogFile = "StudyLog.db";
 
+// What the user is told when the log cannot be written.
+inline std::string logNotStoredMessage(const std::filesystem::path& file) {
+    return "无法保存学习记录文件：" + file.string();
+}
+
 enum class DayEvent { Started, Paused, Continued, Resumed, Stopped, Ended };
 
 struct DayEntry {
@@ -45,13 +50,14 @@ public:
     // One event: the day's entry, if any, and the lessons it brings up to date, in one transaction
     // together with every earlier write that failed. A lesson written again keeps its longest time.
     // False when the write failed; it then stays queued.
-    bool record(std::optional<DayEntry> day, std::vector<LoggedLesson> lessons);
+    [[nodiscard]] bool record(std::optional<DayEntry> day, std::vector<LoggedLesson> lessons);
     std::size_t queued() const { return m_queue.size(); }
     // "每日目标", in lessons, and "离开电脑时不计入学习时间"; stored at once, not queued.
-    bool setDailyGoal(long long lessons);
-    bool setAwayNotCounted(bool on);
-    // A span without input; a later call with the same start replaces its end.
-    bool recordAway(const DateTime& start, const DateTime& end);
+    [[nodiscard]] bool setDailyGoal(long long lessons);
+    [[nodiscard]] bool setAwayNotCounted(bool on);
+    // A span without input; a later call with the same start replaces its end. False when it was
+    // not stored; broken() then tells a busy file from a lasting failure.
+    [[nodiscard]] bool recordAway(const DateTime& start, const DateTime& end);
     // The last write failed for another reason than a busy file: damaged, unwritable, not a file.
     bool broken() const { return m_broken; }
     const std::filesystem::path& file() const { return m_file; }
@@ -62,8 +68,8 @@ private:
         std::vector<LoggedLesson> lessons;
     };
     bool connect();
-    bool flush();
-    bool setSetting(std::string_view name, long long value);
+    [[nodiscard]] bool flush();
+    [[nodiscard]] bool setSetting(std::string_view name, long long value);
 
     std::filesystem::path m_file;
     std::unique_ptr<SqliteDb> m_db;
@@ -99,8 +105,8 @@ struct LogContents {
 // "重新开始记录": the file in the log's place (and its WAL files) is renamed aside with the day's date,
 // never removed, and an empty log is created. The name it now has, or nothing when it could not be
 // moved or the new log not be made.
-std::optional<std::filesystem::path> startNewStudyLog(const std::filesystem::path& file,
-                                                      const DateTime& today);
+[[nodiscard]] std::optional<std::filesystem::path> startNewStudyLog(const std::filesystem::path& file,
+                                                                    const DateTime& today);
 
 // Every lesson of the log. A missing file is an empty log; a file that is no database, or one
 // written by a newer version of the program, is reported and left untouched.

@@ -41,9 +41,9 @@ public:
 
     long long shiftBudget() const { return m_plan.shiftBudget; }
     // Stores the plan `days` later; false for 0 days, more than the budget, or a failed store.
-    bool shift(long long days);
+    [[nodiscard]] bool shift(long long days);
     // Puts the plan back on its start date; false when it already starts there or is not stored.
-    bool restore();
+    [[nodiscard]] bool restore();
 
     // The clicks on "确定" beside the days to shift by, "还原" and "导出日历" (with the file chosen,
     // at `now`). A change that could not be stored is told and leaves the board open.

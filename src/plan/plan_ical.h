@@ -31,6 +31,7 @@ std::string foldCalendarLine(std::string_view line);
 std::string planCalendar(const StoredPlan& plan, const DateTime& stamp);
 
 // Writes the file whole or leaves the old one; false when it cannot be written.
-bool exportPlanCalendar(const StoredPlan& plan, const DateTime& stamp, const std::filesystem::path& file);
+[[nodiscard]] bool exportPlanCalendar(const StoredPlan& plan, const DateTime& stamp,
+                                      const std::filesystem::path& file);
 
 } // namespace qc

@@ -36,18 +36,18 @@ struct StoredPlan {
 };
 
 // False when the plan could not be stored.
-bool savePlan(const std::filesystem::path& okIni, const NewPlan& plan);
+[[nodiscard]] bool savePlan(const std::filesystem::path& okIni, const NewPlan& plan);
 
 // Nothing when no plan is stored: no usable subject record, or a plan date that is not a date.
 std::optional<StoredPlan> readStoredPlan(const std::filesystem::path& okIni);
 
 // Postpones the plan by `days` of its shift budget; false when that could not be stored.
-bool shiftPlan(const std::filesystem::path& okIni, const StoredPlan& plan, long long days);
+[[nodiscard]] bool shiftPlan(const std::filesystem::path& okIni, const StoredPlan& plan, long long days);
 
 // The plan does not start on the start date chosen in the wizard.
-bool restoreDue(const std::filesystem::path& okIni, const StoredPlan& plan);
+[[nodiscard]] bool restoreDue(const std::filesystem::path& okIni, const StoredPlan& plan);
 // Puts the plan back on that date; false when it already starts there or could not be stored.
-bool restorePlan(const std::filesystem::path& okIni, const StoredPlan& plan);
+[[nodiscard]] bool restorePlan(const std::filesystem::path& okIni, const StoredPlan& plan);
 
 // "6,7," for Saturday and Sunday; "" for none.
 std::string restWeekdaysText(const std::vector<int>& weekdays);

@@ -39,7 +39,7 @@ public:
     void back() { m_wizard.reset(); }
     // " 好啦！": the summary, then the plan stored; true when it was, so the wizard closes. A
     // refused or unstored plan is told and keeps every entry.
-    bool save();
+    [[nodiscard]] bool save();
 
 private:
     std::vector<int> restWeekdays() const;

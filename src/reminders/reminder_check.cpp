@@ -79,7 +79,8 @@ bool ReminderCheck::removeOwed() {
 }
 
 void ReminderCheck::CheckReminders() {
-    storePendingReminders();
+    if (!storePendingReminders().failed.empty() && !std::exchange(m_toldNotStored, true))
+        m_notifier.showNotice(calendarNotStored(m_folder), "", {});
     const bool changed = removeOwed();
     refresh();
     const std::vector<Due> due = dueNow();

@@ -13,6 +13,6 @@ inline constexpr long long kPutOffSeconds = 10 * 60;
 
 // Stores the prompt again as a new record, kPutOffSeconds after now; false when it could not be
 // stored.
-bool putOffReminder(const ProgramFolder& folder, const Clock& clock, std::string_view prompt);
+[[nodiscard]] bool putOffReminder(const ProgramFolder& folder, const Clock& clock, std::string_view prompt);
 
 } // namespace qc

@@ -96,15 +96,19 @@ std::vector<KeptRecord>& keptRecords() {
     return kept;
 }
 
-// Stores the kept records in order, stopping at the first that has to wait.
-void storeKept(const LockWait& wait) {
+// Stores the kept records in order, stopping at the first that has to wait or cannot be stored:
+// it stays kept with those after it.
+Append storeKept(const LockWait& wait) {
     std::vector<KeptRecord>& kept = keptRecords();
     while (!kept.empty()) {
         const KeptRecord& first = kept.front();
-        if (appendUnderLock(calendarFile(first.folder), first.storedLine, first.folder, wait) == Append::Busy)
-            return;
+        const Append appended =
+            appendUnderLock(calendarFile(first.folder), first.storedLine, first.folder, wait);
+        if (appended != Append::Done)
+            return appended;
         kept.erase(kept.begin());
     }
+    return Append::Done;
 }
 
 } // namespace
@@ -112,7 +116,9 @@ void storeKept(const LockWait& wait) {
 bool SaveCalendarTime(const ProgramFolder& folder, const DateTime& day, const DateTime& time,
                       std::string_view prompt) {
     std::string storedLine = utf8ToGb(reminderLine(day, time, prompt));
-    storeKept(kTryOnce); // what was confirmed earlier goes first
+    // What was confirmed earlier goes first; while it cannot be stored, neither can this.
+    if (storeKept(kTryOnce) == Append::Failed)
+        return false;
     if (keptRecords().empty()) {
         const Append appended = appendUnderLock(calendarFile(folder), storedLine, folder, writeWait());
         if (appended != Append::Busy)
@@ -122,10 +128,15 @@ bool SaveCalendarTime(const ProgramFolder& folder, const DateTime& day, const Da
     return true;
 }
 
-bool storePendingReminders(const LockWait& wait) {
-    if (!keptRecords().empty())
-        storeKept(wait);
-    return keptRecords().empty();
+KeptWrites storePendingReminders(const LockWait& wait) {
+    KeptWrites left;
+    if (keptRecords().empty())
+        return left;
+    const Append stored = storeKept(wait);
+    if (stored != Append::Done)
+        (stored == Append::Busy ? left.held : left.failed)
+            .push_back(calendarFile(keptRecords().front().folder));
+    return left;
 }
 
 bool tryRecoverCalendarWorkFile(const ProgramFolder& folder) {

@@ -45,13 +45,13 @@ std::optional<DateTime> parseReminderMoment(std::string_view storedLine);
 
 // SaveCalendarTime: appends one record, creating the store when it is missing. Another program
 // holding the folder is waited for as writeWait() says; after that the record is kept in this
-// process (and read back with the store) until storePendingReminders finds the folder free.
-// False when the record could not be stored.
-bool SaveCalendarTime(const ProgramFolder& folder, const DateTime& day, const DateTime& time,
-                      std::string_view prompt);
-// Tries again the records kept while the folder was held; true when none is left, and the same
-// when any of them could not be stored; nothing is touched when none is kept.
-bool storePendingReminders(const LockWait& wait = kTryOnce);
+// process (and read back with the store) until storePendingReminders stores it. False when the
+// record could not be stored, also while records kept before it cannot be.
+[[nodiscard]] bool SaveCalendarTime(const ProgramFolder& folder, const DateTime& day, const DateTime& time,
+                                    std::string_view prompt);
+// Tries again, in order, the records kept while the folder was held; one that cannot be stored
+// stays kept with those after it. Nothing is touched when none is kept.
+[[nodiscard]] KeptWrites storePendingReminders(const LockWait& wait = kTryOnce);
 
 // The store's lines as stored, then the records kept to be stored, a line each; a missing store
 // is empty. Takes no lock.
@@ -69,7 +69,7 @@ enum class Removal {
 // Takes the first line equal to `storedLine` out of the store as it is now (the other lines, and
 // any appended meanwhile, stay in order) and replaces the store through CalendarTemp.dat. Never
 // waits for another program holding the folder.
-Removal removeStoredLine(const ProgramFolder& folder, std::string_view storedLine);
+[[nodiscard]] Removal removeStoredLine(const ProgramFolder& folder, std::string_view storedLine);
 
 // To be called under the folder lock before the store is used: a CalendarTemp.dat left by an
 // interrupted rewrite is discarded when Calendar.dat exists, else it is the store.

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 namespace qc {
 
@@ -45,17 +46,18 @@ enum class Flush { ToDisk, Lazily };
 // Replaces the file by a temporary file in the same folder, flushed to disk and renamed over it,
 // then flushes the folder, so a crash or a power loss leaves the old or the new file, never a mix.
 // Returns false (the old file untouched) when any step before the rename fails.
-bool replaceFile(const std::filesystem::path& file, const std::string& bytes, Flush flush = Flush::ToDisk);
+[[nodiscard]] bool replaceFile(const std::filesystem::path& file, const std::string& bytes,
+                               Flush flush = Flush::ToDisk);
 // The same through a work file of a known name, for stores whose work file others look for.
-bool replaceFileThrough(const std::filesystem::path& file, const std::filesystem::path& work,
-                        const std::string& bytes);
+[[nodiscard]] bool replaceFileThrough(const std::filesystem::path& file, const std::filesystem::path& work,
+                                      const std::string& bytes);
 
 // Writes the bytes over a regular file of exactly their length, in place and not flushed: no new
 // file, the same inode. For a small record rewritten often whose length never changes and which
 // fits in one disk sector, so a power loss leaves the old or the new record. False when the path
 // names no regular file of that length (a link is not followed; nothing is written) or the write
 // failed: the caller replaces the file then.
-bool overwriteInPlace(const std::filesystem::path& file, const std::string& bytes);
+[[nodiscard]] bool overwriteInPlace(const std::filesystem::path& file, const std::string& bytes);
 
 // The file a write must replace: where a chain of symbolic links at the path ends.
 std::filesystem::path linkTarget(const std::filesystem::path& file);
@@ -76,6 +78,15 @@ LockWait aboutASecond();
 // program with a window sets kTryOnce at its start.
 void setWriteWait(const LockWait& wait);
 const LockWait& writeWait();
+
+// What a later try of the writes kept in memory left, by file: values still waiting for the folder,
+// and values that could not be stored (a full disk). Both stay kept, read back as written, for the
+// next try; none is dropped unheard.
+struct KeptWrites {
+    std::vector<std::filesystem::path> held;
+    std::vector<std::filesystem::path> failed;
+    bool done() const { return held.empty() && failed.empty(); }
+};
 
 // An exclusive advisory lock on a folder, held for the object's life; the companion programs take
 // the same lock around their own read-modify-write of files in the program folder.

@@ -54,24 +54,33 @@ Store storeChanges(const std::filesystem::path& file, const std::vector<SettingC
                                                                                           : Store::Failed;
 }
 
-// Values written while another process held the folder, per file in the order written.
+// Values written while another process held the folder, per file in the order written. They stay
+// until stored: a later try that fails keeps them for the next.
 class PendingChanges {
 public:
-    // Stores the kept values of the file with the new ones; false when they cannot be stored.
+    // Stores the kept values of the file with the new ones; false when they cannot be stored, and
+    // then the new ones are not kept.
     bool write(const std::filesystem::path& file, const std::vector<SettingChange>& changes, Flush flush) {
         std::lock_guard guard(m_mutex);
         std::vector<SettingChange>& kept = m_files[file];
+        const std::size_t before = kept.size();
         kept.insert(kept.end(), changes.begin(), changes.end());
-        return settle(file, writeWait(), flush) != Store::Failed;
+        const Store stored = settle(file, writeWait(), flush);
+        if (stored == Store::Failed)
+            dropFrom(file, before);
+        return stored != Store::Failed;
     }
 
-    bool storeAll(const LockWait& wait) {
+    KeptWrites storeAll(const LockWait& wait) {
         std::lock_guard guard(m_mutex);
+        KeptWrites left;
         for (auto it = m_files.begin(); it != m_files.end();) {
             const std::filesystem::path file = (it++)->first;
-            settle(file, wait);
+            const Store stored = settle(file, wait);
+            if (stored != Store::Done)
+                (stored == Store::Busy ? left.held : left.failed).push_back(file);
         }
-        return m_files.empty();
+        return left;
     }
 
     // The kept values of the file, empty when none.
@@ -87,9 +96,16 @@ private:
     // Values kept for a later try are flushed to disk when they are stored.
     Store settle(const std::filesystem::path& file, const LockWait& wait, Flush flush = Flush::ToDisk) {
         Store stored = storeChanges(file, m_files[file], wait, flush);
-        if (stored != Store::Busy)
+        if (stored == Store::Done)
             m_files.erase(file);
         return stored;
+    }
+
+    void dropFrom(const std::filesystem::path& file, std::size_t count) {
+        std::vector<SettingChange>& kept = m_files[file];
+        kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(count), kept.end());
+        if (kept.empty())
+            m_files.erase(file);
     }
 
     std::mutex m_mutex;
@@ -160,7 +176,7 @@ bool WriteSettings(const std::filesystem::path& file, const std::vector<SettingC
     return pendingChanges().write(file, changes, flush);
 }
 
-bool storePendingSettings(const LockWait& wait) {
+KeptWrites storePendingSettings(const LockWait& wait) {
     return pendingChanges().storeAll(wait);
 }
 

@@ -24,10 +24,9 @@ std::string ReadSetting(const std::filesystem::path& file, std::string_view sect
 // rename, under the folder lock, never leaving a damaged file. A symbolic link at the path is
 // written through. Another process holding the folder is waited for as writeWait() says; after
 // that the value is kept in this process (and read back as written) until storePendingSettings
-// finds the folder free.
-// False when the value could not be stored; most callers go on regardless.
-bool WriteSetting(const std::filesystem::path& file, std::string_view section, std::string_view key,
-                  std::string_view value);
+// stores it. False when the value could not be stored (then it is not kept).
+[[nodiscard]] bool WriteSetting(const std::filesystem::path& file, std::string_view section,
+                                std::string_view key, std::string_view value);
 
 // One value of a batch.
 struct SettingChange {
@@ -44,18 +43,20 @@ struct SettingChange {
 
 // Stores several values at once, each as WriteSetting would, in order: one lock and one replace,
 // so no reader ever sees some of them without the others. False when they could not be stored.
-bool WriteSettings(const std::filesystem::path& file, const std::vector<SettingChange>& changes,
-                   Flush flush = Flush::ToDisk);
+[[nodiscard]] bool WriteSettings(const std::filesystem::path& file, const std::vector<SettingChange>& changes,
+                                 Flush flush = Flush::ToDisk);
 
-// Tries again the values kept while the folder was held; true when none is left. Nothing is
-// touched when none is kept, so a program may call it on every tick.
-bool storePendingSettings(const LockWait& wait = kTryOnce);
+// Tries again the values kept while the folder was held, and those a later try could not store;
+// says which files still keep some. Nothing is touched when none is kept, so a program may call it
+// on every tick.
+[[nodiscard]] KeptWrites storePendingSettings(const LockWait& wait = kTryOnce);
 
 // The same, spelled by a key constant of a subsystem's key header.
 inline std::string ReadSetting(const std::filesystem::path& file, const SettingKey& key) {
     return ReadSetting(file, key.section, key.name, key.fallback);
 }
-inline bool WriteSetting(const std::filesystem::path& file, const SettingKey& key, std::string_view value) {
+[[nodiscard]] inline bool WriteSetting(const std::filesystem::path& file, const SettingKey& key,
+                                       std::string_view value) {
     return WriteSetting(file, key.section, key.name, value);
 }
 // The number a NumberKey holds (see setting_key.h).

@@ -7,6 +7,8 @@
 #include "support/fake_clock.h"
 #include "support/temp_folder.h"
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <optional>
 #include <string>
@@ -68,7 +70,7 @@ struct AnnounceFixture {
     }
     void store(const Settings& settings) const {
         for (const auto& [key, value] : settings)
-            WriteSetting(folder.okIni(), "Voice", key, value);
+            EXPECT_TRUE(WriteSetting(folder.okIni(), "Voice", key, value));
     }
     void startAt(int hour, int minute, int second) { clock.set(DateTime{2003, 5, 6, hour, minute, second}); }
     TellingParts telling() { return {meds, meds2, notifier}; }

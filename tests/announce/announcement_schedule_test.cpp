@@ -130,7 +130,7 @@ TEST(AnnouncementSchedule, SwitchingToTheTickedHoursWithinTheHourDoesNotTellItAg
     timers.runSeconds(20);
     model.chooseMode(AnnounceMode::ChosenHours);
     model.setHour(13, true);
-    model.confirm();
+    EXPECT_EQ(model.confirm(), WindowAfter::Hide);
     timers.sync();
     timers.runSeconds(3600);
     EXPECT_EQ(f.log.lines, Lines{notice("13:00:00.000", "现在是下午：1 点整")});
@@ -170,6 +170,24 @@ TEST(AnnouncementConfirm, ChoicesThatCannotBeStoredAreToldAndNothingElseHappens)
     EXPECT_TRUE(f.starter.started.empty());
     EXPECT_EQ(model.mode(), AnnounceMode::EveryHour);
     EXPECT_TRUE(model.enabling().kindFrame);
+}
+
+// An autostart folder that cannot be written: the choices are stored and the window hides; the
+// entry that could not be changed is told after the steps, in both run places.
+TEST(AnnouncementConfirm, AnEntryThatCannotBeChangedIsToldOnceTheChoicesAreStored) {
+    for (const RunPlace place : {RunPlace::AtLogon, RunPlace::WithProgram}) {
+        test::AnnounceFixture f;
+        test::writeBytes(f.dir / "Tocka", "#!");
+        f.autostart.refuses = true;
+        f.startAt(8, 0, 0);
+        AnnouncementModel model(f.folder, f.announcement, f.parts());
+        model.chooseMode(AnnounceMode::EveryHour);
+        model.chooseRunPlace(place);
+        EXPECT_EQ(model.confirm(), WindowAfter::Hide);
+        EXPECT_EQ(readStoredVoice(f.folder).saveVoice, 1);
+        EXPECT_EQ(f.log.lines,
+                  Lines{"8:00:00.000 notice 无法更改报时程序 Tocka 的开机启动项。 | 晴 窗 书 院"});
+    }
 }
 
 TEST(AnnouncementStart, StartUpDecidesByTheStoredSettings) {

@@ -87,10 +87,11 @@ TEST(BellRule, OneAnnouncementPerMoment) {
             return path.string();
         };
         for (const auto& [key, value] : c.lesson)
-            WriteSetting(folder.okIni(), "Lesson", key, valueOf(value));
+            EXPECT_TRUE(WriteSetting(folder.okIni(), "Lesson", key, valueOf(value)));
         for (const auto& [key, value] : c.bell) {
             auto slash = key.find('/');
-            WriteSetting(folder.bellIni(), key.substr(0, slash), key.substr(slash + 1), valueOf(value));
+            EXPECT_TRUE(
+                WriteSetting(folder.bellIni(), key.substr(0, slash), key.substr(slash + 1), valueOf(value)));
         }
         test::RecordingPlayer player;
         test::RecordingNotifier notifier;
@@ -112,13 +113,13 @@ TEST(BellRule, ReadsEveryValueAfreshAtEachBell) {
     ProgramFolder folder(dir.path());
     test::RecordingPlayer player;
     test::RecordingNotifier notifier;
-    WriteSetting(folder.okIni(), "Lesson", "INFO", "2");
-    WriteSetting(folder.okIni(), "Lesson", "shangke", "一");
+    EXPECT_TRUE(WriteSetting(folder.okIni(), "Lesson", "INFO", "2"));
+    EXPECT_TRUE(WriteSetting(folder.okIni(), "Lesson", "shangke", "一"));
     BellAnnouncer bells(folder, 2, player, notifier);
     bells.announce({1, false, false});
-    WriteSetting(folder.okIni(), "Lesson", "shangke", "二");
+    EXPECT_TRUE(WriteSetting(folder.okIni(), "Lesson", "shangke", "二"));
     bells.announce({2, false, false});
-    WriteSetting(folder.okIni(), "Lesson", "INFO", "1");
+    EXPECT_TRUE(WriteSetting(folder.okIni(), "Lesson", "INFO", "1"));
     bells.announce({3, false, false});
     ASSERT_EQ(notifier.notices.size(), 3u);
     EXPECT_EQ(notifier.notices[0].message, "一");
@@ -130,11 +131,12 @@ TEST(BellRule, ModeIsFangShiAsANumber) {
     test::TempFolder dir;
     ProgramFolder folder(dir.path());
     EXPECT_EQ(readBellMode(folder), 0);
-    WriteSetting(folder.okIni(), "Lesson", "FangShi", "1");
+    EXPECT_TRUE(WriteSetting(folder.okIni(), "Lesson", "FangShi", "1"));
     EXPECT_EQ(readBellMode(folder), 1);
-    WriteSetting(folder.okIni(), "Lesson", "FangShi", "无");
+    EXPECT_TRUE(WriteSetting(folder.okIni(), "Lesson", "FangShi", "无"));
     EXPECT_EQ(readBellMode(folder), 0);
-    WriteSetting(folder.okIni(), "Lesson", "FangShi", "4294967297"); // 2^32 + 1 must not become 1
+    EXPECT_TRUE(
+        WriteSetting(folder.okIni(), "Lesson", "FangShi", "4294967297")); // 2^32 + 1 must not become 1
     EXPECT_EQ(readBellMode(folder), 0);
 }
 
@@ -147,7 +149,7 @@ TEST(BellRule, APlayedBellIsAlsoToldInWords) {
                                            {"shangke", (dir / "s.wav").string()},
                                            {"xiake", (dir / "s.wav").string()},
                                            {"fang", (dir / "s.wav").string()}})
-        WriteSetting(folder.okIni(), "Lesson", key, value);
+        EXPECT_TRUE(WriteSetting(folder.okIni(), "Lesson", key, value));
     test::RecordingPlayer player;
     test::RecordingNotifier notifier;
     test::RecordingNotifier words;
@@ -156,9 +158,9 @@ TEST(BellRule, APlayedBellIsAlsoToldInWords) {
     bells.announce({1, false, false});
     bells.announce({2, true, false});
     bells.announce({8, true, true});
-    WriteSetting(folder.okIni(), "Lesson", "shangke", "0");
+    EXPECT_TRUE(WriteSetting(folder.okIni(), "Lesson", "shangke", "0"));
     bells.announce({3, false, false});
-    WriteSetting(folder.okIni(), "Lesson", "INFO", "2");
+    EXPECT_TRUE(WriteSetting(folder.okIni(), "Lesson", "INFO", "2"));
     bells.announce({4, false, false});
     const std::vector<test::Notice> told = {{"现在上第 1 节课！", "晴 窗 书 院"},
                                             {"现在下第 2 节课！", "晴 窗 书 院"},
@@ -173,7 +175,7 @@ TEST(BellRule, OnlyAStoredOneRingsWhileHidden) {
     ProgramFolder folder(dir.path());
     EXPECT_FALSE(readRingWhileHidden(folder));
     for (const char* odd : {"0", "是", "2", ""}) {
-        WriteSetting(folder.okIni(), "Lesson", "HiddenRing", odd);
+        EXPECT_TRUE(WriteSetting(folder.okIni(), "Lesson", "HiddenRing", odd));
         EXPECT_FALSE(readRingWhileHidden(folder)) << odd;
     }
     EXPECT_TRUE(writeRingWhileHidden(folder, true));

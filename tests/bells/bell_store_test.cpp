@@ -23,7 +23,7 @@ TEST(BellStore, DetailedSaveWritesBellIniThenLessonInOrderEachInOneWrite) {
     test::TempFolder dir;
     ProgramFolder folder(dir.path());
     test::FileReplacements replaced(dir.path());
-    saveBellSettings(folder, detailedText());
+    EXPECT_EQ(saveBellSettings(folder, detailedText()), std::nullopt);
     EXPECT_EQ(replaced.byName(), (std::map<std::string, int>{{"Bell.ini", 1}, {"ok.ini", 1}}));
 
     std::string bell = "[ShangKe]\r\n";
@@ -44,7 +44,7 @@ TEST(BellStore, SimpleSaveLeavesBellIniAlone) {
     BellSettings s = detailedText();
     s.mode = BellMode::Simple;
     s.kind = BellKind::Sound;
-    saveBellSettings(folder, s);
+    EXPECT_EQ(saveBellSettings(folder, s), std::nullopt);
     EXPECT_EQ(test::readBytes(folder.bellIni()), "[ShangKe]\r\nshangke1=old\r\n");
     EXPECT_EQ(ReadSetting(folder.okIni(), "Lesson", "FangShi", ""), "2");
     EXPECT_EQ(ReadSetting(folder.okIni(), "Lesson", "INFO", ""), "1");
@@ -57,7 +57,7 @@ TEST(BellStore, ADetailedSaveStoresEveryRowAndTheSimpleValues) {
     BellSettings saved = detailedText();
     saved.rows[3] = "现在上第 4 节课啦！";
     saved.simple[2] = "今天的课程到此结束，明天见！";
-    saveBellSettings(folder, saved);
+    EXPECT_EQ(saveBellSettings(folder, saved), std::nullopt);
     for (int row = 0; row < 16; ++row)
         EXPECT_EQ(ReadSetting(folder.bellIni(), bellRowSection(row), bellRowKey(row), "?"), saved.rows[row])
             << row;
@@ -117,8 +117,9 @@ TEST(BellStore, ASaveThatCannotBeStoredNamesTheFileAndStopsThere) {
         test::TempFolder dir;
         ProgramFolder folder(dir.path());
         const std::filesystem::path blocked = c.bellIniBlocked ? folder.bellIni() : folder.okIni();
-        if (c.bellIniBlocked)
-            WriteSetting(folder.okIni(), "Lesson", "FangShi", "2");
+        if (c.bellIniBlocked) {
+            EXPECT_TRUE(WriteSetting(folder.okIni(), "Lesson", "FangShi", "2"));
+        }
         std::filesystem::create_directory(blocked);
         BellSettingsEditor editor(folder);
         editor.chooseMode(c.mode);

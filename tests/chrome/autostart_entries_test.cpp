@@ -104,16 +104,16 @@ TEST(AutostartEntries, ExecStartsExactlyTheProgramWhateverTheFolderHolds) {
 TEST(AutostartEntries, WriteReplacesAndRemoveForgets) {
     test::TempFolder dir;
     XdgAutostartEntries entries(dir / "config" / "autostart"); // the folder is made when missing
-    entries.write("TockaTime", "晴窗书院 整点报时", "/old/Tocka");
-    entries.write("TockaTime", "晴窗书院 整点报时", "/new/Tocka");
+    EXPECT_TRUE(entries.write("TockaTime", "晴窗书院 整点报时", "/old/Tocka"));
+    EXPECT_TRUE(entries.write("TockaTime", "晴窗书院 整点报时", "/new/Tocka"));
     const std::string text = test::readBytes(entries.entryFile("TockaTime"));
     EXPECT_EQ(keyValue(text, "Exec"), "\"/new/Tocka\"");
     EXPECT_EQ(keyValue(text, "Name"), "晴窗书院 整点报时");
     EXPECT_EQ(keyValue(text, "Type"), "Application");
-    entries.remove("TockaTime");
+    EXPECT_TRUE(entries.remove("TockaTime"));
     EXPECT_FALSE(std::filesystem::exists(entries.entryFile("TockaTime")));
-    entries.remove("TockaTime"); // absent: nothing happens
-    entries.remove("Dll");
+    EXPECT_TRUE(entries.remove("TockaTime")); // absent: nothing happens
+    EXPECT_TRUE(entries.remove("Dll"));
 }
 
 TEST(AutostartEntries, AWrittenEntryPassesTheDesktopValidator) {
@@ -121,7 +121,7 @@ TEST(AutostartEntries, AWrittenEntryPassesTheDesktopValidator) {
         GTEST_SKIP() << "desktop-file-validate is not installed";
     test::TempFolder dir;
     XdgAutostartEntries entries(dir.path());
-    entries.write("Dll", "晴窗书院 开机计时", "/home/学生/晴窗 $书院/dll");
+    ASSERT_TRUE(entries.write("Dll", "晴窗书院 开机计时", "/home/学生/晴窗 $书院/dll"));
     EXPECT_TRUE(validated(entries.entryFile("Dll")));
 }
 
@@ -138,7 +138,7 @@ TEST(AutostartEntries, AGbkFolderGetsAValidEntryThatStartsItsProgram) {
     std::filesystem::permissions(program, std::filesystem::perms::owner_all);
     test::writeBytes(program.parent_path() / "qingchuang.png", "png");
     XdgAutostartEntries entries(dir / "autostart", dir / "data");
-    entries.write("TockaTime", "晴窗书院 整点报时", program.string());
+    ASSERT_TRUE(entries.write("TockaTime", "晴窗书院 整点报时", program.string()));
 
     EXPECT_TRUE(validated(entries.entryFile("TockaTime")));
     const std::string text = test::readBytes(entries.entryFile("TockaTime"));
@@ -168,17 +168,17 @@ TEST(AutostartEntries, NoHomeWritesNoEntry) {
     unsetenv("HOME");
     unsetenv("XDG_CONFIG_HOME");
     EXPECT_EQ(userAutostartFolder(), std::filesystem::path());
-    XdgAutostartEntries().write("Dll", "晴窗书院 开机计时", "/a/dll");
+    EXPECT_FALSE(XdgAutostartEntries().write("Dll", "晴窗书院 开机计时", "/a/dll"));
     std::filesystem::current_path(before);
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
 
-TEST(AutostartEntries, UnwritableFolderIsSilent) {
+TEST(AutostartEntries, AnUnwritableFolderWritesNoEntryAndSaysSo) {
     test::TempFolder dir;
     test::writeBytes(dir / "file", "x");
     XdgAutostartEntries entries(dir / "file" / "autostart");
-    entries.write("Dll", "x", "/a/dll");
-    entries.remove("Dll");
+    EXPECT_FALSE(entries.write("Dll", "x", "/a/dll"));
+    EXPECT_TRUE(entries.remove("Dll")); // there is none to remove
     EXPECT_FALSE(std::filesystem::exists(entries.entryFile("Dll")));
 }
 

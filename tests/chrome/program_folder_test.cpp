@@ -43,7 +43,7 @@ TEST(ProgramFolder, WrittenFilesFollowTheDataFolderPicturesStay) {
     std::filesystem::create_directories(dir / "program");
     std::filesystem::create_directories(dir / "data");
     const ProgramFolder installed(dir / "program", dir / "data");
-    WriteSetting(installed.okIni(), "Time", "Option", "6");
+    EXPECT_TRUE(WriteSetting(installed.okIni(), "Time", "Option", "6"));
     EXPECT_EQ(ReadSetting(dir / "data" / "ok.ini", "Time", "Option", "8"), "6");
     EXPECT_FALSE(std::filesystem::exists(dir / "program" / "ok.ini"));
     EXPECT_EQ(installed.bellIni(), dir / "data" / "Bell.ini");

@@ -84,7 +84,7 @@ protected:
 };
 
 TEST_F(StoredCountdown, SavesTheFourKeysInOrderWithoutLeadingZerosAndTheNameTrimmed) {
-    SaveDownTime(ok, inputs(2, {2026, 1, 2, 0, 0, 0}, {2026, 12, 24, 8, 5, 9}, "  期末 考试  "));
+    EXPECT_TRUE(SaveDownTime(ok, inputs(2, {2026, 1, 2, 0, 0, 0}, {2026, 12, 24, 8, 5, 9}, "  期末 考试  ")));
     using namespace countdownkeys;
     EXPECT_EQ(key(kStartDate), "2026-1-2 0:0:0");
     EXPECT_EQ(key(kEndDate), "2026-12-24 8:5:9");
@@ -117,7 +117,7 @@ TEST_F(StoredCountdown, WritesTheStripTextOfEachUnitByTruncation) {
         {"a unit beyond the list", 9, kNow, {2027, 1, 20, 0, 0, 0}, std::nullopt},
     };
     for (const TextCase& c : cases) {
-        SaveDownTime(ok, inputs(c.unit, start, c.end));
+        EXPECT_TRUE(SaveDownTime(ok, inputs(c.unit, start, c.end)));
         const CountdownReading r = at(c.now);
         EXPECT_FALSE(r.ended) << c.what;
         EXPECT_EQ(r.text, c.text) << c.what;
@@ -142,7 +142,7 @@ TEST_F(StoredCountdown, CountsAbsoluteSecondsAcrossADaylightSavingChange) {
         {"autumn, calendar days", 0, {2026, 10, 24, 12, 0, 0}, {2026, 10, 26, 0, 0, 0}, "距自考还有：2 天"},
     };
     for (const TextCase& c : cases) {
-        SaveDownTime(ok, inputs(c.unit, {2026, 3, 1}, c.end));
+        EXPECT_TRUE(SaveDownTime(ok, inputs(c.unit, {2026, 3, 1}, c.end)));
         const CountdownReading r = at(c.now);
         EXPECT_FALSE(r.ended) << c.what;
         EXPECT_EQ(r.text, c.text) << c.what;
@@ -151,31 +151,31 @@ TEST_F(StoredCountdown, CountsAbsoluteSecondsAcrossADaylightSavingChange) {
 
 TEST_F(StoredCountdown, EndsAtZeroSecondsWithoutKeysAndOnATextThatIsNoDateTime) {
     EXPECT_TRUE(at(kNow).ended); // nothing stored: "0" is long past
-    SaveDownTime(ok, inputs(3, {2026, 12, 1}, kNow));
+    EXPECT_TRUE(SaveDownTime(ok, inputs(3, {2026, 12, 1}, kNow)));
     EXPECT_TRUE(at(kNow).ended);
     EXPECT_FALSE(at(addSeconds(kNow, -1)).ended);
-    WriteSetting(ok, countdownkeys::kStartDate, "明天");
+    EXPECT_TRUE(WriteSetting(ok, countdownkeys::kStartDate, "明天"));
     EXPECT_TRUE(at(addSeconds(kNow, -1)).ended);
-    SaveDownTime(ok, inputs(3, {2026, 12, 1}, kNow));
-    WriteSetting(ok, countdownkeys::kEndDate, "2026-13-1");
+    EXPECT_TRUE(SaveDownTime(ok, inputs(3, {2026, 12, 1}, kNow)));
+    EXPECT_TRUE(WriteSetting(ok, countdownkeys::kEndDate, "2026-13-1"));
     EXPECT_TRUE(at(addSeconds(kNow, -1)).ended);
 }
 
 TEST_F(StoredCountdown, ABlankNameIsStoredEmptyAndALongOneComesBackCut) {
-    SaveDownTime(ok, inputs(0, {2026, 12, 1}, {2026, 12, 20}, "   "));
+    EXPECT_TRUE(SaveDownTime(ok, inputs(0, {2026, 12, 1}, {2026, 12, 20}, "   ")));
     EXPECT_EQ(at(kNow).text, "距还有：6 天");
 
     std::string name;
     for (int i = 0; i < 130; ++i)
         name += "考";
-    SaveDownTime(ok, inputs(0, {2026, 12, 1}, {2026, 12, 20}, name));
+    EXPECT_TRUE(SaveDownTime(ok, inputs(0, {2026, 12, 1}, {2026, 12, 20}, name)));
     const std::string cut = name.substr(0, 127 * 3); // 254 of the 255 bytes the store reads back
     EXPECT_EQ(at(kNow).text, "距" + cut + "还有：6 天");
 }
 
 TEST_F(StoredCountdown, ANonNumericUnitCountsAsDays) {
-    SaveDownTime(ok, inputs(0, {2026, 12, 1}, {2026, 12, 20}));
-    WriteSetting(ok, countdownkeys::kListIndex.section, countdownkeys::kListIndex.name, "天");
+    EXPECT_TRUE(SaveDownTime(ok, inputs(0, {2026, 12, 1}, {2026, 12, 20})));
+    EXPECT_TRUE(WriteSetting(ok, countdownkeys::kListIndex.section, countdownkeys::kListIndex.name, "天"));
     EXPECT_EQ(at(kNow).text, "距自考还有：6 天");
 }
 

@@ -34,7 +34,7 @@ TEST(RecordLine, StatesStartEndAndMinutesInChinese) {
 }
 
 TEST_F(CompanionTest, CountsWholeMinutesOfTheMonotonicClockAndEndsWithOneLine) {
-    WriteSetting(folder.okIni(), countdownkeys::kTimeS, "300"); // the last session's count
+    EXPECT_TRUE(WriteSetting(folder.okIni(), countdownkeys::kTimeS, "300")); // the last session's count
     ASSERT_TRUE(companion.begin(start, 1000));
     EXPECT_EQ(count(), "0");
     EXPECT_TRUE(companion.tick(addSeconds(start, 59), 1059));
@@ -52,14 +52,14 @@ TEST_F(CompanionTest, CountsWholeMinutesOfTheMonotonicClockAndEndsWithOneLine) {
 TEST_F(CompanionTest, OnOffOneEndsTheSessionWithItsLineAndResetsTheCount) {
     ASSERT_TRUE(companion.begin(start, 0));
     companion.tick(addSeconds(start, 125), 125);
-    WriteSetting(folder.okIni(), countdownkeys::kOnOff, "1");
+    EXPECT_TRUE(WriteSetting(folder.okIni(), countdownkeys::kOnOff, "1"));
     EXPECT_FALSE(companion.tick(addSeconds(start, 130), 130));
     EXPECT_EQ(count(), "0");
     EXPECT_EQ(record(), "2026-12-14 8:02:10 至 2026-12-14 8:04:20  共 2 分钟\r\n");
 }
 
 TEST_F(CompanionTest, DoesNotCountWhileCountingIsOff) {
-    WriteSetting(folder.okIni(), countdownkeys::kOnOff, "1");
+    EXPECT_TRUE(WriteSetting(folder.okIni(), countdownkeys::kOnOff, "1"));
     EXPECT_FALSE(companion.begin(start, 0));
     EXPECT_EQ(ReadSetting(folder.okIni(), "Time", "TimeS", "absent"), "absent");
     EXPECT_FALSE(std::filesystem::exists(dir / "Record.dat"));
@@ -236,6 +236,27 @@ TEST_F(CompanionTest, ACountThatCannotBeStoredGoesToTheLog) {
     std::cerr.rdbuf(kept);
     EXPECT_TRUE(counting);
     EXPECT_EQ(log.str(), "dll: 无法保存设置文件：" + folder.okIni().string() + "\n");
+}
+
+// The minute's mark cannot be stored (a folder in its place): the session's log says so, counting
+// goes on, and the next minute stores it.
+TEST_F(CompanionTest, AMarkThatCannotBeStoredGoesToTheLogAndIsTriedTheNextMinute) {
+    ASSERT_TRUE(companion.begin(start, 0));
+    const std::filesystem::path mark = sessionMarkFile(folder);
+    std::filesystem::remove(mark);
+    std::filesystem::create_directory(mark);
+    std::ostringstream log;
+    std::streambuf* const kept = std::cerr.rdbuf(log.rdbuf());
+    const bool counting = companion.tick(addSeconds(start, 60), 60);
+    std::cerr.rdbuf(kept);
+    EXPECT_TRUE(counting);
+    EXPECT_EQ(count(), "1");
+    EXPECT_EQ(log.str(), "dll: " + mark.string() + "：不是普通文件，未写入。\ndll: 无法保存文件：" +
+                             mark.string() + "\n");
+    std::filesystem::remove(mark);
+    EXPECT_TRUE(companion.tick(addSeconds(start, 120), 120));
+    ASSERT_TRUE(loadSessionMark(folder));
+    EXPECT_EQ(loadSessionMark(folder)->minutes, 2);
 }
 
 } // namespace

@@ -17,7 +17,7 @@ protected:
         return ReadSetting(folder.okIni(), k.section, k.name, "?");
     }
     void apply(CountingChoice choice) {
-        applyCountingChoice(folder, choice, {autostart, starter, notifier}, strips);
+        EXPECT_TRUE(applyCountingChoice(folder, choice, {autostart, starter, notifier}, strips));
     }
     void dllPresent() { test::writeBytes(dir / "dll", "#!"); }
 
@@ -33,20 +33,22 @@ protected:
 TEST_F(CountingTest, TheStoredChoiceAndTheCount) {
     EXPECT_EQ(OptRead(folder), 1);
     EXPECT_EQ(LoadTime(folder), "0");
-    WriteSettings(folder.okIni(), {OptSave(CountingChoice::Start), ONSave(CountingChoice::Stop)});
+    EXPECT_TRUE(
+        WriteSettings(folder.okIni(), {OptSave(CountingChoice::Start), ONSave(CountingChoice::Stop)}));
     EXPECT_EQ(OptRead(folder), 0);
     EXPECT_EQ(key(countdownkeys::kOnOff), "1");
-    WriteSetting(folder.okIni(), countdownkeys::kOptSave.section, countdownkeys::kOptSave.name, "0.4分");
+    EXPECT_TRUE(
+        WriteSetting(folder.okIni(), countdownkeys::kOptSave.section, countdownkeys::kOptSave.name, "0.4分"));
     EXPECT_EQ(OptRead(folder), 0);
-    WriteSetting(folder.okIni(), countdownkeys::kTimeS, "95");
+    EXPECT_TRUE(WriteSetting(folder.okIni(), countdownkeys::kTimeS, "95"));
     EXPECT_EQ(LoadTime(folder), "95");
-    WriteSettings(folder.okIni(), {ClearTime()});
+    EXPECT_TRUE(WriteSettings(folder.okIni(), {ClearTime()}));
     EXPECT_EQ(LoadTime(folder), "0");
 }
 
 TEST_F(CountingTest, StartingWritesTheEntryStartsDllAndShowsTheCount) {
     dllPresent();
-    WriteSetting(folder.okIni(), countdownkeys::kTimeS, "7");
+    EXPECT_TRUE(WriteSetting(folder.okIni(), countdownkeys::kTimeS, "7"));
     apply(CountingChoice::Start);
     const auto dll = (dir / "dll").string();
     EXPECT_EQ(autostart.entries.at("Dll").program, dll);
@@ -72,7 +74,7 @@ TEST_F(CountingTest, AMissingDllIsToldOnceAfterEveryStep) {
 }
 
 TEST_F(CountingTest, StoppingRemovesTheEntryResetsTheCountAndHidesTheStripEvenWhenNeverOn) {
-    WriteSetting(folder.okIni(), countdownkeys::kTimeS, "42");
+    EXPECT_TRUE(WriteSetting(folder.okIni(), countdownkeys::kTimeS, "42"));
     apply(CountingChoice::Stop);
     EXPECT_TRUE(autostart.entries.empty());
     EXPECT_EQ(key(countdownkeys::kOnOff), "1");
@@ -84,11 +86,27 @@ TEST_F(CountingTest, StoppingRemovesTheEntryResetsTheCountAndHidesTheStripEvenWh
     dllPresent();
     apply(CountingChoice::Start);
     strips.timer4Tick();
-    WriteSetting(folder.okIni(), countdownkeys::kTimeS, "42"); // what the companion wrote
+    EXPECT_TRUE(WriteSetting(folder.okIni(), countdownkeys::kTimeS, "42")); // what the companion wrote
     apply(CountingChoice::Stop);
     EXPECT_EQ(key(countdownkeys::kTimeS), "0");
     EXPECT_EQ(strips.view().counting, StripState{});
     EXPECT_TRUE(starter.started.size() == 1U);
+}
+
+// An autostart folder that cannot be written: the choice is stored and applied, and the entry that
+// could not be changed is told after every step, on and off.
+TEST_F(CountingTest, AnEntryThatCannotBeChangedIsToldAfterEveryStep) {
+    dllPresent();
+    autostart.refuses = true;
+    apply(CountingChoice::Start);
+    EXPECT_EQ(key(countdownkeys::kOptSave), "0");
+    EXPECT_EQ(starter.started.size(), 1U);
+    EXPECT_TRUE(strips.view().timer4);
+    apply(CountingChoice::Stop);
+    EXPECT_EQ(key(countdownkeys::kOptSave), "1");
+    EXPECT_FALSE(strips.view().timer4);
+    EXPECT_EQ(notifier.notices,
+              (std::vector<test::Notice>(2, {"无法更改计时程序 dll 的开机启动项。", "晴 窗 书 院"})));
 }
 
 } // namespace

@@ -32,7 +32,7 @@ protected:
         ASSERT_TRUE(std::filesystem::exists(built)) << built;
         std::filesystem::copy_file(built, dir / "dll");
         std::filesystem::create_directory(runtime);
-        WriteSetting(folder.okIni(), countdownkeys::kTimeS, "5");
+        EXPECT_TRUE(WriteSetting(folder.okIni(), countdownkeys::kTimeS, "5"));
     }
     void TearDown() override {
         for (pid_t pid : running) {
@@ -120,7 +120,7 @@ TEST_F(DllProcessTest, SleepsToTheNextMinuteInOneWait) {
 TEST_F(DllProcessTest, OnOffOneEndsItWithItsLine) {
     const pid_t pid = start();
     ASSERT_TRUE(counting());
-    WriteSetting(folder.okIni(), countdownkeys::kOnOff, "1");
+    EXPECT_TRUE(WriteSetting(folder.okIni(), countdownkeys::kOnOff, "1"));
     EXPECT_EQ(ended(pid), 0);
     EXPECT_EQ(recordLines().size(), 1U);
     EXPECT_FALSE(std::filesystem::exists(sessionMarkFile(folder)));

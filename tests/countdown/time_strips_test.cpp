@@ -20,7 +20,7 @@ protected:
     }
 
     void store(int unit, const DateTime& end, const char* name = "自考") {
-        SaveDownTime(folder.okIni(), {name, DateTime{2026, 12, 1}, end, unit});
+        EXPECT_TRUE(SaveDownTime(folder.okIni(), {name, DateTime{2026, 12, 1}, end, unit}));
     }
     const StripState& countdown() const { return strips.view().countdown; }
     const StripState& counting() const { return strips.view().counting; }
@@ -124,15 +124,15 @@ TEST_F(TimeStripsTest, UnitZeroEndingInThePastShowsAnEmptyStripAfterTheStart) {
 TEST_F(TimeStripsTest, NoUnitLeavesTheTextAsItWas) {
     store(kUnitDays, DateTime{2026, 12, 20});
     strips.countdownStarted();
-    WriteSettings(folder.okIni(), {{countdownkeys::kListIndex, 4}});
+    EXPECT_TRUE(WriteSettings(folder.okIni(), {{countdownkeys::kListIndex, 4}}));
     strips.timer7Tick();
     EXPECT_EQ(countdown().text, "距自考还有：6 天");
 }
 
 // Once the strip shows, Timer4 has nothing left to do and rests; the second's tick follows the count.
 TEST_F(TimeStripsTest, CountingOnAtStartShowsTheStoredCountAtTheNextTickThenFollowsItEachSecond) {
-    WriteSettings(folder.okIni(), {{countdownkeys::kOptSave, 0}});
-    WriteSetting(folder.okIni(), countdownkeys::kTimeS, "12");
+    EXPECT_TRUE(WriteSettings(folder.okIni(), {{countdownkeys::kOptSave, 0}}));
+    EXPECT_TRUE(WriteSetting(folder.okIni(), countdownkeys::kTimeS, "12"));
     strips.startUp();
     EXPECT_TRUE(strips.view().timer4);
     EXPECT_FALSE(counting().visible);
@@ -140,13 +140,13 @@ TEST_F(TimeStripsTest, CountingOnAtStartShowsTheStoredCountAtTheNextTickThenFoll
     EXPECT_EQ(counting(), (StripState{"12分钟", true}));
     EXPECT_FALSE(strips.view().timer4);
 
-    WriteSetting(folder.okIni(), countdownkeys::kTimeS, "13");
+    EXPECT_TRUE(WriteSetting(folder.okIni(), countdownkeys::kTimeS, "13"));
     strips.timer7Tick();
     EXPECT_EQ(counting().text, "13分钟");
 }
 
 TEST_F(TimeStripsTest, CountingOnWithoutACountStaysHiddenUntilSwitchedOn) {
-    WriteSettings(folder.okIni(), {{countdownkeys::kOptSave, 0}});
+    EXPECT_TRUE(WriteSettings(folder.okIni(), {{countdownkeys::kOptSave, 0}}));
     strips.startUp();
     clock.advanceSeconds(2);
     strips.timer4Tick();
@@ -175,7 +175,7 @@ TEST_F(TimeStripsTest, Timer4RestsWhileTheCountingStripHasNothingToShow) {
 }
 
 TEST_F(TimeStripsTest, CountingOffAtStartLeavesTimer4AndTheStripAlone) {
-    WriteSetting(folder.okIni(), countdownkeys::kTimeS, "12");
+    EXPECT_TRUE(WriteSetting(folder.okIni(), countdownkeys::kTimeS, "12"));
     strips.startUp();
     EXPECT_FALSE(strips.view().timer4);
     strips.setTimer4(true); // a day started

@@ -1,8 +1,10 @@
 // A settings change that cannot be stored, subsystem by subsystem: the user is told
-// "无法保存设置文件：" and the path, and the change is not taken as done, so its window stays open
-// with what was entered.
+// "无法保存设置文件：" (or, for the study log's choices, "无法保存学习记录文件：") and the path, and the
+// change is not taken as done, so its window stays open with what was entered.
 #include "countdown/time_strips.h"
 #include "countdown/timing_choices.h"
+#include "history/log_choices.h"
+#include "history/study_log.h"
 #include "plan/plan_board.h"
 #include "plan/plan_wizard_editor.h"
 #include "support/doubles.h"
@@ -25,6 +27,9 @@ struct Unwritable {
             std::filesystem::rename(folder.okIni(), dir / "moved away");
         std::filesystem::create_directory(folder.okIni());
     }
+    // A folder where the study log belongs.
+    void makeLogUnwritable() { std::filesystem::create_directory(log()); }
+    std::filesystem::path log() const { return folder.dataFile(kStudyLogFile); }
     TimingParts timing() { return {clock, prompter, notifier, autostart, starter, strips}; }
     std::vector<std::string> told() const {
         std::vector<std::string> messages;
@@ -48,6 +53,14 @@ struct Unwritable {
     std::vector<PlanMessage> replied; // what a board answered
 };
 
+std::string settingsNotStored(const Unwritable& u) {
+    return "无法保存设置文件：" + u.folder.okIni().string();
+}
+
+std::string logNotStored(const Unwritable& u) {
+    return "无法保存学习记录文件：" + u.log().string();
+}
+
 NewPlan onePlan() {
     NewPlan plan;
     plan.records = {{"语文", 2, 2, 0}};
@@ -65,6 +78,7 @@ TEST(UnstoredSettings, AreToldAndNotTakenAsDone) {
         std::function<bool(Unwritable&, bool& kept)> change;
         std::vector<std::string> toldFirst; // what the user hears before the failure
         std::string titled;                 // how the failure's notice is titled, if it has a title
+        std::string (*notStored)(const Unwritable&) = settingsNotStored;
     } cases[] = {
         {"countdown",
          [](Unwritable& u, bool& kept) {
@@ -117,6 +131,28 @@ TEST(UnstoredSettings, AreToldAndNotTakenAsDone) {
          },
          {},
          ""},
+        {"daily goal",
+         [](Unwritable& u, bool& kept) {
+             u.makeLogUnwritable();
+             LogChoices choices(u.log(), u.notifier);
+             const bool done = choices.setDailyGoal(6);
+             kept = !readStudyLog(u.log()).dailyGoal; // the window's box keeps the 6
+             return done;
+         },
+         {},
+         title,
+         logNotStored},
+        {"away option",
+         [](Unwritable& u, bool& kept) {
+             u.makeLogUnwritable();
+             LogChoices choices(u.log(), u.notifier);
+             const bool done = choices.setAwayNotCounted(true);
+             kept = !readStudyLog(u.log()).awayNotCounted; // the window's box stays ticked
+             return done;
+         },
+         {},
+         title,
+         logNotStored},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.subsystem);
@@ -125,7 +161,7 @@ TEST(UnstoredSettings, AreToldAndNotTakenAsDone) {
         EXPECT_FALSE(c.change(u, kept));
         EXPECT_TRUE(kept);
         std::vector<std::string> told = c.toldFirst;
-        told.push_back("无法保存设置文件：" + u.folder.okIni().string() + c.titled);
+        told.push_back(c.notStored(u) + c.titled);
         EXPECT_EQ(u.told(), told);
     }
 }

@@ -30,10 +30,12 @@ std::string textOf(int round) {
     return std::string(static_cast<std::size_t>(40 * round), 'x') + std::to_string(round);
 }
 
-void writeAll(const ProgramFolder& folder, int round) {
-    WriteSetting(folder.okIni(), "Time", "TEXT1", textOf(round));
-    SaveCalendarTime(folder, kDay, DateTime{}, textOf(round));
-    appendRecord(folder, textOf(round));
+// True when all three were stored.
+bool writeAll(const ProgramFolder& folder, int round) {
+    const bool setting = WriteSetting(folder.okIni(), "Time", "TEXT1", textOf(round));
+    const bool reminder = SaveCalendarTime(folder, kDay, DateTime{}, textOf(round));
+    const bool record = appendRecord(folder, textOf(round));
+    return setting && reminder && record;
 }
 
 // The files after a round of writes that all worked.
@@ -95,7 +97,7 @@ protected:
 TEST_P(DataFolderStops, EveryFileIsTheOldOrTheNewWholeAndNoWorkFileStays) {
     if (std::get<Stop>(GetParam()) == Stop::ReadOnlyFolder && ::geteuid() == 0)
         GTEST_SKIP() << "the superuser writes a read-only folder";
-    writeAll(folder(), 1);
+    ASSERT_TRUE(writeAll(folder(), 1));
     const auto before = contentsOf(dataFolder());
     ASSERT_EQ(before.size(), 3u);
     writeStopped();
@@ -105,7 +107,7 @@ TEST_P(DataFolderStops, EveryFileIsTheOldOrTheNewWholeAndNoWorkFileStays) {
     for (const auto& [name, bytes] : stopped)
         EXPECT_TRUE(bytes == before.at(name) || bytes == written.at(name)) << name << ": " << bytes;
 
-    writeAll(folder(), 3); // writing works again
+    EXPECT_TRUE(writeAll(folder(), 3)); // writing works again
     auto resumed = afterRound(stopped, 3);
     EXPECT_EQ(contentsOf(dataFolder()), resumed);
 }

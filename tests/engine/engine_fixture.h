@@ -6,6 +6,8 @@
 #include "support/fake_clock.h"
 #include "support/temp_folder.h"
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -56,7 +58,7 @@ public:
         return ReadSetting(folder.okIni(), "Time", key, "<none>");
     }
     void store(std::string_view key, std::string_view value) {
-        WriteSetting(folder.okIni(), "Time", key, value);
+        EXPECT_TRUE(WriteSetting(folder.okIni(), "Time", key, value));
     }
 
     // Seconds pass one by one; each timer that the view says runs fires `perSecond` times.

@@ -156,7 +156,7 @@ TEST_F(LessonEngineTest, StartWhileTheFolderIsHeldRunsTheDayAndStoresItLater) {
     EXPECT_EQ(view().command1(), "停止");
     EXPECT_EQ(test::readBytes(folder.okIni()), before);
     other.release();
-    EXPECT_TRUE(storePendingSettings());
+    EXPECT_TRUE(storePendingSettings().done());
     EXPECT_EQ(stored("Old Time"), "2003-5-6 8:00:00");
 }
 

@@ -1,7 +1,9 @@
 #include "history/away_watch.h"
 
+#include "history/sqlite_db.h"
 #include "history/stats_view.h"
 #include "history/study_log.h"
+#include "support/doubles.h"
 #include "support/fake_clock.h"
 #include "support/temp_folder.h"
 
@@ -35,7 +37,8 @@ protected:
     StudyLog log{dir / "StudyLog.db"};
     FakeIdle idle;
     test::FakeClock clock{DateTime{2003, 5, 14, 8, 0, 0}};
-    AwayWatch watch{log, idle, clock};
+    test::RecordingNotifier notifier;
+    AwayWatch watch{log, idle, clock, notifier};
 };
 
 TEST_F(AwayWatchTest, ASpanOfFiveMinutesOrMoreComesOffTheLessonItOverlaps) {
@@ -50,6 +53,20 @@ TEST_F(AwayWatchTest, ASpanOfFiveMinutesOrMoreComesOffTheLessonItOverlaps) {
     EXPECT_EQ(readStudyLog(log.file()).lessons[0].seconds, 2700);
 }
 
+// A log that refuses the span, as a full disk would: told once, however many minutes try again.
+TEST_F(AwayWatchTest, ASpanThatCannotBeLoggedIsToldOnce) {
+    ASSERT_TRUE(log.setAwayNotCounted(true));
+    {
+        SqliteDb db(log.file(), SqliteDb::Mode::ReadWrite);
+        ASSERT_TRUE(
+            db.exec("CREATE TRIGGER refuse BEFORE INSERT ON away BEGIN SELECT RAISE(ABORT, 'full'); END"));
+    }
+    awayFrom810(12);
+    EXPECT_EQ(notifier.notices,
+              (std::vector<test::Notice>{{"无法保存学习记录文件：" + log.file().string(), "晴 窗 书 院"}}));
+    EXPECT_EQ(readStudyLog(log.file()).lessons[0].away, 0);
+}
+
 TEST_F(AwayWatchTest, ShortBreaksAndTheOptionOffLogNothing) {
     const struct {
         const char* what;
@@ -59,7 +76,7 @@ TEST_F(AwayWatchTest, ShortBreaksAndTheOptionOffLogNothing) {
     for (const auto& c : cases) {
         test::TempFolder here;
         StudyLog own(here / "StudyLog.db");
-        AwayWatch ownWatch(own, idle, clock);
+        AwayWatch ownWatch(own, idle, clock, notifier);
         ASSERT_TRUE(own.setAwayNotCounted(c.on));
         const DateTime start{2003, 5, 14, 8, 0, 0};
         ASSERT_TRUE(own.record(std::nullopt, {{start, 1, start, 2700, "语文", 2700}}));

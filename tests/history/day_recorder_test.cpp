@@ -35,7 +35,7 @@ TEST_F(DayRecorderTest, ADayWithAPauseAndAResumeAfterARestart) {
     plan.records = {{"语文", 5, 5, 0}, {"数学", 5, 5, 0}};
     plan.start = DateTime{2003, 5, 5};
     plan.end = DateTime{2003, 6, 30};
-    savePlan(dir / "ok.ini", plan);
+    EXPECT_TRUE(savePlan(dir / "ok.ini", plan));
     const DateTime start{2003, 5, 6, 8, 0, 0};
     {
         StudyLog log(file);

@@ -38,13 +38,14 @@ TEST_F(StudyLogTest, ANewFileGetsTheSchemaInWalMode) {
 TEST_F(StudyLogTest, ADayResumedIsOneDayWithALessonKeepingItsLongestTime) {
     {
         StudyLog log(file);
-        log.record(DayEntry{DayEvent::Started, kDay, kDay}, {});
-        log.record(DayEntry{DayEvent::Paused, kDay, addSeconds(kDay, 600)}, {lesson(1, 600, "语文")});
+        EXPECT_TRUE(log.record(DayEntry{DayEvent::Started, kDay, kDay}, {}));
+        EXPECT_TRUE(
+            log.record(DayEntry{DayEvent::Paused, kDay, addSeconds(kDay, 600)}, {lesson(1, 600, "语文")}));
     }
     StudyLog afterRestart(file);
-    afterRestart.record(DayEntry{DayEvent::Resumed, kDay, addSeconds(kDay, 5000)},
-                        {lesson(1, 2700), lesson(2, 5)});
-    afterRestart.record(std::nullopt, {lesson(1, 100)}); // a clock set back shortens nothing
+    EXPECT_TRUE(afterRestart.record(DayEntry{DayEvent::Resumed, kDay, addSeconds(kDay, 5000)},
+                                    {lesson(1, 2700), lesson(2, 5)}));
+    EXPECT_TRUE(afterRestart.record(std::nullopt, {lesson(1, 100)})); // a clock set back shortens nothing
     EXPECT_EQ(rowsOf(file, "SELECT count(*) FROM days", 1), std::vector<std::string>{"1"});
     EXPECT_EQ(lessonsOf(file), (std::vector<std::string>{
                                    "2003-05-06 08:00:00|1|2003-05-06|2003-05-06 08:00:00|2700|语文",
@@ -58,7 +59,7 @@ TEST_F(StudyLogTest, ADayResumedIsOneDayWithALessonKeepingItsLongestTime) {
 
 TEST_F(StudyLogTest, AWriteToALockedFileWaitsForTheNextEvent) {
     StudyLog log(file);
-    log.record(DayEntry{DayEvent::Started, kDay, kDay}, {});
+    EXPECT_TRUE(log.record(DayEntry{DayEvent::Started, kDay, kDay}, {}));
     {
         SqliteDb other(file, SqliteDb::Mode::ReadWrite);
         ASSERT_TRUE(other.exec("BEGIN IMMEDIATE"));

@@ -16,7 +16,7 @@ protected:
         NewPlan plan = test::newPlan({subject("语文", 10, 3), subject("数学", 4, 1)}, day(2003, 5, 5),
                                      day(2003, 7, 31), {6, 7}, 10);
         plan.restDays = 25;
-        savePlan(ini(), plan);
+        EXPECT_TRUE(savePlan(ini(), plan));
     }
     std::filesystem::path ini() const { return dir / "ok.ini"; }
     PlanBoard open() const { return *PlanBoard::open(ini()); }
@@ -108,8 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST_F(Board, RestoringFromAStartDateThatIsNoDateChangesNothing) {
-    open().shift(2);
-    WriteSetting(ini(), "Plan", "SDate", "一号");
+    EXPECT_TRUE(open().shift(2));
+    EXPECT_TRUE(WriteSetting(ini(), "Plan", "SDate", "一号"));
     EXPECT_FALSE(open().restore());
     EXPECT_EQ(read("Date"), "2003-5-7");
 }

@@ -60,8 +60,8 @@ TEST(PlanDay, AFarOffDayOfAPlanThatNeverEndsIsOutsideIt) {
 TEST(PlanDay, ReadsThePlanFromOkIni) {
     test::TempFolder dir;
     EXPECT_EQ(plannedDay(dir / "ok.ini", day(2003, 5, 5)), std::nullopt);
-    savePlan(dir / "ok.ini",
-             test::newPlan({subject("语文", 10, 3)}, day(2003, 5, 5), day(2003, 8, 1), {6, 7}, 0));
+    EXPECT_TRUE(savePlan(dir / "ok.ini", test::newPlan({subject("语文", 10, 3)}, day(2003, 5, 5),
+                                                       day(2003, 8, 1), {6, 7}, 0)));
     EXPECT_EQ(plannedDay(dir / "ok.ini", day(2003, 5, 7)),
               (PlannedDay{PlannedDay::Kind::Study, "语文", "第 3 章"}));
 }
@@ -71,8 +71,8 @@ TEST(TodayPlan, FollowsTheDateAndAPlanSavedMeanwhile) {
     test::FakeClock clock{DateTime{2003, 5, 9, 23, 59, 59}};
     TodayPlan today(dir / "ok.ini", clock);
     EXPECT_EQ(today.text(), "");
-    savePlan(dir / "ok.ini", test::newPlan({subject("A", 2, 1), subject("B", 1, 2)}, day(2003, 5, 5),
-                                           day(2003, 5, 31), {6, 7}, 0));
+    EXPECT_TRUE(savePlan(dir / "ok.ini", test::newPlan({subject("A", 2, 1), subject("B", 1, 2)},
+                                                       day(2003, 5, 5), day(2003, 5, 31), {6, 7}, 0)));
     EXPECT_EQ(today.text(), "今日：总复习");
     clock.advanceSeconds(1);
     EXPECT_EQ(today.text(), "今日休息");

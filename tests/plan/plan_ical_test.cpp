@@ -55,7 +55,7 @@ protected:
         NewPlan plan = test::newPlan(
             {subject("语文", 10, 3), subject("高等数学与线性代数及概率论基础综合训练第一部分", 4, 1)},
             day(2003, 5, 5), day(2003, 7, 31), {6, 7}, 10);
-        savePlan(dir / "ok.ini", plan);
+        EXPECT_TRUE(savePlan(dir / "ok.ini", plan));
     }
 
     // What the board shows on each page, paged to the end: the study and review days.

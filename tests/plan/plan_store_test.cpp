@@ -17,13 +17,15 @@ protected:
     std::string read(const char* key, const char* fallback = "missing") {
         return ReadSetting(ini(), "Plan", key, fallback);
     }
-    void write(const char* key, const std::string& value) { WriteSetting(ini(), "Plan", key, value); }
+    void write(const char* key, const std::string& value) {
+        EXPECT_TRUE(WriteSetting(ini(), "Plan", key, value));
+    }
     std::filesystem::path ini() const { return dir / "ok.ini"; }
     void saveMay(std::vector<SubjectRecord> records) {
         NewPlan plan = test::newPlan(std::move(records), day(2003, 5, 1), day(2003, 5, 31), {6, 7}, 4);
         plan.restDays = 9;
         plan.usedDays = 15;
-        savePlan(ini(), plan);
+        EXPECT_TRUE(savePlan(ini(), plan));
     }
 
     test::TempFolder dir;
@@ -53,7 +55,7 @@ TEST_F(PlanStore, ASmallerPlanLeavesTheOldRecordsUnread) {
 
 TEST_F(PlanStore, NoRestWeekdaysStoreAnEmptyList) {
     NewPlan plan = test::newPlan({subject("A", 1, 1)}, day(2003, 5, 1), day(2003, 5, 31), {}, 0);
-    savePlan(ini(), plan);
+    EXPECT_TRUE(savePlan(ini(), plan));
     EXPECT_EQ(read("AddRest"), "");
     EXPECT_EQ(read("Weekcount"), "0");
     EXPECT_TRUE(readStoredPlan(ini())->restWeekdays.empty());
@@ -124,10 +126,10 @@ TEST_F(PlanStore, ATopOutsideTheSubjectsStartsAtTheFirst) {
 
 TEST_F(PlanStore, ShiftingSpendsTheBudgetAndRestoringGivesItBack) {
     NewPlan saved = test::newPlan({subject("A", 3, 1)}, day(2003, 5, 5), day(2003, 6, 30), {6, 7}, 10);
-    savePlan(ini(), saved);
+    EXPECT_TRUE(savePlan(ini(), saved));
     auto plan = readStoredPlan(ini());
     test::FileReplacements replaced(dir.path());
-    shiftPlan(ini(), *plan, 4);
+    EXPECT_TRUE(shiftPlan(ini(), *plan, 4));
     EXPECT_EQ(replaced.byName()["ok.ini"], 1);
     EXPECT_EQ(read("SResidual"), "6");
     EXPECT_EQ(read("Date"), "2003-5-9");

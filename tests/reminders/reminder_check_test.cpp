@@ -174,7 +174,7 @@ TEST_F(ReminderFixture, AMissingStoreIsEmptyAndStaysMissing) {
 TEST_F(ReminderFixture, ARecordSavedLaterIsSeenByTheNextCheck) {
     writeStore({"2003-5-7 9:30:00%明天"});
     check.CheckReminders();
-    SaveCalendarTime(folder, clock.now(), DateTime{}, "今天");
+    EXPECT_TRUE(SaveCalendarTime(folder, clock.now(), DateTime{}, "今天"));
     check.CheckReminders();
     EXPECT_EQ(popup.shown, Lines{"今天"});
     EXPECT_EQ(storeLines(), Lines{"2003-5-7 9:30:00%明天"});
@@ -183,8 +183,9 @@ TEST_F(ReminderFixture, ARecordSavedLaterIsSeenByTheNextCheck) {
 TEST_F(ReminderFixture, ARecordAppendedWhileAPopupIsOpenSurvives) {
     writeStore({"2003-5-6 9:00:00%一", "2003-5-6 9:10:00%二", "2003-5-9 9:00:00%以后"});
     popup.whileOpen = [&] {
-        if (popup.shown.size() == 1)
-            SaveCalendarTime(folder, DateTime{2003, 5, 6}, DateTime{}, "新加");
+        if (popup.shown.size() == 1) {
+            EXPECT_TRUE(SaveCalendarTime(folder, DateTime{2003, 5, 6}, DateTime{}, "新加"));
+        }
     };
     check.CheckReminders();
     EXPECT_EQ(popup.shown, (Lines{"一", "二"}));

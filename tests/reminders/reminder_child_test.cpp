@@ -34,7 +34,8 @@ TEST(ReminderAppender, Run) {
     ProgramFolder programFolder{folder};
     for (long i = 0; i < kAppends; ++i) {
         DateTime day = i % 2 == 0 ? DateTime{2000, 1, 1} : DateTime{2100, 1, 1};
-        SaveCalendarTime(programFolder, day, DateTime{}, std::string(round) + "-" + std::to_string(i));
+        (void)SaveCalendarTime(programFolder, day, DateTime{},
+                               std::string(round) + "-" + std::to_string(i)); // the parent reads the store
     }
     for (;;)
         ::pause();

@@ -39,7 +39,7 @@ TEST_F(ReminderFixture, ARecordConfirmedWhileTheFolderIsHeldIsKeptAndStoredInOrd
     other.release();
     check.CheckReminders();
     EXPECT_EQ(storeLines(), (Lines{"2003-5-9 9:00:00%以后", "2003-5-7 0:00:00%一", "2003-5-8 0:00:00%二"}));
-    EXPECT_TRUE(storePendingReminders());
+    EXPECT_TRUE(storePendingReminders().done());
 }
 
 // Counts the opens in the data folder (the folder itself, for its lock, or a file in it).
@@ -76,7 +76,7 @@ TEST_F(ReminderFixture, ATickOpensNothingWhileTheStoreIsMissingOrUnchanged) {
         }
         EXPECT_EQ(opens.sinceLastAsked(), 0) << (present ? "unchanged" : "missing");
     }
-    SaveCalendarTime(folder, DateTime{2003, 5, 6}, DateTime{}, "新");
+    EXPECT_TRUE(SaveCalendarTime(folder, DateTime{2003, 5, 6}, DateTime{}, "新"));
     opens.sinceLastAsked();
     check.CheckReminders();
     EXPECT_GT(opens.sinceLastAsked(), 0) << "a changed store is read";

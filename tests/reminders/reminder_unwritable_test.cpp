@@ -83,9 +83,9 @@ TEST_F(ReminderFixture, ASaveWaitsItsTimeForAHeldFolderThenKeepsTheRecord) {
     setWriteWait(aboutASecond());
     EXPECT_EQ(pauses, 4);
     EXPECT_EQ(readReminders(folder), (std::vector<Reminder>{{DateTime{2003, 5, 7}, "明天"}}));
-    EXPECT_FALSE(storePendingReminders());
+    EXPECT_FALSE(storePendingReminders().done());
     holder.release();
-    EXPECT_TRUE(storePendingReminders());
+    EXPECT_TRUE(storePendingReminders().done());
     EXPECT_EQ(storeLines(), Lines{"2003-5-7 0:00:00%明天"});
 }
 

@@ -23,7 +23,8 @@ TEST(ReminderCalendar, TheYearKeepsToTheYearsTheStoreReadsBack) {
 
 TEST_F(ReminderFixture, TheFirstAndLastChoosableYearsReadBack) {
     for (int year : {ReminderCalendar::kFirstYear, ReminderCalendar::kLastYear})
-        SaveCalendarTime(folder, DateTime{year, 12, 31}, DateTime{1899, 12, 30, 23, 59, 59}, "边");
+        EXPECT_TRUE(
+            SaveCalendarTime(folder, DateTime{year, 12, 31}, DateTime{1899, 12, 30, 23, 59, 59}, "边"));
     EXPECT_EQ(readReminders(folder).size(), 2u);
 }
 

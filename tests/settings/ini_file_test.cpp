@@ -87,10 +87,10 @@ TEST(IniFile, MissingFileGivesDefaultAndFirstWriteCreatesIt) {
     TempFolder dir;
     auto file = dir / "ok.ini";
     EXPECT_EQ(ReadSetting(file, "Time", "Option", "8"), "8");
-    WriteSetting(file, "Time", "Option", "6");
+    EXPECT_TRUE(WriteSetting(file, "Time", "Option", "6"));
     EXPECT_EQ(ReadSetting(file, "Time", "Option", "8"), "6");
     EXPECT_EQ(readBytes(file), "[Time]\r\nOption=6\r\n");
-    WriteSetting(file, "Time", "INFO", "");
+    EXPECT_TRUE(WriteSetting(file, "Time", "INFO", ""));
     EXPECT_EQ(ReadSetting(file, "Time", "INFO", "1"), "");
 }
 
@@ -132,16 +132,16 @@ TEST(IniFile, WriteKeepsEveryOtherByte) {
     std::string before = windowsFile();
     writeBytes(file, before);
 
-    WriteSetting(file, "time", "option", "6"); // stored spelling of both names kept
+    EXPECT_TRUE(WriteSetting(file, "time", "option", "6")); // stored spelling of both names kept
     std::string expected = before;
     expected.replace(expected.find("  Option = 8  "), 14, "Option=6");
     EXPECT_EQ(readBytes(file), expected);
 
-    WriteSetting(file, "Time", "Pause_Time", "0"); // new key after the last key line
+    EXPECT_TRUE(WriteSetting(file, "Time", "Pause_Time", "0")); // new key after the last key line
     expected.insert(expected.find("\r\n\r\n[Lesson]") + 2, "Pause_Time=0\r\n");
     EXPECT_EQ(readBytes(file), expected);
 
-    WriteSetting(file, "Plan", "Count", "3"); // new section at the end
+    EXPECT_TRUE(WriteSetting(file, "Plan", "Count", "3")); // new section at the end
     expected += "[Plan]\r\nCount=3\r\n";
     EXPECT_EQ(readBytes(file), expected);
 }
@@ -150,14 +150,14 @@ TEST(IniFile, NewSectionAfterAFileWithoutFinalLineBreak) {
     TempFolder dir;
     auto file = dir / "ok.ini";
     writeBytes(file, "[A]\r\nx=1");
-    WriteSetting(file, "A", "y", "2");
-    WriteSetting(file, "B", "z", "中文");
+    EXPECT_TRUE(WriteSetting(file, "A", "y", "2"));
+    EXPECT_TRUE(WriteSetting(file, "B", "z", "中文"));
     EXPECT_EQ(readBytes(file), "[A]\r\nx=1\r\ny=2\r\n[B]\r\nz=" + utf8ToGb("中文") + "\r\n");
 }
 
 TEST(IniFile, LineBreaksInAValueAreWrittenAsBlanks) {
     TempFolder dir;
-    WriteSetting(dir / "ok.ini", "A", "k", "one\r\ntwo\nthree");
+    EXPECT_TRUE(WriteSetting(dir / "ok.ini", "A", "k", "one\r\ntwo\nthree"));
     EXPECT_EQ(ReadSetting(dir / "ok.ini", "A", "k", ""), "one  two three");
     EXPECT_EQ(ReadSetting(dir / "ok.ini", "A", "two", "none"), "none");
 }
@@ -179,7 +179,7 @@ TEST_P(BadFile, ReadsWithoutCrashAndAWriteLosesNothing) {
     const std::string& before = GetParam();
     writeBytes(file, before);
     EXPECT_EQ(ReadSetting(file, "Time", "Option", "8"), "8");
-    WriteSetting(file, "Time", "Option", "6");
+    EXPECT_TRUE(WriteSetting(file, "Time", "Option", "6"));
     EXPECT_EQ(ReadSetting(file, "Time", "Option", "8"), "6");
     std::string after = readBytes(file);
     EXPECT_EQ(after.substr(0, before.size()), before);
@@ -209,7 +209,7 @@ TEST(IniFile, FailedWriteLeavesTheOldFileWhole) {
         signal(SIGXFSZ, SIG_IGN);
         rlimit limit{16, 16};
         setrlimit(RLIMIT_FSIZE, &limit);
-        WriteSetting(file, "A", "k", "2");
+        (void)WriteSetting(file, "A", "k", "2"); // refused: the file is checked
         _exit(0);
     }
     waitpid(child, nullptr, 0);
@@ -228,7 +228,7 @@ TEST(IniFile, AFileThatCannotBeReadIsNotReplaced) {
     if (child == 0) { // as a user who may write the folder but not read the file
         if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
             _exit(1);
-        WriteSetting(file, "A", "k", "2");
+        (void)WriteSetting(file, "A", "k", "2"); // refused: the file is checked
         _exit(0);
     }
     int status = 0;
@@ -247,7 +247,8 @@ TEST(IniFile, KilledWriterLeavesOldOrNewFileNeverAMix) {
         pid_t child = fork();
         if (child == 0) {
             for (int i = 0;; ++i)
-                WriteSetting(file, "A", "k", i % 2 ? "odd" : "even");
+                (void)WriteSetting(file, "A", "k",
+                                   i % 2 ? "odd" : "even"); // killed mid-write: the file is checked
         }
         // Let the child get well into its loop, then kill it mid-write.
         for (int i = 0; i < 50 * (round + 1); ++i)
@@ -272,7 +273,7 @@ TEST(IniFile, APipeInTheFilesPlaceNeitherBlocksNorIsReplaced) {
     auto file = dir / "ok.ini";
     ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
     EXPECT_EQ(ReadSetting(file, "Time", "Option", "8"), "8");
-    WriteSetting(file, "Time", "Option", "6");
+    EXPECT_FALSE(WriteSetting(file, "Time", "Option", "6")); // refused, at once
     EXPECT_TRUE(std::filesystem::is_fifo(file));
 }
 

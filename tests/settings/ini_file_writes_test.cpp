@@ -75,7 +75,8 @@ TEST(IniBatch, AReaderNeverSeesHalfABatch) {
     Child writer([&] {
         for (int i = 1;; ++i) {
             const std::string v = std::to_string(i % 10);
-            WriteSettings(file, {{"Lesson", "a", v}, {"Lesson", "b", v}});
+            (void)WriteSettings(file,
+                                {{"Lesson", "a", v}, {"Lesson", "b", v}}); // the reader checks what it sees
         }
     });
     int changesSeen = 0;
@@ -110,15 +111,15 @@ TEST(IniWrite, AHeldFolderKeepsTheWriteReadableUntilTheFolderIsFree) {
     test::HeldFolder other(dir.path());
     EXPECT_TRUE(WriteSetting(file, "Time", "Option", "6"));
     EXPECT_TRUE(WriteSettings(file, {{"Time", "Text1", "40"}, {"Plan", "Count", "3"}}));
-    EXPECT_FALSE(storePendingSettings()); // still held: kept, not waited for
+    EXPECT_FALSE(storePendingSettings().done()); // still held: kept, not waited for
     EXPECT_EQ(readBytes(file), "[Time]\r\nOption=8\r\nText1=45\r\n");
     for (auto [section, key, value] :
          {std::tuple{"Time", "Option", "6"}, {"time", "TEXT1", "40"}, {"Plan", "Count", "3"}})
         EXPECT_EQ(ReadSetting(file, section, key, ""), value) << key;
     other.release();
-    EXPECT_TRUE(storePendingSettings());
+    EXPECT_TRUE(storePendingSettings().done());
     EXPECT_EQ(readBytes(file), "[Time]\r\nOption=6\r\nText1=40\r\n[Plan]\r\nCount=3\r\n");
-    EXPECT_TRUE(storePendingSettings()); // nothing left
+    EXPECT_TRUE(storePendingSettings().done()); // nothing left
 }
 
 TEST(IniWrite, AKeptWriteGoesBeforeALaterOneToTheFile) {
@@ -127,10 +128,10 @@ TEST(IniWrite, AKeptWriteGoesBeforeALaterOneToTheFile) {
     test::WritesTryOnce asTheWindowDoes;
     {
         test::HeldFolder other(dir.path());
-        WriteSetting(file, "Time", "Option", "6");
-        WriteSetting(file, "Time", "Text1", "40");
+        EXPECT_TRUE(WriteSetting(file, "Time", "Option", "6"));
+        EXPECT_TRUE(WriteSetting(file, "Time", "Text1", "40"));
     }
-    WriteSetting(file, "Time", "Option", "7");
+    EXPECT_TRUE(WriteSetting(file, "Time", "Option", "7"));
     EXPECT_EQ(readBytes(file), "[Time]\r\nOption=7\r\nText1=40\r\n");
 }
 
@@ -157,7 +158,8 @@ TEST(IniWrite, TwoProcessesWritingDifferentKeysLoseNothing) {
     constexpr int kKeys = 40;
     auto writeKeys = [&](const std::string& prefix) {
         for (int i = 0; i < kKeys; ++i)
-            WriteSetting(file, "Lesson", prefix + std::to_string(i), std::to_string(i));
+            (void)WriteSetting(file, "Lesson", prefix + std::to_string(i),
+                               std::to_string(i)); // the file is checked at the end
     };
     pid_t other = fork();
     if (other == 0) {

@@ -134,11 +134,14 @@ public:
         std::string program;
         bool operator==(const Entry&) const = default;
     };
-    void write(const std::string& name, const std::string& displayName, const std::string& program) override {
-        entries[name] = {displayName, program};
+    bool write(const std::string& name, const std::string& displayName, const std::string& program) override {
+        if (!refuses)
+            entries[name] = {displayName, program};
+        return !refuses;
     }
-    void remove(const std::string& name) override { entries.erase(name); }
+    bool remove(const std::string& name) override { return refuses ? false : (entries.erase(name), true); }
     std::map<std::string, Entry> entries;
+    bool refuses = false; // as an autostart folder that cannot be written
 };
 
 } // namespace qc::test

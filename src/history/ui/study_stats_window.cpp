@@ -25,9 +25,10 @@
 
 namespace qc {
 
-StudyStatsWindow::StudyStatsWindow(const ProgramFolder& folder, const Clock& clock, QWidget* parent)
+StudyStatsWindow::StudyStatsWindow(const ProgramFolder& folder, const Clock& clock, QueuedNotifier& notifier,
+                                   QWidget* parent)
     : SkinnedWindow(folder, kWidth, kHeight, parent), m_clock(clock), m_file(folder.dataFile(kStudyLogFile)),
-      m_log(std::make_unique<LogContents>(readStudyLog(m_file))) {
+      m_log(std::make_unique<LogContents>(readStudyLog(m_file))), m_choices(m_file, notifier) {
     setObjectName(QStringLiteral("StudyStats"));
     setWindowTitle(QStringLiteral("学习统计"));
     applyMask("skin/statsmask.bmp");
@@ -179,18 +180,18 @@ void StudyStatsWindow::renderSubjects() {
         m_subjects->addItem(qs(line));
 }
 
-// Kept in the log at once; the lessons are read again with the away time taken off or not.
+// Kept in the log at once; the lessons are read again with the away time taken off or not. One
+// not stored is told, the box keeping what was entered.
 void StudyStatsWindow::setAwayNotCounted(bool on) {
-    StudyLog log(m_file);
-    log.setAwayNotCounted(on);
+    if (!m_choices.setAwayNotCounted(on))
+        return;
     *m_log = readStudyLog(m_file);
     render();
 }
 
 // Kept in the log at once; the figures that count goal days follow.
 void StudyStatsWindow::setGoal(int lessons) {
-    StudyLog log(m_file);
-    if (log.setDailyGoal(lessons))
+    if (m_choices.setDailyGoal(lessons))
         m_log->dailyGoal = lessons;
     render();
 }

@@ -4,6 +4,7 @@
 // runs of studied days and of days that met the goal, the subjects of a chosen period, and twelve
 // weeks as a calendar heat view. "每日目标" is stored in the log; "导出记录" writes it as CSV.
 #include "chrome/ui/skinned_window.h"
+#include "history/log_choices.h"
 
 #include <filesystem>
 #include <functional>
@@ -32,7 +33,9 @@ public:
     static constexpr int kWidth = 9000;
     static constexpr int kHeight = 7200;
 
-    StudyStatsWindow(const ProgramFolder& folder, const Clock& clock, QWidget* parent = nullptr);
+    // A choice that cannot be stored in the log is told to `notifier`.
+    StudyStatsWindow(const ProgramFolder& folder, const Clock& clock, QueuedNotifier& notifier,
+                     QWidget* parent = nullptr);
     ~StudyStatsWindow() override;
 
     // Where "导出记录" writes: asks the user by default; empty: nothing is written.
@@ -58,6 +61,7 @@ private:
     const Clock& m_clock;
     std::filesystem::path m_file;
     std::unique_ptr<LogContents> m_log;
+    LogChoices m_choices;
     long long m_defaultGoal = 0;
     double m_lessonMinutes = 0;
     std::unique_ptr<StatsView> m_view;

@@ -186,7 +186,7 @@ class ConfirmTest : public AnnouncementWindowTest, public ::testing::WithParamIn
 
 TEST_P(ConfirmTest, StoresStartsAndHidesOrCloses) {
     const ConfirmCase& c = GetParam();
-    autostart.write("TockaTime", "晴窗书院 整点报时", tocka());
+    ASSERT_TRUE(autostart.write("TockaTime", "晴窗书院 整点报时", tocka()));
     open();
     clickAll(c.clicks);
     click(qs("Command1"));
@@ -409,7 +409,7 @@ TEST_F(AnnouncementWindowTest, CreatedAtStartUpWithTheStoredChoices) {
                                          {"CheckVal", "8,20"},
                                          {"CheckNum", "2"},
                                          {"AllSaveCheck", "0,0,0,0,0,0,0,1"}})
-        WriteSetting(folder.okIni(), "Voice", key, value);
+        EXPECT_TRUE(WriteSetting(folder.okIni(), "Voice", key, value));
     create();
     window->begin(*startUpAnnouncement(folder));
     EXPECT_FALSE(window->isVisible());

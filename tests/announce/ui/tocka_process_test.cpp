@@ -38,7 +38,9 @@ protected:
         qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(run.string()));
     }
 
-    void store(const char* key, const char* value) { WriteSetting(folder.okIni(), "Voice", key, value); }
+    void store(const char* key, const char* value) {
+        EXPECT_TRUE(WriteSetting(folder.okIni(), "Voice", key, value));
+    }
     // True while some Tocka holds the lock of this runtime folder.
     bool tockaRuns() const { return !SingleRun("Tocka", run).claimed(); }
 

@@ -66,7 +66,7 @@ std::unique_ptr<QWidget> planBoard(Parts& p) {
     plan.records = {{"语文", 10, 10, 1}};
     plan.start = DateTime{2003, 5, 5};
     plan.end = DateTime{2003, 6, 30};
-    savePlan(p.folder.okIni(), plan);
+    EXPECT_TRUE(savePlan(p.folder.okIni(), plan));
     return std::make_unique<PlanBoardWindow>(p.folder, p.clock, p.prompter,
                                              std::make_unique<PlanBoard>(*PlanBoard::open(p.folder.okIni())));
 }
@@ -123,7 +123,7 @@ const WindowCase kWindows[] = {
      [](Parts& p) { return std::make_unique<HelpWindow>(p.folder); },
      {"Label4", "Combo1", "Command1", "ss111"}},
     {"StudyStats",
-     [](Parts& p) { return std::make_unique<StudyStatsWindow>(p.folder, p.clock); },
+     [](Parts& p) { return std::make_unique<StudyStatsWindow>(p.folder, p.clock, p.notifier); },
      {"Label2", "Command1", "Text1", "Command3", "Check1"}},
     {"TimeList",
      [](Parts& p) { return std::make_unique<RecordViewerWindow>(p.folder); },

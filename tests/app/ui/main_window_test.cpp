@@ -45,11 +45,11 @@ protected:
         for (const char* bell : {"shangke.wav", "xiake.wav", "fang.wav"})
             test::writeBytes(dir / bell, "RIFF");
         const auto ok = folder.okIni();
-        WriteSetting(ok, "Lesson", "FangShi", "2");
-        WriteSetting(ok, "Lesson", "INFO", "1");
-        WriteSetting(ok, "Lesson", "shangke", (dir / "shangke.wav").string());
-        WriteSetting(ok, "Lesson", "xiake", (dir / "xiake.wav").string());
-        WriteSetting(ok, "Lesson", "fang", (dir / "fang.wav").string());
+        EXPECT_TRUE(WriteSetting(ok, "Lesson", "FangShi", "2"));
+        EXPECT_TRUE(WriteSetting(ok, "Lesson", "INFO", "1"));
+        EXPECT_TRUE(WriteSetting(ok, "Lesson", "shangke", (dir / "shangke.wav").string()));
+        EXPECT_TRUE(WriteSetting(ok, "Lesson", "xiake", (dir / "xiake.wav").string()));
+        EXPECT_TRUE(WriteSetting(ok, "Lesson", "fang", (dir / "fang.wav").string()));
         ringStoredBells();
         window = mainWindow();
         window->show();
@@ -150,8 +150,9 @@ TEST_F(MainWindowTest, EveryControlAtItsPlace) {
         QWidget* w = find(p.name);
         EXPECT_EQ(w->geometry(), twRect(p.twips.x(), p.twips.y(), p.twips.width(), p.twips.height()))
             << p.name;
-        if (auto* label = qobject_cast<QLabel*>(w); label && *p.caption)
+        if (auto* label = qobject_cast<QLabel*>(w); label && *p.caption) {
             EXPECT_EQ(label->text(), QString::fromUtf8(p.caption)) << p.name;
+        }
     }
     EXPECT_EQ(find<QGroupBox>("Frame1")->title(), QStringLiteral("课程选择"));
     EXPECT_EQ(find<QGroupBox>("Frame2")->title(), QStringLiteral("课程时间设定"));
@@ -205,9 +206,10 @@ TEST_F(MainWindowTest, TheMediaPanelLooksOverlapNothing) {
         for (const char* panel : {"Label2_0", "Label2_1", "HScroll4"})
             for (const char* other : {"Label2_0", "Label2_1", "HScroll4", "Picture1", "Picture2", "Frame3",
                                       "Text4", "Command3", "Label8"})
-                if (std::strcmp(panel, other) != 0 && find(panel)->isVisible() && find(other)->isVisible())
+                if (std::strcmp(panel, other) != 0 && find(panel)->isVisible() && find(other)->isVisible()) {
                     EXPECT_FALSE(find(panel)->geometry().intersects(find(other)->geometry()))
                         << panel << " " << other << (hidden ? " hidden look" : " playing look");
+                }
     }
     EXPECT_EQ(hide->text(), QStringLiteral("显示"));
 }
@@ -379,8 +381,9 @@ TEST_F(MainWindowTest, RingWhileHiddenThatCannotBeStoredSaysSoAndStaysAsStored) 
     EXPECT_EQ(notifier.notices,
               (std::vector<test::Notice>{{"无法保存设置文件：" + folder.okIni().string(), "晴 窗 书 院"}}));
     for (QAction* item : test::findWidget<QMenu>(*window, "")->actions())
-        if (item->text() == QStringLiteral("隐藏时也打铃"))
+        if (item->text() == QStringLiteral("隐藏时也打铃")) {
             EXPECT_FALSE(item->isChecked());
+        }
 }
 
 // No tray and no window manager: a minimised window could never come back, so the day stays on screen.
@@ -449,7 +452,7 @@ TEST_F(MainWindowTest, CloseAnsweredNoThenYes) {
     EXPECT_EQ(ends.count(), 1);
     // Only the pause count is written.
     test::writeBytes(dir / "expected.ini", before);
-    WriteSetting(dir / "expected.ini", "Time", "Pause_Time", "5");
+    EXPECT_TRUE(WriteSetting(dir / "expected.ini", "Time", "Pause_Time", "5"));
     EXPECT_EQ(test::readBytes(folder.okIni()), test::readBytes(dir / "expected.ini"));
 }
 
@@ -512,7 +515,7 @@ TEST_F(MainWindowTest, StripsHideOnClickAndTheirLabelsShowThemAgain) {
     click("Label9");
     EXPECT_TRUE(strip->isVisible());
 
-    SaveDownTime(folder.okIni(), {"考试", {2003, 5, 1}, {2003, 5, 9}, kUnitDays});
+    EXPECT_TRUE(SaveDownTime(folder.okIni(), {"考试", {2003, 5, 1}, {2003, 5, 9}, kUnitDays}));
     strips.countdownStarted();
     auto* countdown = find<QLineEdit>("Text6");
     EXPECT_TRUE(countdown->isVisible());
@@ -560,7 +563,7 @@ TEST_F(MainWindowTest, APausedDayRestsAndItsPauseCountKeepsEverySecond) {
 // The wake-ups of a rest: one for each minute of the wall clock, and one at the end of a shown
 // countdown, so the end is not told late; each is told to the beats that sleep with the window.
 TEST_F(MainWindowTest, ARestWakesEachMinuteAndAtTheCountdownsEnd) {
-    SaveDownTime(folder.okIni(), {"考试", {2003, 5, 1}, {2003, 5, 6, 8, 2, 30}, kUnitSeconds});
+    EXPECT_TRUE(SaveDownTime(folder.okIni(), {"考试", {2003, 5, 1}, {2003, 5, 6, 8, 2, 30}, kUnitSeconds}));
     strips.countdownStarted();
     // Counted once a wake-up: Timer10 beats its receivers too, at the first.
     int woke = 0;
@@ -603,7 +606,7 @@ TEST_F(MainWindowTest, TheMinuteBeatsOnlyWhileADayRuns) {
 }
 
 TEST_F(MainWindowTest, Timer7RefreshesTheCountdownBeforeTheReminderCheck) {
-    SaveDownTime(folder.okIni(), {"考试", {2003, 5, 1}, {2003, 5, 6, 8, 0, 2}, kUnitSeconds});
+    EXPECT_TRUE(SaveDownTime(folder.okIni(), {"考试", {2003, 5, 1}, {2003, 5, 6, 8, 0, 2}, kUnitSeconds}));
     strips.countdownStarted();
     QString atCheck;
     CallOnBeat check([&] { atCheck = text("Text6"); });
@@ -618,8 +621,8 @@ TEST_F(MainWindowTest, Timer7RefreshesTheCountdownBeforeTheReminderCheck) {
 }
 
 TEST_F(MainWindowTest, ALongCountdownNameShowsItsBeginning) {
-    SaveDownTime(folder.okIni(),
-                 {"全国高等教育自学考试第二次课程考试", {2003, 5, 1}, {2003, 10, 22}, kUnitSeconds});
+    EXPECT_TRUE(SaveDownTime(
+        folder.okIni(), {"全国高等教育自学考试第二次课程考试", {2003, 5, 1}, {2003, 10, 22}, kUnitSeconds}));
     strips.countdownStarted();
     auto* strip = find<QLineEdit>("Text6");
     ASSERT_GT(strip->fontMetrics().horizontalAdvance(strip->text()), strip->width());
@@ -631,9 +634,9 @@ TEST_F(MainWindowTest, ALongCountdownNameShowsItsBeginning) {
 }
 
 TEST_F(MainWindowTest, StartUpShowsARunningCountdownAndTheCountWhenCountingIsOn) {
-    SaveDownTime(folder.okIni(), {"考试", {2003, 5, 1}, {2003, 5, 9}, kUnitDays});
-    WriteSetting(folder.okIni(), "Option", "OptSave", "0");
-    WriteSetting(folder.okIni(), "Time", "TimeS", "40");
+    EXPECT_TRUE(SaveDownTime(folder.okIni(), {"考试", {2003, 5, 1}, {2003, 5, 9}, kUnitDays}));
+    EXPECT_TRUE(WriteSetting(folder.okIni(), "Option", "OptSave", "0"));
+    EXPECT_TRUE(WriteSetting(folder.okIni(), "Time", "TimeS", "40"));
     window.reset();
     window = mainWindow();
     window->show();

@@ -27,11 +27,11 @@ protected:
     template <typename T = QWidget> T* find(const char* name) { return test::findWidget<T>(window, name); }
     void storeDay(const std::string& start) {
         const auto ok = folder.okIni();
-        WriteSetting(ok, "Time", "TEXT1", "45");
-        WriteSetting(ok, "Time", "TEXT2", "10");
-        WriteSetting(ok, "Time", "Option", "8");
-        WriteSetting(ok, "Time", "Old Time", start);
-        WriteSetting(ok, "Time", "Pause_Time", "120");
+        EXPECT_TRUE(WriteSetting(ok, "Time", "TEXT1", "45"));
+        EXPECT_TRUE(WriteSetting(ok, "Time", "TEXT2", "10"));
+        EXPECT_TRUE(WriteSetting(ok, "Time", "Option", "8"));
+        EXPECT_TRUE(WriteSetting(ok, "Time", "Old Time", start));
+        EXPECT_TRUE(WriteSetting(ok, "Time", "Pause_Time", "120"));
     }
     void chooseTime(int hours, int minutes, int seconds) {
         find<QComboBox>("Text1_0")->setCurrentIndex(hours);
@@ -101,10 +101,10 @@ TEST_F(ResumeLoadWindowTest, LoadChecksTheMomentAndStartsTheDay) {
         ResumeLoadWindow plan(caseFolder, caseEngine);
         plan.show();
         const auto ok = caseFolder.okIni();
-        WriteSetting(ok, "Time", "TEXT1", "45");
-        WriteSetting(ok, "Time", "TEXT2", "10");
-        WriteSetting(ok, "Time", "Option", "8");
-        WriteSetting(ok, "Time", "Pause_Time", "600");
+        EXPECT_TRUE(WriteSetting(ok, "Time", "TEXT1", "45"));
+        EXPECT_TRUE(WriteSetting(ok, "Time", "TEXT2", "10"));
+        EXPECT_TRUE(WriteSetting(ok, "Time", "Option", "8"));
+        EXPECT_TRUE(WriteSetting(ok, "Time", "Pause_Time", "600"));
         auto* page = test::findWidget(plan, "ShowStudy_1");
         QTest::mouseClick(page, Qt::LeftButton);
         if (c.yesterday)

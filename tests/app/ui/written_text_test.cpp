@@ -53,7 +53,7 @@ public: // the table names these
     }
     Seen countdownStrip(const QString& text) {
         MainWindow* window = mainWindow();
-        SaveDownTime(folder.okIni(), {str(text), {2003, 5, 1}, {2003, 5, 9}, kUnitDays});
+        EXPECT_TRUE(SaveDownTime(folder.okIni(), {str(text), {2003, 5, 1}, {2003, 5, 9}, kUnitDays}));
         strips.countdownStarted();
         return {test::findWidget<QLineEdit>(*window, "Text6")->text(),
                 QStringLiteral("距%1还有：3 天").arg(text)};
@@ -93,7 +93,7 @@ private:
         plan.start = DateTime{2003, 5, 5};
         plan.end = DateTime{2003, 5, 31};
         plan.restWeekdays = {6, 7};
-        savePlan(folder.okIni(), plan);
+        EXPECT_TRUE(savePlan(folder.okIni(), plan));
         return open<PlanBoardWindow>(folder, clock, prompter,
                                      std::make_unique<PlanBoard>(*PlanBoard::open(folder.okIni())));
     }

@@ -156,7 +156,7 @@ TEST_F(BellSettingsWindowTest, EveryControlAtItsPlaceWithItsCaption) {
 }
 
 TEST_F(BellSettingsWindowTest, OpensInSimpleModeWithSoundKindDefaultPathsAndPlainRows) {
-    WriteSetting(folder.okIni(), "Lesson", "FangShi", "1"); // what was saved before is not read
+    EXPECT_TRUE(WriteSetting(folder.okIni(), "Lesson", "FangShi", "1")); // what was saved before is not read
     open();
     EXPECT_TRUE(find<QRadioButton>("Options_0")->isChecked());
     EXPECT_TRUE(find<QRadioButton>("Option1_1")->isChecked());

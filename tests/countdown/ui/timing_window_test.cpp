@@ -119,7 +119,7 @@ TEST_F(TimingWindowTest, OpensWithEveryControlInItsFirstState) {
 }
 
 TEST_F(TimingWindowTest, StoredCountingOnChoosesStartAndOkWaitsForAClick) {
-    WriteSettings(folder.okIni(), {{countdownkeys::kOptSave, 0}});
+    EXPECT_TRUE(WriteSettings(folder.okIni(), {{countdownkeys::kOptSave, 0}}));
     open();
     EXPECT_TRUE(checked("Option1_0"));
     EXPECT_FALSE(find("Command1_0")->isEnabled());
@@ -154,7 +154,7 @@ TEST_F(TimingWindowTest, DaysHideTheTimePickersAndLeaveThemAtMidnight) {
 }
 
 TEST_F(TimingWindowTest, OkWithStopRemovesTheEntryResetsTheCountAndHides) {
-    WriteSetting(folder.okIni(), countdownkeys::kTimeS, "42");
+    EXPECT_TRUE(WriteSetting(folder.okIni(), countdownkeys::kTimeS, "42"));
     autostart.entries["Dll"] = {"x", "y"};
     click("Option1_1");
     click("Command1_0");

@@ -5,6 +5,7 @@
 #include "history/sqlite_db.h"
 #include "history/study_log.h"
 #include "settings/ini_file.h"
+#include "support/doubles.h"
 #include "support/fake_clock.h"
 #include "support/qt_print.h"
 #include "support/temp_folder.h"
@@ -32,13 +33,14 @@ protected:
         StudyLog log(folder.dataFile(kStudyLogFile));
         for (int back = 0; back < 3; ++back) {
             const DateTime start = addDays(DateTime{2003, 5, 14, 8, 0, 0}, -back);
-            log.record(DayEntry{DayEvent::Started, start, start}, {{start, 1, start, 2700, "语文"}});
+            EXPECT_TRUE(
+                log.record(DayEntry{DayEvent::Started, start, start}, {{start, 1, start, 2700, "语文"}}));
         }
         const DateTime start{2003, 5, 12, 8, 0, 0};
-        log.record(std::nullopt, {{start, 2, addSeconds(start, 3300), 2700, "数学"}});
+        EXPECT_TRUE(log.record(std::nullopt, {{start, 2, addSeconds(start, 3300), 2700, "数学"}}));
     }
     void open() {
-        window = std::make_unique<StudyStatsWindow>(folder, clock);
+        window = std::make_unique<StudyStatsWindow>(folder, clock, notifier);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -50,6 +52,7 @@ protected:
     test::TempFolder dir;
     ProgramFolder folder{dir.path()};
     test::FakeClock clock{DateTime{2003, 5, 14, 20, 0, 0}};
+    test::RecordingNotifier notifier;
     std::unique_ptr<StudyStatsWindow> window;
 };
 
@@ -128,7 +131,7 @@ TEST_F(StudyStatsWindowTest, SubjectsFollowTheChosenPeriodMostFirst) {
     {
         StudyLog log(folder.dataFile(kStudyLogFile));
         const DateTime earlier{2003, 4, 1, 8, 0, 0};
-        log.record(std::nullopt, {{earlier, 1, earlier, 6000, "数学"}});
+        EXPECT_TRUE(log.record(std::nullopt, {{earlier, 1, earlier, 6000, "数学"}}));
     }
     open();
     auto* period = find<QComboBox>("Combo1");
@@ -142,7 +145,7 @@ TEST_F(StudyStatsWindowTest, SubjectsFollowTheChosenPeriodMostFirst) {
 }
 
 TEST_F(StudyStatsWindowTest, TheGoalIsStoredInTheLogAndCountsItsDays) {
-    WriteSetting(folder.okIni(), "Time", "Option", "1");
+    EXPECT_TRUE(WriteSetting(folder.okIni(), "Time", "Option", "1"));
     writeLog();
     open();
     auto* goal = find<QSpinBox>("Text1");
@@ -160,10 +163,10 @@ TEST_F(StudyStatsWindowTest, TheGoalIsStoredInTheLogAndCountsItsDays) {
 // reads as a positive number.
 TEST_F(StudyStatsWindowTest, TheGoalLineTakesTheStoredLessonLength) {
     writeLog();
-    WriteSetting(folder.okIni(), "Time", "Option", "2");
+    ASSERT_TRUE(WriteSetting(folder.okIni(), "Time", "Option", "2"));
     const std::pair<const char*, long long> cases[] = {{"30分", 60}, {"0", 90}, {"-5", 90}, {"abc", 90}};
     for (const auto& [text1, minutes] : cases) {
-        WriteSetting(folder.okIni(), "Time", "TEXT1", text1);
+        ASSERT_TRUE(WriteSetting(folder.okIni(), "Time", "TEXT1", text1));
         open();
         EXPECT_EQ(find<DayBarsView>("Chart1")->goalMinutes(), minutes) << text1;
     }
@@ -186,7 +189,7 @@ TEST_F(StudyStatsWindowTest, TimeAwayIsTakenOffOnlyWhileTheOptionIsOn) {
     writeLog();
     {
         StudyLog log(folder.dataFile(kStudyLogFile));
-        log.recordAway({2003, 5, 14, 8, 10, 0}, {2003, 5, 14, 8, 22, 0});
+        EXPECT_TRUE(log.recordAway({2003, 5, 14, 8, 10, 0}, {2003, 5, 14, 8, 22, 0}));
     }
     open();
     auto* option = find<QCheckBox>("Check1");

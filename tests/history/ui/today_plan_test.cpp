@@ -29,7 +29,7 @@ protected:
         plan.start = DateTime{2003, 5, 5};
         plan.end = DateTime{2003, 5, 31};
         plan.restWeekdays = {6, 7};
-        qc::savePlan(folder.okIni(), plan);
+        EXPECT_TRUE(qc::savePlan(folder.okIni(), plan));
     }
     QString status() const { return test::findWidget<QLabel>(*window, "Label8")->text(); }
     void click(const char* name) { test::click(*window, name); }

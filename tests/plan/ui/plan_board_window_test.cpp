@@ -39,7 +39,7 @@ protected:
         plan.restWeekdays = {6, 7};
         plan.restDays = 16;
         plan.spareDays = budget;
-        qc::savePlan(folder.okIni(), plan);
+        EXPECT_TRUE(qc::savePlan(folder.okIni(), plan));
     }
     void open() {
         window = std::make_unique<PlanBoardWindow>(

@@ -54,7 +54,7 @@ protected:
         NewPlan plan;
         plan.records = {{"语文", 2, 2, 0}};
         plan.start = plan.end = DateTime{2003, 5, 5};
-        qc::savePlan(folder.okIni(), plan);
+        EXPECT_TRUE(qc::savePlan(folder.okIni(), plan));
     }
 
     test::TempFolder dir;

@@ -148,7 +148,7 @@ TEST_F(CalendarWindowTest, TheYearChooserEndsWhereTheCalendarAndTheStoreDo) {
 }
 
 TEST_F(CalendarWindowTest, EveryDayOpensTheEntryAndSavedDaysAreMarkedWithTheirReminders) {
-    SaveCalendarTime(folder, DateTime{2003, 5, 20}, DateTime{1899, 12, 30, 9, 30, 0}, "交作业");
+    EXPECT_TRUE(SaveCalendarTime(folder, DateTime{2003, 5, 20}, DateTime{1899, 12, 30, 9, 30, 0}, "交作业"));
     open();
     EXPECT_TRUE(marked(QDate(2003, 5, 20)));
     EXPECT_FALSE(marked(QDate(2003, 5, 21)));
@@ -163,14 +163,15 @@ TEST_F(CalendarWindowTest, EveryDayOpensTheEntryAndSavedDaysAreMarkedWithTheirRe
 }
 
 TEST_F(CalendarWindowTest, ADaysTipShowsItsRemindersAsWritten) {
-    SaveCalendarTime(folder, DateTime{2003, 5, 20}, DateTime{}, "交作业 <b>粗体</b> & 5<6 第3章");
+    EXPECT_TRUE(
+        SaveCalendarTime(folder, DateTime{2003, 5, 20}, DateTime{}, "交作业 <b>粗体</b> & 5<6 第3章"));
     open();
     EXPECT_EQ(tipOf(QDate(2003, 5, 20)), qs("0:00:00 交作业 <b>粗体</b> & 5<6 第3章"));
 }
 
 TEST_F(CalendarWindowTest, MarksFollowTheStoreWhenAskedAndTheCloseLabelHides) {
     open();
-    SaveCalendarTime(folder, DateTime{2003, 5, 7}, DateTime{}, "明天");
+    EXPECT_TRUE(SaveCalendarTime(folder, DateTime{2003, 5, 7}, DateTime{}, "明天"));
     EXPECT_FALSE(marked(QDate(2003, 5, 7)));
     window->refreshMarks();
     EXPECT_TRUE(marked(QDate(2003, 5, 7)));
@@ -180,9 +181,9 @@ TEST_F(CalendarWindowTest, MarksFollowTheStoreWhenAskedAndTheCloseLabelHides) {
 
 // A store of many years marks only the days the page shows; another page marks its own.
 TEST_F(CalendarWindowTest, OnlyTheShownPageIsMarked) {
-    SaveCalendarTime(folder, DateTime{2003, 5, 20}, DateTime{}, "本月");
-    SaveCalendarTime(folder, DateTime{2003, 6, 2}, DateTime{}, "下月初");
-    SaveCalendarTime(folder, DateTime{2010, 3, 3}, DateTime{}, "以后");
+    EXPECT_TRUE(SaveCalendarTime(folder, DateTime{2003, 5, 20}, DateTime{}, "本月"));
+    EXPECT_TRUE(SaveCalendarTime(folder, DateTime{2003, 6, 2}, DateTime{}, "下月初"));
+    EXPECT_TRUE(SaveCalendarTime(folder, DateTime{2010, 3, 3}, DateTime{}, "以后"));
     open();
     EXPECT_TRUE(marked(QDate(2003, 5, 20)));
     EXPECT_TRUE(marked(QDate(2003, 6, 2))) << "shown in the last row";
@@ -195,8 +196,8 @@ TEST_F(CalendarWindowTest, OnlyTheShownPageIsMarked) {
 
 // A page whose 1st begins a week shows the whole week before it in the first row.
 TEST_F(CalendarWindowTest, TipsFindTheirDayWhateverWeekdayTheMonthBegins) {
-    SaveCalendarTime(folder, DateTime{2003, 6, 1}, DateTime{}, "月初");
-    SaveCalendarTime(folder, DateTime{2003, 6, 30}, DateTime{}, "月末");
+    EXPECT_TRUE(SaveCalendarTime(folder, DateTime{2003, 6, 1}, DateTime{}, "月初"));
+    EXPECT_TRUE(SaveCalendarTime(folder, DateTime{2003, 6, 30}, DateTime{}, "月末"));
     open();
     for (const Qt::DayOfWeek firstDay : {Qt::Sunday, Qt::Monday}) {
         calendar()->setFirstDayOfWeek(firstDay);

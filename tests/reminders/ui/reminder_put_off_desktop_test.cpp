@@ -20,7 +20,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(server.start(bus));
         server.offersButtons = true;
-        SaveCalendarTime(folder, DateTime{2003, 5, 6}, DateTime{1899, 12, 30, 9, 0, 0}, "交作业");
+        EXPECT_TRUE(
+            SaveCalendarTime(folder, DateTime{2003, 5, 6}, DateTime{1899, 12, 30, 9, 0, 0}, "交作业"));
         check.setOnStoreChanged([this] { ++removed; });
     }
     // Checks, and handles events until the popup shown has been closed and its record removed.
