@@ -18,13 +18,16 @@ namespace qc::test {
 
 class MainWindowRig {
 public:
-    MainWindowParts parts() { return {*engine, prompter, notifier, med, media, strips, *beat}; }
-    // Built, not shown and not started: tests differ in what they watch before either. The beat is
-    // made afresh with it, over the engine of the moment.
-    std::unique_ptr<MainWindow> mainWindow() {
-        beat = std::make_unique<ProgramBeat>(clock);
-        addTimedJobs(*beat, {*engine, strips, {&eachSecond}, {&eachMinuteOfADay}, nullptr});
-        return std::make_unique<MainWindow>(folder, parts());
+    MainWindowParts parts() { return {*engine, prompter, notifier, med, media, strips, beatOverEngine()}; }
+    // Built, not shown and not started: tests differ in what they watch before either.
+    std::unique_ptr<MainWindow> mainWindow() { return std::make_unique<MainWindow>(folder, parts()); }
+    // The beat, made at the first window over the engine of the moment and kept for the next ones.
+    ProgramBeat& beatOverEngine() {
+        if (!beat) {
+            beat = std::make_unique<ProgramBeat>(clock);
+            addTimedJobs(*beat, {*engine, strips, {&eachSecond}, {&eachMinuteOfADay}, nullptr});
+        }
+        return *beat;
     }
 
     // The day then rings the bells stored in the folder, played on `med`. The bell kind is read
@@ -32,6 +35,7 @@ public:
     void ringStoredBells() {
         bells = std::make_unique<BellAnnouncer>(folder, readBellMode(folder), med, notifier);
         engine = std::make_unique<LessonEngine>(folder, clock, *bells, notifier, prompter);
+        beat.reset();
     }
 
     TempFolder dir;
