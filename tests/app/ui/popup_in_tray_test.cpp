@@ -8,6 +8,7 @@
 #include "reminders/reminder_check.h"
 #include "reminders/reminder_store.h"
 #include "support/main_window_rig.h"
+#include "support/shown_notices.h"
 #include "support/widgets.h"
 
 #include <QApplication>
@@ -55,14 +56,6 @@ private:
     std::vector<std::string>& m_log;
 };
 
-std::vector<NoticeWindow*> shownPopups() {
-    std::vector<NoticeWindow*> shown;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* tip = qobject_cast<NoticeWindow*>(w); tip && tip->isVisible())
-            shown.push_back(tip);
-    return shown;
-}
-
 TEST(PopupInTheTray, HoldsUpNeitherTheBellNorTheNextReminderNorTheHour) {
     test::MainWindowRig rig;
     std::vector<std::string> log;
@@ -101,17 +94,17 @@ TEST(PopupInTheTray, HoldsUpNeitherTheBellNorTheNextReminderNorTheHour) {
         }
     };
     runUntil(DateTime{2003, 5, 6, 8, 58, 1});
-    ASSERT_EQ(shownPopups().size(), 1U) << "the first reminder shows, and is left open";
+    ASSERT_EQ(test::shownNotices().size(), 1U) << "the first reminder shows, and is left open";
 
     window->places().goToTray();
     ASSERT_TRUE(beat.resting());
     runUntil(DateTime{2003, 5, 6, 9, 0, 30});
     EXPECT_EQ(log, (std::vector<std::string>{"8:01:02 上1", "8:58:01 复习", "8:59:01 下1", "8:59:31 复习",
                                              "9:00:00 现在是早晨：9 点整"}));
-    ASSERT_EQ(shownPopups().size(), 1U) << "one popup at a time";
-    test::click(*shownPopups()[0], "Command1");
+    ASSERT_EQ(test::shownNotices().size(), 1U) << "one popup at a time";
+    test::click(*test::shownNotices()[0], "Command1");
     QApplication::processEvents();
-    EXPECT_EQ(shownPopups().size(), 1U) << "the second reminder shows as the first closes";
+    EXPECT_EQ(test::shownNotices().size(), 1U) << "the second reminder shows as the first closes";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "chrome/ui/notice_popup.h"
 #include "support/qt_print.h"
+#include "support/shown_notices.h"
 #include "support/shown_text.h"
 #include "support/temp_folder.h"
 #include "support/widgets.h"
@@ -22,22 +23,12 @@ namespace qc {
 namespace {
 
 NoticeWindow* openTip() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* tip = qobject_cast<NoticeWindow*>(w); tip && tip->isVisible())
-            return tip;
-    return nullptr;
+    const std::vector<NoticeWindow*> shown = test::shownNotices();
+    return shown.empty() ? nullptr : shown.front();
 }
 
 QString text(NoticeWindow* tip, const char* name) {
     return test::findWidget<QLabel>(*tip, name)->text();
-}
-
-std::vector<NoticeWindow*> openTips() {
-    std::vector<NoticeWindow*> tips;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* tip = qobject_cast<NoticeWindow*>(w); tip && tip->isVisible())
-            tips.push_back(tip);
-    return tips;
 }
 
 // Asks `popup` for the notice, runs `check` on its popup once the event loop has shown it, closes
@@ -172,10 +163,10 @@ TEST(NoticePopup, OnePopupAtATimeInTheOrderAskedEachCallerToldOnItsClose) {
     std::vector<QString> closed;
     popup.showNotice("第一", "晴 窗 书 院", [&] { closed.push_back(QStringLiteral("第一")); });
     popup.showNotice("第二", "", [&] { closed.push_back(QStringLiteral("第二")); });
-    EXPECT_TRUE(openTips().empty()) << "shown from the event loop, after both calls have returned";
+    EXPECT_TRUE(test::shownNotices().empty()) << "shown from the event loop, after both calls have returned";
     QApplication::processEvents();
     for (int popups = 0; popups < 2; ++popups) {
-        const std::vector<NoticeWindow*> tips = openTips();
+        const std::vector<NoticeWindow*> tips = test::shownNotices();
         ASSERT_EQ(tips.size(), 1u);
         NoticeWindow* tip = tips.front();
         EXPECT_EQ(tip->windowModality(), Qt::ApplicationModal) << "usable above a modal window";
@@ -185,7 +176,7 @@ TEST(NoticePopup, OnePopupAtATimeInTheOrderAskedEachCallerToldOnItsClose) {
         EXPECT_EQ(closed.size(), shown.size() - 1);
         test::click(*tip, "Command1"); // the next one shows as this one closes
     }
-    EXPECT_TRUE(openTips().empty());
+    EXPECT_TRUE(test::shownNotices().empty());
     EXPECT_EQ(shown, (std::vector<QString>{QStringLiteral("第一"), QStringLiteral("第二")}));
     EXPECT_EQ(closed, (std::vector<QString>{QStringLiteral("第一"), QStringLiteral("第二")}));
 }
@@ -210,7 +201,7 @@ TEST(NoticePopup, ANoticeClosedFromElsewhereEndsOnScreenOrBeforeItsTurn) {
     EXPECT_EQ(text(openTip(), "TipMsg"), QStringLiteral("第一"));
     firstClose->close();
     EXPECT_EQ(closed, (std::vector<std::string>{"第二", "第一"}));
-    ASSERT_EQ(openTips().size(), 1u);
+    ASSERT_EQ(test::shownNotices().size(), 1u);
     EXPECT_EQ(text(openTip(), "TipMsg"), QStringLiteral("第三"));
     firstClose->close(); // a second close of a closed notice does nothing
     secondClose->close();
