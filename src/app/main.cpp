@@ -43,8 +43,7 @@
 #include "plan/plan_day.h"
 #include "plan/ui/plan_chooser_window.h"
 #include "reminders/reminder_check.h"
-#include "reminders/reminder_put_off.h"
-#include "reminders/reminder_store.h"
+#include "reminders/ui/reminder_buttons.h"
 #include "reminders/ui/reminder_calendar_window.h"
 #include "settings/clock.h"
 #include "settings/ini_file.h"
@@ -145,14 +144,8 @@ int main(int argc, char** argv) {
     med.setVideoAnchor(&window);
     window.places().setMinimiseRestorable(qc::windowManagerRunning());
     // A reminder's desktop notification stays until it is dismissed, and can put the reminder off.
-    const auto putOff = [&](const std::string& prompt) {
-        if (qc::putOffReminder(folder, clock, prompt))
-            return true;
-        desktop.notify(qc::calendarNotStored(folder), "", qc::DesktopNotifier::Expiry::ServerDefault);
-        return false;
-    };
     qc::AlsoOnDesktopWithButtons awayReminders(notices, desktop, away,
-                                               {{qc::kPutOffButton, putOff}, {qc::kDismissButton, {}}});
+                                               qc::reminderButtons(folder, clock, desktop));
     qc::ReminderCheck reminders(folder, clock, awayReminders);
     qc::PendingSettings pendingSettings(notifier);
 

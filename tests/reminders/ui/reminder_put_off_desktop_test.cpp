@@ -3,6 +3,7 @@
 #include "reminders/reminder_check.h"
 #include "reminders/reminder_put_off.h"
 #include "reminders/reminder_store.h"
+#include "reminders/ui/reminder_buttons.h"
 #include "support/event_loop.h"
 #include "support/fake_clock.h"
 #include "support/notification_server.h"
@@ -38,12 +39,8 @@ protected:
     test::FakeClock clock{DateTime{2003, 5, 6, 9, 30, 0}};
     NoticePopup popup{folder};
     const DesktopNotifier desktop{folder.file("qingchuang.png"), bus.connect(QStringLiteral("client"))};
-    AlsoOnDesktopWithButtons onDesktop{
-        popup,
-        desktop,
-        [] { return true; },
-        {{kPutOffButton, [this](const std::string& prompt) { return putOffReminder(folder, clock, prompt); }},
-         {kDismissButton, {}}}};
+    AlsoOnDesktopWithButtons onDesktop{popup, desktop, [] { return true; },
+                                       reminderButtons(folder, clock, desktop)};
     ReminderCheck check{folder, clock, onDesktop};
     int removed = 0;
 };
