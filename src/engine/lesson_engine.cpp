@@ -191,7 +191,7 @@ void LessonEngine::tick() {
     if (TimeRefresh() != RefreshResult::Running || !phaseIsNew())
         return;
     // The phase this refresh found, which a late tick may have moved past the one that brought us
-    // here; set before the announcement, so a tick during a modal notice finds nothing to announce.
+    // here; set before the announcement, so a tick that comes during it finds nothing to announce.
     m_announced = Announced{m_dayStart, *m_phase, m_elapsed};
     tell(DayTurn::PhaseChanged);
     // The break after the last lesson is the day's last second; its bell is the end-of-day bell
@@ -305,7 +305,7 @@ void LessonEngine::endDay() {
     if (m_resumeMark) {
         // The day went on while nobody watched: the log hears of it as of a resume before its end.
         tell(DayTurn::Resumed);
-        // Stopped before the notice: it is modal, and ticks during it must not show it again.
+        // Stopped before the notice, so that no later tick shows it again.
         m_view.engineTickOn = false;
         m_view.studyStripVisible = false;
         m_view.studyStrip.clear();

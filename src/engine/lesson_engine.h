@@ -3,14 +3,15 @@
 // stored in ok.ini. No running counter: every refresh recomputes the position from the clock, the
 // stored start and the seconds spent paused, so a day survives a restart of the program.
 //
-// Pull model: the main window forwards clicks and timer ticks as intents, then re-reads view() and
-// shows it. The state is typed (DayState); the button captions are derived from it.
+// Pull model: the main window forwards clicks and the program's beat the ticks as intents; the
+// window then re-reads view() and shows it. The state is typed (DayState); the button captions are
+// derived from it.
 //
 // Announcements: at a phase change the engine hands its lesson number, break flag and day-over flag
 // to the Announcer; its own notices go to QueuedNotifier under "晴 窗 书 院". The engine sets its
 // state before every out-call, so a tick that arrives during one finds nothing new to announce.
-// A tick that arrives while the view says its timer is off (the window may sync its timers only
-// after the call returns) is ignored.
+// A tick that arrives while the view says its timer is off (the beat follows the view only before
+// the event loop sleeps) is ignored.
 #include "chrome/program_folder.h"
 #include "chrome/seams.h"
 #include "engine/announcer.h"
