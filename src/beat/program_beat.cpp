@@ -91,8 +91,10 @@ void ProgramBeat::run(Row& row, long long at) {
 }
 
 void ProgramBeat::wake() {
-    if (!m_started)
+    // A tick that lets events through (a message box) must not run the table again inside it.
+    if (!m_started || m_waking)
         return;
+    const WakeGuard guard(m_waking);
     const long long at = now();
     if (m_resting)
         wakeResting(at);

@@ -95,10 +95,19 @@ private:
     void told();
     const Row* find(std::string_view name) const;
 
+    struct WakeGuard {
+        explicit WakeGuard(bool& flag) : m_flag(flag) { m_flag = true; }
+        ~WakeGuard() { m_flag = false; }
+        WakeGuard(const WakeGuard&) = delete;
+        WakeGuard& operator=(const WakeGuard&) = delete;
+        bool& m_flag;
+    };
+
     const Clock& m_clock;
     std::vector<Row> m_rows;
     std::function<void()> m_afterWake;
     bool m_started = false;
+    bool m_waking = false;
     bool m_resting = false;
     long long m_restWakeAt = 0;
     long long m_lastRestWake = 0;
