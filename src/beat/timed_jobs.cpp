@@ -65,7 +65,7 @@ void addStripsAndChecks(ProgramBeat& beat, const TimedJobs& jobs) {
               Grid::Second, false, WhileResting::AtEachWake,
               [&strips, receivers] {
                   std::optional<long long> due = strips.secondsToCountdownEnd();
-                  for (const Beat* receiver : receivers)
+                  for (Beat* receiver : receivers)
                       due = sooner(due, receiver->secondsToNextBeat());
                   return due;
               }});

@@ -48,7 +48,8 @@ std::vector<ReminderCheck::Due> ReminderCheck::dueNow() const {
     return due;
 }
 
-std::optional<long long> ReminderCheck::secondsToNextBeat() const {
+std::optional<long long> ReminderCheck::secondsToNextBeat() {
+    refresh(); // a record written since the last check counts too
     if (!dueNow().empty())
         return 0; // overdue: shown at once, not at the next minute
     const long long now = toSeconds(m_clock.now());

@@ -27,7 +27,7 @@ public:
     void beat() override { CheckReminders(); }
     // 0 while a record is due and not yet shown; else the first reminder still to come falls due
     // (is strictly past) this many seconds from now.
-    std::optional<long long> secondsToNextBeat() const override;
+    std::optional<long long> secondsToNextBeat() override;
     // Told after records have left the store: at a check, or as a popup closes.
     void setOnStoreChanged(std::function<void()> changed) { m_changed = std::move(changed); }
 

@@ -110,6 +110,13 @@ TEST_F(ReminderFixture, SaysWhenTheNextReminderFallsDue) {
     EXPECT_EQ(check.secondsToNextBeat(), (22 * 60 + 15) * 60); // 8:00:01 tomorrow
 }
 
+// A record another window or program wrote since the last check moves the rest's wake-up too.
+TEST_F(ReminderFixture, ARecordWrittenSinceTheLastCheckCounts) {
+    check.CheckReminders();
+    writeStore({"2003-5-6 9:31:00%交作业"});
+    EXPECT_EQ(check.secondsToNextBeat(), 61);
+}
+
 // A check never waits for a popup: a reminder due while an earlier one is still open is asked for
 // at the first check after its moment and shows once that one closes; no record is asked for twice,
 // and each line leaves the store only once its own popup has closed.

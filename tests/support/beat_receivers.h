@@ -25,9 +25,9 @@ public:
         for (Beat* receiver : m_receivers)
             receiver->beat();
     }
-    std::optional<long long> secondsToNextBeat() const override {
+    std::optional<long long> secondsToNextBeat() override {
         std::optional<long long> soonest;
-        for (const Beat* receiver : m_receivers)
+        for (Beat* receiver : m_receivers)
             if (const std::optional<long long> due = receiver->secondsToNextBeat())
                 soonest = soonest ? std::min(*soonest, *due) : *due;
         return soonest;
