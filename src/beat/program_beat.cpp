@@ -15,7 +15,7 @@ constexpr long long kRestSpacing = 1000;
 } // namespace
 
 void ProgramBeat::add(BeatRow row) {
-    m_rows.push_back({std::move(row), {}, std::nullopt, 0, 0, false});
+    m_rows.push_back(Row{std::move(row)});
     if (m_started)
         follow(m_rows.back(), now());
 }
@@ -54,21 +54,19 @@ void ProgramBeat::follow() {
 
 void ProgramBeat::follow(Row& row, long long at) {
     const TimerState state = row.described.state();
-    const bool enabledNow = state.enabled && !row.spent;
-    if (!enabledNow) {
+    if (!state.enabled || row.spent) {
         row.shown = state;
         row.due.reset();
         row.carry = 0;
         return;
     }
-    if (!row.shown.enabled || !row.due) {
-        if (!row.shown.enabled) {
-            row.lastRan = at;
-            row.carry = 0;
-        }
-        row.shown = state;
-        row.due = placed(row, at);
-    } else if (state.intervalMs != row.shown.intervalMs) {
+    const bool justEnabled = !row.shown.enabled;
+    if (justEnabled) {
+        row.lastRan = at;
+        row.carry = 0;
+    }
+    // A timer started, or given a new interval, counts from now.
+    if (justEnabled || !row.due || state.intervalMs != row.shown.intervalMs) {
         row.shown = state;
         row.due = placed(row, at);
     }
@@ -94,12 +92,13 @@ void ProgramBeat::wake() {
     // A tick that lets events through (a message box) must not run the table again inside it.
     if (!m_started || m_waking)
         return;
-    const WakeGuard guard(m_waking);
+    m_waking = true;
     const long long at = now();
     if (m_resting)
         wakeResting(at);
     else
         wakeShown(at);
+    m_waking = false;
     told();
 }
 
@@ -133,7 +132,6 @@ void ProgramBeat::wakeResting(long long at) {
             break;
         }
     }
-    m_restWakeAt = at + restMilliseconds(at);
 }
 
 // The rest's one wake-up: the wall clock's next minute (the tray's tooltip, the hour checks), or
@@ -157,10 +155,8 @@ std::optional<long long> ProgramBeat::millisecondsToWake() {
         return std::nullopt;
     follow();
     const long long at = now();
-    if (m_resting) {
-        m_restWakeAt = at + restMilliseconds(at);
-        return m_restWakeAt - at;
-    }
+    if (m_resting)
+        return restMilliseconds(at);
     std::optional<long long> next;
     for (const Row& row : m_rows)
         if (row.due)
@@ -178,7 +174,6 @@ void ProgramBeat::setResting(bool resting) {
     if (resting) {
         m_resting = true;
         m_lastRestWake = at;
-        m_restWakeAt = at + restMilliseconds(at);
         return;
     }
     settleCounts(at);

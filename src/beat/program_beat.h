@@ -31,15 +31,15 @@ enum class WhileResting {
 };
 
 struct BeatRow {
-    std::string name;                  // the described timer's name: "Timer5"
-    std::function<TimerState()> state; // runs now? how often?
+    std::string name{};                  // the described timer's name: "Timer5"
+    std::function<TimerState()> state{}; // runs now? how often?
     // Told the whole seconds since the row last ran (or was enabled); the rest carried over.
-    std::function<void(long long seconds)> tick;
+    std::function<void(long long seconds)> tick{};
     Grid grid = Grid::Second;
     bool singleShot = false;
     WhileResting resting = WhileResting::Sleeps;
     // While resting: in how many seconds the row has something due (0: due now); none: nothing.
-    std::function<std::optional<long long>()> secondsToDue;
+    std::function<std::optional<long long>()> secondsToDue{};
 };
 
 class ProgramBeat {
@@ -76,12 +76,12 @@ public:
 
 private:
     struct Row {
-        BeatRow described;
-        TimerState shown;             // its state as last followed
-        std::optional<long long> due; // the beat's milliseconds of its next tick
-        long long lastRan = 0;        // when it last ran, or was enabled
-        long long carry = 0;          // milliseconds not yet told as whole seconds
-        bool spent = false;           // a single shot that has fired
+        BeatRow described{};
+        TimerState shown{};             // its state as last followed
+        std::optional<long long> due{}; // the beat's milliseconds of its next tick
+        long long lastRan = 0;          // when it last ran, or was enabled
+        long long carry = 0;            // milliseconds not yet told as whole seconds
+        bool spent = false;             // a single shot that has fired
     };
 
     long long now() const;
@@ -95,21 +95,12 @@ private:
     void told();
     const Row* find(std::string_view name) const;
 
-    struct WakeGuard {
-        explicit WakeGuard(bool& flag) : m_flag(flag) { m_flag = true; }
-        ~WakeGuard() { m_flag = false; }
-        WakeGuard(const WakeGuard&) = delete;
-        WakeGuard& operator=(const WakeGuard&) = delete;
-        bool& m_flag;
-    };
-
     const Clock& m_clock;
     std::vector<Row> m_rows;
     std::function<void()> m_afterWake;
     bool m_started = false;
     bool m_waking = false;
     bool m_resting = false;
-    long long m_restWakeAt = 0;
     long long m_lastRestWake = 0;
     // The clock's milliseconds wrap: the beat keeps its own count from them.
     mutable std::uint32_t m_lastMs = 0;
