@@ -21,17 +21,18 @@ void ReminderCheck::refresh() {
     m_looked = true;
     m_stamp = stamp;
     m_bytes = readWholeFile(calendarFile(m_folder)).value_or(std::string());
-    m_earliest.reset();
+    m_moments.clear();
     // Only the moments are needed here; prompts are decoded for the records that fall due.
     for (std::string_view line : storedLines(m_bytes))
         if (std::optional<DateTime> moment = parseReminderMoment(line))
-            m_earliest = std::min(m_earliest.value_or(toSeconds(*moment)), toSeconds(*moment));
+            m_moments.push_back(toSeconds(*moment));
+    std::sort(m_moments.begin(), m_moments.end());
 }
 
 std::vector<ReminderCheck::Due> ReminderCheck::dueNow() const {
     const long long now = toSeconds(m_clock.now());
     std::vector<Due> due;
-    if (!m_earliest || *m_earliest >= now)
+    if (m_moments.empty() || m_moments.front() >= now)
         return due;
     // Each open or owed line stands for one copy in the store.
     std::vector<std::string> taken = m_open;
@@ -50,14 +51,14 @@ std::vector<ReminderCheck::Due> ReminderCheck::dueNow() const {
 
 std::optional<long long> ReminderCheck::secondsToNextBeat() {
     refresh(); // a record written since the last check counts too
-    if (!dueNow().empty())
-        return 0; // overdue: shown at once, not at the next minute
     const long long now = toSeconds(m_clock.now());
-    std::optional<long long> next;
-    for (std::string_view line : storedLines(m_bytes))
-        if (std::optional<DateTime> moment = parseReminderMoment(line); moment && toSeconds(*moment) >= now)
-            next = std::min(next.value_or(toSeconds(*moment)), toSeconds(*moment));
-    return next ? std::optional<long long>(*next - now + 1) : std::nullopt;
+    const auto next = std::lower_bound(m_moments.begin(), m_moments.end(), now);
+    // Every open or owed line was due when it was taken: only more moments past than those can
+    // hold a record still to show, and only then are the lines read.
+    const auto past = static_cast<std::size_t>(next - m_moments.begin());
+    if (past > m_open.size() + m_owed.size() && !dueNow().empty())
+        return 0; // overdue: shown at once, not at the next minute
+    return next == m_moments.end() ? std::nullopt : std::optional<long long>(*next - now + 1);
 }
 
 bool ReminderCheck::removeOwed() {

@@ -55,10 +55,10 @@ private:
     bool m_toldNotStored = false;
 
     bool m_recovered = false;
-    bool m_looked = false;               // the store has been looked at once
-    std::optional<FileStamp> m_stamp;    // of the file last read; nothing: missing
-    std::string m_bytes;                 // its contents, as stored
-    std::optional<long long> m_earliest; // seconds of the earliest readable moment
+    bool m_looked = false;            // the store has been looked at once
+    std::optional<FileStamp> m_stamp; // of the file last read; nothing: missing
+    std::string m_bytes;              // its contents, as stored
+    std::vector<long long> m_moments; // seconds of every readable moment, sorted
 };
 
 } // namespace qc
