@@ -8,6 +8,7 @@
 #include "app/tray_icon.h"
 #include "app/tray_states.h"
 #include "beat/program_beat.h"
+#include "chrome/ui/changed_text.h"
 #include "chrome/ui/click_label.h"
 #include "chrome/ui/first_frame.h"
 #include "chrome/ui/live_announcement.h"
@@ -38,32 +39,12 @@ template <typename Widget> bool setShown(Widget* widget, const std::string& text
     return true;
 }
 
-// A left-aligned text that changes each second (the study strip) redraws only from its first changed
-// character to the end of the longer text, not the whole strip: most of what a tick would send to the
-// display. The widget is held from updating while the text and the cursor move, then told the span.
+// The study strip changes each second: only what its new text changed is drawn again.
 void setTextRedrawingChange(QLineEdit* box, const std::string& text, std::string& shown) {
     if (text == shown)
         return;
     shown = text;
-    const QString before = box->text();
-    const QString after = qs(text);
-    qsizetype same = 0;
-    while (same < before.size() && same < after.size() && before[same] == after[same])
-        ++same;
-    const auto cursorX = [box](qsizetype at) {
-        box->setCursorPosition(static_cast<int>(at));
-        return box->inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
-    };
-    box->setAttribute(Qt::WA_UpdatesDisabled, true);
-    const int from = cursorX(same);
-    const int oldEnd = cursorX(before.size());
-    box->setText(after);
-    const int to = std::max(oldEnd, cursorX(after.size()));
-    box->setAttribute(Qt::WA_UpdatesDisabled, false);
-    if (to + 2 >= box->contentsRect().right() || from < 1)
-        box->update(); // scrolled or rewritten whole
-    else
-        box->update(QRect(from - 1, 0, to - from + 3, box->height()));
+    box->update(setTextKeepingUnchanged(box, qs(text)));
 }
 
 // A strip reads from its start, as a long event name would otherwise show only its end.
