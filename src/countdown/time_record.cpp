@@ -13,10 +13,6 @@ RecordLines::RecordLines(std::string bytes)
         m_longest = std::max(m_longest, line.size());
 }
 
-RecordLines ShowRecord(const ProgramFolder& folder) {
-    return RecordLines(readWholeFile(folder.dataFile(kRecordFile)).value_or(std::string()));
-}
-
 bool ClearRecord(const ProgramFolder& folder) {
     // Under the lock the companion appends under, so no line is half gone.
     FolderLock lock(folder.dataFile(kRecordFile).parent_path(), kTryOnce);

@@ -11,7 +11,8 @@ namespace qc {
 
 inline constexpr const char* kRecordFile = "Record.dat";
 
-// The lines of a file as stored (GB18030), left undecoded: a viewer decodes the rows it shows.
+// The lines of a file as stored (GB18030), in order, left undecoded: a viewer decodes the rows it
+// shows. An empty line is an empty row.
 class RecordLines {
 public:
     explicit RecordLines(std::string bytes = {});
@@ -25,10 +26,6 @@ private:
     std::vector<std::string_view> m_lines;
     std::size_t m_longest = 0;
 };
-
-// ShowRecord: the file's lines in order, as written; an empty line is an empty row. A file that
-// is gone or cannot be read gives no lines.
-RecordLines ShowRecord(const ProgramFolder& folder);
 
 // Deletes the file; one that is already gone is no error. False, the file kept, while another
 // program holds the folder: the window does not wait for it.

@@ -2,9 +2,9 @@
 
 #include "chrome/ui/look.h"
 #include "countdown/time_record.h"
+#include "countdown/ui/record_rows.h"
 #include "settings/gb18030.h"
 
-#include <QAbstractListModel>
 #include <QLabel>
 #include <QListView>
 #include <QPainter>
@@ -37,34 +37,6 @@ void paintWith(QWidget* widget, QPalette::ColorRole role, const QColor& colour) 
 
 } // namespace
 
-class RecordViewerWindow::Rows final : public QAbstractListModel {
-public:
-    using QAbstractListModel::QAbstractListModel;
-
-    void show(RecordLines lines, QSize rowSize) {
-        beginResetModel();
-        m_lines = std::move(lines);
-        m_rowSize = rowSize;
-        endResetModel();
-    }
-    int rowCount(const QModelIndex& parent) const override {
-        return parent.isValid() ? 0 : static_cast<int>(m_lines.size());
-    }
-    QVariant data(const QModelIndex& index, int role) const override {
-        if (!index.isValid())
-            return {};
-        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-            return qs(gbToUtf8(m_lines[static_cast<std::size_t>(index.row())]));
-        if (role == Qt::SizeHintRole)
-            return m_rowSize;
-        return {};
-    }
-
-private:
-    RecordLines m_lines;
-    QSize m_rowSize;
-};
-
 RecordViewerWindow::RecordViewerWindow(const ProgramFolder& folder, QWidget* parent)
     : SkinnedWindow(folder, kWidth, kHeight, parent),
       m_tile(programPicture(folder, "skin/timelisttile.png")) {
@@ -75,11 +47,18 @@ RecordViewerWindow::RecordViewerWindow(const ProgramFolder& folder, QWidget* par
     m_List1 = new QListView(this);
     m_List1->setObjectName(QStringLiteral("List1"));
     m_List1->setUniformItemSizes(true);
+    // Laid out a batch at a time between other events: a million rows at once would hold the window.
+    m_List1->setLayoutMode(QListView::Batched);
+    m_List1->setBatchSize(8000);
     m_List1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_rows = new Rows(m_List1);
+    m_List1->setFont(songFont(9, true));
+    // Wide enough for the longest line, measured by its bytes rather than drawn.
+    m_rows =
+        new RecordRows([half = halfWidth(m_List1->fontMetrics())](
+                           std::size_t bytes) { return static_cast<int>(bytes) * half + 2 * kRowPadding; },
+                       kRowHeight, m_List1);
     m_List1->setModel(m_rows);
     m_List1->setGeometry(twRect(180, 180, kSideLeft - 300, 3270));
-    m_List1->setFont(songFont(9, true));
     m_List1->setAccessibleName(QStringLiteral("开机计时记录"));
     paintWith(m_List1, QPalette::Base, kRows);
     paintWith(m_List1, QPalette::Text, Qt::white);
@@ -113,16 +92,13 @@ RecordViewerWindow::RecordViewerWindow(const ProgramFolder& folder, QWidget* par
 }
 
 void RecordViewerWindow::ShowRecord() {
-    RecordLines lines = qc::ShowRecord(folder());
-    // Wide enough for the longest line, measured by its bytes rather than drawn.
-    const int width = static_cast<int>(lines.longest()) * halfWidth(m_List1->fontMetrics()) + 2 * kRowPadding;
-    m_rows->show(std::move(lines), QSize(width, kRowHeight));
+    m_rows->read(folder().dataFile(kRecordFile));
 }
 
 void RecordViewerWindow::clear() {
     // While the companion holds the folder the rows stay, as the file does: a later click clears.
     if (ClearRecord(folder()))
-        m_rows->show(RecordLines(), QSize());
+        m_rows->clear();
 }
 
 void RecordViewerWindow::paintEvent(QPaintEvent*) {

@@ -1,8 +1,8 @@
 #pragma once
 // TimeList: the record of computer use, one row per line of Record.dat as the companion wrote it,
-// with "清除" to delete the record. Rows are decoded as they come into sight and all have one
-// size, so a file of a million lines opens about as fast as a short one. Opened modally by the timing window
-// and unloaded when closed.
+// with "清除" to delete the record. The first lines show at once and the rest join as they are read
+// aside; rows are decoded as they come into sight and all have one size, so a file of a million
+// lines opens as fast as a short one. Opened modally by the timing window and unloaded when closed.
 #include "chrome/ui/skinned_window.h"
 
 #include <QPixmap>
@@ -10,6 +10,8 @@
 class QListView;
 
 namespace qc {
+
+class RecordRows;
 
 class RecordViewerWindow : public SkinnedWindow {
     Q_OBJECT
@@ -26,8 +28,7 @@ private:
 
     QPixmap m_tile;
     QListView* m_List1 = nullptr;
-    class Rows;
-    Rows* m_rows = nullptr;
+    RecordRows* m_rows = nullptr;
 };
 
 } // namespace qc

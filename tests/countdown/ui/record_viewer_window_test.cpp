@@ -3,6 +3,7 @@
 #include "chrome/ui/look.h"
 #include "countdown/counting_companion.h"
 #include "settings/gb18030.h"
+#include "support/eventually.h"
 #include "support/held_folder.h"
 #include "support/qt_print.h"
 #include "support/temp_folder.h"
@@ -106,6 +107,32 @@ TEST_F(RecordViewerTest, RowsShowTheirWholeText) {
             << r;
     }
     EXPECT_GT(list()->horizontalScrollBar()->maximum(), 0);
+}
+
+// A record of years shows its first lines at once and the rest as they are read aside; 清除 while
+// reading leaves no row of it behind.
+TEST_F(RecordViewerTest, ALongRecordShowsItsFirstLinesAtOnceAndTheRestAsRead) {
+    std::string bytes;
+    const int lines = 60000;
+    for (int i = 0; i < lines; ++i)
+        bytes +=
+            utf8ToGb("第 " + std::to_string(i) + " 行 2026-12-14 8:02:10 至 11:47:40  共 225 分钟") + "\r\n";
+    test::writeBytes(dir / "Record.dat", bytes);
+    open();
+    EXPECT_GT(count(), 20) << "the first page is there before the window shows";
+    EXPECT_LT(count(), lines);
+    EXPECT_TRUE(test::pollUntil([&] { return count() == lines; }, [] { QApplication::processEvents(); }));
+    EXPECT_EQ(row(lines - 1).data().toString(),
+              QStringLiteral("第 59999 行 2026-12-14 8:02:10 至 11:47:40  共 225 分钟"));
+    EXPECT_EQ(row(31234).data().toString(),
+              QStringLiteral("第 31234 行 2026-12-14 8:02:10 至 11:47:40  共 225 分钟"));
+
+    test::writeBytes(dir / "Record.dat", bytes);
+    window.reset();
+    open();
+    click("Command2");
+    QApplication::processEvents();
+    EXPECT_EQ(count(), 0);
 }
 
 } // namespace
