@@ -23,6 +23,9 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include <algorithm>
+#include <vector>
+
 namespace qc {
 
 StudyStatsWindow::StudyStatsWindow(const ProgramFolder& folder, const Clock& clock, QueuedNotifier& notifier,
@@ -149,12 +152,32 @@ void StudyStatsWindow::buildGoal() {
         placed<QPushButton>(this, qs("Command3"), qs("导出记录"), twRect(6000, 6690, 1440, 315));
     exportButton->setCursor(programCursor(folder()));
     connect(exportButton, &QPushButton::clicked, this, &StudyStatsWindow::exportLog);
-    m_exported = figure("Label13", twRect(4560, 6270, 4260, 300), "");
+    m_exported = figure("Label13", twRect(4860, 6270, 3960, 300), "");
 
     m_awayOff =
-        placed<QCheckBox>(this, qs("Check1"), qs("离开电脑时不计入学习时间"), twRect(360, 6240, 4140, 330));
+        placed<QCheckBox>(this, qs("Check1"), qs("离开电脑时不计入学习时间"), twRect(360, 6240, 2580, 330));
     m_awayOff->setChecked(m_log->awayNotCounted);
     connect(m_awayOff, &QCheckBox::toggled, this, &StudyStatsWindow::setAwayNotCounted);
+    buildAwayChoices();
+}
+
+// Beside the option: how long without input counts as away, "无操作满 5 分钟". A list box is named by
+// its value on this desktop, so its caption labels it for a screen reader. A stored number the list
+// lacks (a log edited by hand) is shown as it is.
+void StudyStatsWindow::buildAwayChoices() {
+    auto* caption = figure("Label14", twRect(2970, 6270, 720, 300), "无操作满");
+    m_awayMinutes = placed<QComboBox>(this, qs("Combo2"), twRect(3690, 6240, 1080, 330));
+    caption->setBuddy(m_awayMinutes);
+    std::vector<long long> minutes(kAwayMinuteChoices.begin(), kAwayMinuteChoices.end());
+    if (std::find(minutes.begin(), minutes.end(), m_log->awayAfterMinutes) == minutes.end())
+        minutes.insert(std::upper_bound(minutes.begin(), minutes.end(), m_log->awayAfterMinutes),
+                       m_log->awayAfterMinutes);
+    for (long long m : minutes)
+        m_awayMinutes->addItem(QStringLiteral("%1 分钟").arg(m), m);
+    m_awayMinutes->setCurrentIndex(m_awayMinutes->findData(m_log->awayAfterMinutes));
+    m_awayMinutes->setToolTip(QStringLiteral("无操作多少分钟算作离开电脑"));
+    connect(m_awayMinutes, &QComboBox::currentIndexChanged, this,
+            [this] { (void)m_choices.setAwayAfterMinutes(m_awayMinutes->currentData().toLongLong()); });
 }
 
 void StudyStatsWindow::render() {

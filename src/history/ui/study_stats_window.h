@@ -55,6 +55,7 @@ private:
     void renderSubjects();
     void setGoal(int lessons);
     void setAwayNotCounted(bool on);
+    void buildAwayChoices();
     void exportLog();
     QLabel* figure(const char* name, const QRect& place, const std::string& text);
 
@@ -79,6 +80,7 @@ private:
     QListWidget* m_subjects = nullptr;
     QSpinBox* m_goal = nullptr;
     QCheckBox* m_awayOff = nullptr;
+    QComboBox* m_awayMinutes = nullptr;
 };
 
 } // namespace qc

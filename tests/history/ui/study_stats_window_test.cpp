@@ -7,6 +7,7 @@
 #include "settings/ini_file.h"
 #include "support/doubles.h"
 #include "support/fake_clock.h"
+#include "support/keyboard.h"
 #include "support/qt_print.h"
 #include "support/temp_folder.h"
 #include "support/widgets.h"
@@ -200,6 +201,35 @@ TEST_F(StudyStatsWindowTest, TimeAwayIsTakenOffOnlyWhileTheOptionIsOn) {
     option->click();
     EXPECT_TRUE(readStudyLog(folder.dataFile(kStudyLogFile)).awayNotCounted);
     EXPECT_EQ(text("Label10"), qs("今天 33 分钟，完成 1 节，离开 12 分钟")); // of unknown length: whole
+}
+
+// Beside the option, reached by Tab after it, labelled for a screen reader by its caption, chosen with the arrow keys
+// and kept in the log; a number the list lacks shows as it is.
+TEST_F(StudyStatsWindowTest, TheMinutesThatCountAsAwayAreAChoiceBesideTheOption) {
+    open();
+    auto* minutes = find<QComboBox>("Combo2");
+    ASSERT_NE(minutes, nullptr);
+    QStringList items;
+    for (int i = 0; i < minutes->count(); ++i)
+        items << minutes->itemText(i);
+    EXPECT_EQ(items, (QStringList{qs("3 分钟"), qs("5 分钟"), qs("10 分钟"), qs("15 分钟")}));
+    EXPECT_EQ(minutes->currentText(), qs("5 分钟"));
+    const auto labels = test::accessible(minutes)->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels[0].first->text(QAccessible::Name), qs("无操作满"));
+    const std::vector<QWidget*> chain = test::tabChain(*window);
+    const auto option = std::find(chain.begin(), chain.end(), find("Check1"));
+    ASSERT_NE(option, chain.end());
+    ASSERT_NE(option + 1, chain.end());
+    EXPECT_EQ(option[1], minutes);
+    QTest::keyClick(minutes, Qt::Key_Down);
+    EXPECT_EQ(minutes->currentText(), qs("10 分钟"));
+    EXPECT_EQ(readStudyLog(folder.dataFile(kStudyLogFile)).awayAfterMinutes, 10);
+
+    ASSERT_TRUE(StudyLog(folder.dataFile(kStudyLogFile)).setAwayAfterMinutes(7));
+    open();
+    EXPECT_EQ(find<QComboBox>("Combo2")->currentText(), qs("7 分钟"));
+    EXPECT_EQ(find<QComboBox>("Combo2")->itemText(2), qs("7 分钟"));
 }
 
 TEST_F(StudyStatsWindowTest, AnEmptyLogSaysHowItFills) {
