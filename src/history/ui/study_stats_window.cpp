@@ -28,6 +28,22 @@
 
 namespace qc {
 
+namespace {
+
+// The dialog's file type chooses the table: a spreadsheet takes one table per file.
+ExportChoice chooseExport(QWidget* parent) {
+    const QString lessons = QStringLiteral("每节课一行 (*.csv)");
+    const QString days = QStringLiteral("每天一行 (*.csv)");
+    QString filter = lessons;
+    const QString chosen = QFileDialog::getSaveFileName(parent, QStringLiteral("导出记录"),
+                                                        QDir::home().filePath(QStringLiteral("学习记录.csv")),
+                                                        lessons + QStringLiteral(";;") + days, &filter);
+    return {std::filesystem::path(QFile::encodeName(chosen).toStdString()),
+            filter == days ? ExportTable::Days : ExportTable::Lessons};
+}
+
+} // namespace
+
 StudyStatsWindow::StudyStatsWindow(const ProgramFolder& folder, const Clock& clock, QueuedNotifier& notifier,
                                    QWidget* parent)
     : SkinnedWindow(folder, kWidth, kHeight, parent), m_clock(clock), m_file(folder.dataFile(kStudyLogFile)),
@@ -39,12 +55,7 @@ StudyStatsWindow::StudyStatsWindow(const ProgramFolder& folder, const Clock& clo
     const StoredDay day = readStoredDay(folder.okIni());
     m_defaultGoal = day.lengths.count;
     m_lessonMinutes = day.lessonMinutesOrDefault();
-    m_chooseExport = [this] {
-        const QString chosen = QFileDialog::getSaveFileName(
-            this, QStringLiteral("导出记录"), QDir::home().filePath(QStringLiteral("学习记录.csv")),
-            QStringLiteral("CSV 文件 (*.csv)"));
-        return std::filesystem::path(QFile::encodeName(chosen).toStdString());
-    };
+    m_chooseExport = [this] { return chooseExport(this); };
     buildTitle();
     const StatsView first = statsView(*m_log, clock.now(), {});
     if (!first.message.empty())
@@ -220,11 +231,11 @@ void StudyStatsWindow::setGoal(int lessons) {
 }
 
 void StudyStatsWindow::exportLog() {
-    const std::filesystem::path file = m_chooseExport();
-    if (file.empty())
+    const ExportChoice choice = m_chooseExport();
+    if (choice.file.empty())
         return;
-    const bool written = exportStudyLog(file, m_log->lessons, m_goal->value());
-    m_exported->setText(qs((written ? "已导出到 " : "无法写入文件：") + file.string()));
+    const bool written = exportStudyLog(choice, m_log->lessons, m_goal->value());
+    m_exported->setText(qs((written ? "已导出到 " : "无法写入文件：") + choice.file.string()));
 }
 
 } // namespace qc

@@ -186,6 +186,18 @@ TEST_F(StudyStatsWindowTest, ExportWritesTheChosenFileAndSaysWhere) {
     EXPECT_EQ(text("Label13"), qs("无法写入文件：" + dir.path().string()));
 }
 
+// The dialog's file type chooses the table: the days go to a file of their own.
+TEST_F(StudyStatsWindowTest, ExportWritesTheDaysAsTheirOwnTable) {
+    writeLog();
+    open();
+    const auto target = dir / "days.csv";
+    window->setExportChooser([&] { return ExportChoice{target, ExportTable::Days}; });
+    QTest::mouseClick(find<QPushButton>("Command3"), Qt::LeftButton);
+    EXPECT_EQ(test::readBytes(target),
+              "\xEF\xBB\xBF日期,分钟,节数,是否达到目标\r\n2003-05-12,90,2,否\r\n2003-05-13,45,1,否\r\n"
+              "2003-05-14,45,1,否\r\n");
+}
+
 TEST_F(StudyStatsWindowTest, TimeAwayIsTakenOffOnlyWhileTheOptionIsOn) {
     writeLog();
     {
@@ -203,8 +215,8 @@ TEST_F(StudyStatsWindowTest, TimeAwayIsTakenOffOnlyWhileTheOptionIsOn) {
     EXPECT_EQ(text("Label10"), qs("今天 33 分钟，完成 1 节，离开 12 分钟")); // of unknown length: whole
 }
 
-// Beside the option, reached by Tab after it, labelled for a screen reader by its caption, chosen with the arrow keys
-// and kept in the log; a number the list lacks shows as it is.
+// Beside the option, reached by Tab after it, labelled for a screen reader by its caption, chosen with the
+// arrow keys and kept in the log; a number the list lacks shows as it is.
 TEST_F(StudyStatsWindowTest, TheMinutesThatCountAsAwayAreAChoiceBesideTheOption) {
     open();
     auto* minutes = find<QComboBox>("Combo2");
