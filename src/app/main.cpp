@@ -195,6 +195,7 @@ int main(int argc, char** argv) {
         window.setOpener(button, open);
     qc::TodayLine today(folder.okIni(), folder.dataFile(qc::kStudyLogFile), clock);
     window.setTodayPlan([&today] { return today.text(); });
+    window.setTodayMinutes([&today] { return today.minutes(); });
     window.show();
     const auto setProgramIcon = [&app, &folder] {
         app.setWindowIcon(QIcon(qc::programFile(folder, "skin/window.png")));

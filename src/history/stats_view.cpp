@@ -156,6 +156,9 @@ std::string goalStatus(const LogContents& log, const DateTime& now) {
     const long long done = StudyDays(log.lessons).completedOn(dayOf(now));
     if (done == 0)
         return {};
+    if (done >= *log.dailyGoal)
+        return "今天已学 " + std::to_string(done) + " 节，目标 " + std::to_string(*log.dailyGoal) +
+               " 节已完成";
     return "今天已学 " + std::to_string(done) + "/" + std::to_string(*log.dailyGoal) + " 节";
 }
 
