@@ -107,7 +107,7 @@ void StudyStatsWindow::buildMessage(const StatsView& view) {
 void StudyStatsWindow::buildChart() {
     m_chart = new DayBarsView(this);
     m_chart->setObjectName(QStringLiteral("Chart1"));
-    m_chart->setGeometry(twRect(180, 420, 8640, 2760));
+    m_chart->setGeometry(twRect(180, 420, 8640, 2400));
 }
 
 QLabel* StudyStatsWindow::figure(const char* name, const QRect& place, const std::string& text) {
@@ -116,16 +116,18 @@ QLabel* StudyStatsWindow::figure(const char* name, const QRect& place, const std
     return label;
 }
 
+// Today and this week each have a line of the window's width: beside each other, their longest
+// figures ("今天 23 小时 59 分，完成 99 节，离开 999 分钟") wrapped into a line's height and were cut.
 void StudyStatsWindow::buildFigures() {
     const QFont large = songFont(10.5, true);
-    m_today = figure("Label10", twRect(360, 3240, 3000, 330), "");
-    m_weeks = figure("Label5", twRect(3420, 3240, 5400, 330), "");
+    m_today = figure("Label10", twRect(360, 2850, 8460, 330), "");
+    m_weeks = figure("Label5", twRect(360, 3210, 8460, 330), "");
     m_currentRun = figure("Label3", twRect(360, 3600, 2200, 330), "");
     m_longestRun = figure("Label4", twRect(2620, 3600, 2200, 330), "");
     m_goalRuns = figure("Label11", twRect(4880, 3600, 3940, 330), "");
     for (QLabel* label : {m_today, m_weeks, m_currentRun, m_longestRun, m_goalRuns})
         label->setFont(large);
-    m_weekdays = figure("Label6", twRect(4560, 3990, 4260, 480), "");
+    m_weekdays = figure("Label6", twRect(4560, 3960, 4260, 570), "");
 }
 
 void StudyStatsWindow::buildSubjects() {

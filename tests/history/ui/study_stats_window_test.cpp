@@ -78,6 +78,28 @@ TEST_F(StudyStatsWindowTest, DrawsTheLastThirtyDaysAndTheRuns) {
     EXPECT_TRUE(find("Heat1")->accessibleDescription().contains(qs("5/12：1 小时 30 分，2 节")));
 }
 
+// The longest each figure can read fits its place whole: nothing wraps into a line's height and is
+// cut at its top and bottom.
+TEST_F(StudyStatsWindowTest, TheLongestFiguresFitTheirPlaces) {
+    writeLog();
+    open();
+    const std::pair<const char*, const char*> longest[] = {
+        {"Label10", "今天 24 小时 0 分，完成 99 节，离开 1440 分钟"},
+        {"Label5", "本周 168 小时 0 分，完成 693 节；上周 168 小时 0 分"},
+        {"Label3", "连续学习 9999 天"},
+        {"Label4", "最长连续 9999 天"},
+        {"Label11", "连续达标 9999 天，最长 9999 天"},
+        {"Label6", "近 12 周每天平均（一至日）：1440、1440、1440、1440、1440、1440、1440 分钟"},
+    };
+    for (const auto& [name, text] : longest) {
+        auto* label = find<QLabel>(name);
+        ASSERT_NE(label, nullptr) << name;
+        label->setText(qs(text));
+        EXPECT_LE(label->heightForWidth(label->width()), label->height()) << name;
+        EXPECT_LE(label->minimumSizeHint().width(), label->width()) << name;
+    }
+}
+
 TEST_F(StudyStatsWindowTest, AnUnreadableLogIsSaidInsteadOfTheFigures) {
     test::writeBytes(folder.dataFile(kStudyLogFile), "scribbles");
     open();
