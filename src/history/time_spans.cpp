@@ -1,6 +1,7 @@
 #include "history/time_spans.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace qc {
 
@@ -60,6 +61,8 @@ TimeSpans walked(long long from, long long seconds, const TimeSpans& holes) {
                                  [](const TimeSpan& h, long long at) { return h.second <= at; });
     while (seconds > 0) {
         if (hole != holes.end() && hole->first <= from) {
+            if (hole->second == std::numeric_limits<long long>::max())
+                break; // a pause never ended: nothing more was counted
             from = hole->second;
             ++hole;
             continue;
