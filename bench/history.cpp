@@ -71,7 +71,7 @@ BENCHMARK_REGISTER_F(YearOfLessons, ExportTheYear)->Unit(benchmark::kMillisecond
 
 BENCHMARK_DEFINE_F(YearOfLessons, WriteTheSameBytes)(benchmark::State& state) {
     const auto contents = qc::readStudyLog(dir / "StudyLog.db");
-    const std::string bytes = qc::studyLogCsv(contents.lessons, 8);
+    const std::string bytes = qc::studyLogCsv(contents.lessons, 8, qc::ExportTable::Lessons);
     for (auto _ : state)
         benchmark::DoNotOptimize(qc::replaceFile(dir / "floor.csv", bytes));
 }

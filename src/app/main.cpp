@@ -37,6 +37,7 @@
 #include "help/ui/help_window.h"
 #include "history/away_watch.h"
 #include "history/day_recorder.h"
+#include "history/sleep_watch.h"
 #include "history/today_line.h"
 #include "history/ui/desktop_idle_source.h"
 #include "history/ui/study_stats_window.h"
@@ -128,11 +129,13 @@ int main(int argc, char** argv) {
     qc::tellSoundFailures(med, bells);
     qc::LessonEngine engine(folder, clock, bells, notifier, dialg);
     qc::StudyLog studyLog(folder.dataFile(qc::kStudyLogFile));
-    qc::DayRecorder recorder(studyLog, folder.okIni(), notifier);
+    qc::DayRecorder recorder(studyLog, folder.okIni(), clock, notifier);
     engine.setDayListener(recorder);
     // Asked once a minute while a day runs; logs nothing unless the statistics window's option is on.
     const auto idle = qc::desktopIdleSource();
     qc::AwayWatch awayWatch(studyLog, *idle, clock, notifier);
+    qc::SleepWatch sleepWatch(studyLog, clock, notifier,
+                              [&engine] { return engine.view().state != qc::DayState::Idle; });
     qc::TimeStrips strips(folder, clock);
     qc::OnDesktopWhileAway countdownEnd(desktop, away);
     strips.setEndNotifier(countdownEnd);
@@ -154,7 +157,11 @@ int main(int argc, char** argv) {
     qc::QtMediaPlayer meds2(folder);
     qc::HourAnnouncement announcement(folder, clock, {meds, meds2, awayNotices});
     qc::tellVoiceFailures(meds, meds2, announcement);
-    qc::addTimedJobs(beat, {engine, strips, {&pendingSettings, &reminders}, {&awayWatch}, &announcement});
+    qc::addTimedJobs(beat, {engine,
+                            strips,
+                            {&pendingSettings, &reminders, &sleepWatch},
+                            {&awayWatch, &recorder},
+                            &announcement});
     const qc::AnnouncementParts announcementParts{autostart, starter, awayNotices};
     qc::AnnouncementOpener announcementWindow(&window, folder, announcement, announcementParts);
     using qc::RowButton;
@@ -188,6 +195,7 @@ int main(int argc, char** argv) {
         window.setOpener(button, open);
     qc::TodayLine today(folder.okIni(), folder.dataFile(qc::kStudyLogFile), clock);
     window.setTodayPlan([&today] { return today.text(); });
+    window.setTodayMinutes([&today] { return today.minutes(); });
     window.show();
     const auto setProgramIcon = [&app, &folder] {
         app.setWindowIcon(QIcon(qc::programFile(folder, "skin/window.png")));

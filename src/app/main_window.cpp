@@ -100,8 +100,7 @@ void MainWindow::addTrayIcon() {
     m_places->setIcon(*m_tray);
     connect(m_tray, &TrayIcon::statisticsChosen, this, [this] { openWindow(RowButton::Statistics); });
     connect(m_tray, &TrayIcon::quitChosen, m_exit, &ProgramExit::confirmClose);
-    m_tray->setToday(m_todayText);
-    m_tray->setMinutes(m_engine.view().minutesStudied);
+    refreshTodayPlan();
 }
 
 void MainWindow::setOpener(RowButton button, std::function<void()> open) {
@@ -113,11 +112,18 @@ void MainWindow::setTodayPlan(std::function<std::string()> today) {
     refreshTodayPlan();
 }
 
+void MainWindow::setTodayMinutes(std::function<long long()> minutes) {
+    m_todayMinutes = std::move(minutes);
+    refreshTodayPlan();
+}
+
 void MainWindow::refreshTodayPlan() {
     m_todayText = m_today ? m_today() : std::string();
     renderStatus();
-    if (m_tray)
-        m_tray->setToday(m_todayText);
+    if (!m_tray)
+        return;
+    m_tray->setToday(m_todayText);
+    m_tray->setMinutes(m_todayMinutes ? m_todayMinutes() : 0);
 }
 
 // The idle welcome gives way to today's work when a plan asks for some.
@@ -178,8 +184,6 @@ void MainWindow::renderStrips() {
 void MainWindow::renderProgress() {
     const EngineView& v = m_engine.view();
     m_PicProgress->setShare(v.progress);
-    if (m_tray)
-        m_tray->setMinutes(v.minutesStudied);
 }
 
 void MainWindow::onCommand1(Qt::MouseButton button) {

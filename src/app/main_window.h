@@ -82,6 +82,8 @@ public:
     // Today's work from the stored plan, shown instead of the idle welcome and in the tray tooltip;
     // asked at each wake-up of the beat.
     void setTodayPlan(std::function<std::string()> today);
+    // Today's minutes for the tray tooltip, from the same look at the log as today's lesson count.
+    void setTodayMinutes(std::function<long long()> minutes);
 
     // Its places (in sight, in the tray, minimised) and its way out.
     TrayStates& places() { return *m_places; }
@@ -128,6 +130,7 @@ private:
     ProgramExit* m_exit = nullptr;
     std::map<RowButton, std::function<void()>> m_openers;
     std::function<std::string()> m_today;
+    std::function<long long()> m_todayMinutes;
     std::string m_todayText;
 
     ClickLabel* m_Label8 = nullptr;

@@ -21,7 +21,8 @@ public:
     // False on a desktop without a notification area.
     bool available() const { return m_icon != nullptr; }
     void show();
-    // The tooltip "您共学习了： " & minutes & " 分钟", and today's plan on a second line.
+    // The tooltip "您共学习了： " & today's minutes as the statistics count them & " 分钟", and
+    // today's lesson count or plan on a second line.
     void setMinutes(long long minutes);
     void setToday(const std::string& today);
     // A left or middle click toggles the window; the right click only opens the menu, as a window

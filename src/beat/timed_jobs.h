@@ -16,9 +16,9 @@ struct TimedJobs {
     LessonEngine& engine;
     TimeStrips& strips;
     // Each second after the countdown strip (Timer7), and once five seconds after start (Timer10):
-    // the kept settings writes, then the reminder check.
+    // the kept settings writes, the reminder check, the sleep watch.
     std::vector<Beat*> eachSecond;
-    // Once a minute while a day runs: the away watch.
+    // Once a minute while a day runs: the away watch, the day's recorder.
     std::vector<Beat*> eachMinuteOfADay;
     HourAnnouncement* announcement = nullptr; // Timer1 … Timer3
 };

@@ -23,11 +23,13 @@ void AwayWatch::beat() {
 
 // The span is placed by the clock when the answer comes, which a bus may take a moment to bring.
 void AwayWatch::answered(std::optional<long long> idle) {
-    if (!idle || *idle < kAwayAfterSeconds) {
+    // No choice is shorter than a minute: below it the log is not even read.
+    const LogContents choices = idle && *idle >= 60 ? readStudyLogChoices(m_log.file()) : LogContents{};
+    if (!idle || *idle < choices.awayAfterMinutes * 60) {
         m_spanStart.reset();
         return;
     }
-    if (!readStudyLog(m_log.file()).awayNotCounted)
+    if (!choices.awayNotCounted)
         return;
     const long long now = m_clock.epochSeconds();
     const long long start = now - *idle;

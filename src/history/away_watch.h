@@ -1,9 +1,9 @@
 #pragma once
-// "离开电脑时不计入学习时间": asked once a minute while a day runs, it logs each span of five minutes
-// or more without input as away time; the statistics take it off the lessons it overlaps. The day
-// itself (its clock, bells and ok.ini) never hears of it. Nothing is asked of the log while the
-// user is at the desk or the option is off. A span that cannot be logged for good (not a busy file)
-// is told once per run; the next minute tries it again.
+// "离开电脑时不计入学习时间": asked once a minute while a day runs, it logs each span without input
+// as long as the user's chosen minutes (five unless chosen) or longer as away time; the statistics take it
+// off the lessons it overlaps. The day itself (its clock, bells and ok.ini) never hears of it. Nothing is
+// asked of the log while the user is at the desk or the option is off. A span that cannot be logged for good
+// (not a busy file) is told once per run; the next minute tries it again.
 #include "chrome/beat.h"
 #include "chrome/seams.h"
 #include "history/idle_source.h"
@@ -15,8 +15,6 @@
 namespace qc {
 
 class StudyLog;
-
-inline constexpr long long kAwayAfterSeconds = 300;
 
 class AwayWatch final : public Beat {
 public:

@@ -32,15 +32,43 @@ std::optional<DayEvent> logged(DayTurn turn) {
     return std::nullopt;
 }
 
+bool runsAfter(DayTurn turn) {
+    return turn == DayTurn::Started || turn == DayTurn::Continued || turn == DayTurn::Resumed ||
+           turn == DayTurn::PhaseChanged;
+}
+
 } // namespace
 
-DayRecorder::DayRecorder(StudyLog& log, std::filesystem::path okIni, QueuedNotifier& notifier)
-    : m_log(log), m_okIni(std::move(okIni)), m_notifier(notifier) {}
+DayRecorder::DayRecorder(StudyLog& log, std::filesystem::path okIni, const Clock& clock,
+                         QueuedNotifier& notifier)
+    : m_log(log), m_okIni(std::move(okIni)), m_clock(clock), m_notifier(notifier) {}
 
 void DayRecorder::dayTurned(DayTurn turn, const DayMoment& moment) {
+    m_running.reset();
+    if (runsAfter(turn)) {
+        m_running = moment;
+        m_runningSince = m_clock.epochSeconds();
+    }
     std::optional<DayEntry> entry;
     if (const auto event = logged(turn))
         entry = DayEntry{*event, moment.dayStart, moment.now};
+    write(entry, moment);
+}
+
+// A running day's seconds follow the clock, as the engine's own count does between two turns.
+void DayRecorder::beat() {
+    if (!m_running)
+        return;
+    const long long passed = m_clock.epochSeconds() - m_runningSince;
+    if (passed <= 0)
+        return;
+    DayMoment now = *m_running;
+    now.now = m_clock.now();
+    now.elapsed += passed;
+    write(std::nullopt, now);
+}
+
+void DayRecorder::write(std::optional<DayEntry> entry, const DayMoment& moment) {
     if (m_log.record(entry, lessonsSoFar(moment)) || !m_log.broken() || m_told)
         return;
     m_told = true;

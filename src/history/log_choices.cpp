@@ -13,6 +13,10 @@ bool LogChoices::setAwayNotCounted(bool on) {
     return told(StudyLog(m_log).setAwayNotCounted(on));
 }
 
+bool LogChoices::setAwayAfterMinutes(long long minutes) {
+    return told(StudyLog(m_log).setAwayAfterMinutes(minutes));
+}
+
 bool LogChoices::told(bool stored) {
     if (!stored)
         m_notifier.showNotice(logNotStoredMessage(m_log), kNoticeTitle);

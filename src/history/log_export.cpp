@@ -1,5 +1,6 @@
 #include "history/log_export.h"
 
+#include "history/study_stats.h"
 #include "settings/atomic_file.h"
 
 #include <algorithm>
@@ -49,10 +50,14 @@ struct DayTotal {
 } // namespace
 
 std::string csvField(std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos)
-        return std::string(text);
+    std::string cell =
+        !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos
+            ? "'" + std::string(text)
+            : std::string(text);
+    if (cell.find_first_of(",\"\r\n") == std::string::npos)
+        return cell;
     std::string quoted = "\"";
-    for (char c : text) {
+    for (char c : cell) {
         if (c == '"')
             quoted += '"';
         quoted += c;
@@ -60,33 +65,55 @@ std::string csvField(std::string_view text) {
     return quoted + "\"";
 }
 
-std::string studyLogCsv(const std::vector<LessonRow>& lessons, long long goal) {
+namespace {
+
+std::vector<const LessonRow*> inOrder(const std::vector<LessonRow>& lessons) {
     std::vector<const LessonRow*> ordered;
     for (const LessonRow& row : lessons)
         ordered.push_back(&row);
     std::stable_sort(ordered.begin(), ordered.end(), [](const LessonRow* a, const LessonRow* b) {
         return std::tie(a->day, a->start, a->lesson) < std::tie(b->day, b->start, b->lesson);
     });
-    std::string out(kByteOrderMark);
+    return ordered;
+}
+
+void addLessons(std::string& out, const std::vector<LessonRow>& lessons) {
     out += kLessonHeader;
-    std::map<long long, DayTotal> days;
-    for (const LessonRow* row : ordered) {
+    for (const LessonRow* row : inOrder(lessons))
         addRow(out, {isoDate(fromDayNumber(row->day)), isoTime(row->start), std::to_string(row->lesson),
-                     minutesText(row->seconds), row->subject});
-        days[row->day].seconds += std::max(0LL, row->seconds);
-        days[row->day].completed += completed(*row) ? 1 : 0;
+                     minutesText(row->seconds), subjectName(row->subject)});
+}
+
+void addDays(std::string& out, const std::vector<LessonRow>& lessons, long long goal) {
+    std::map<long long, DayTotal> days;
+    for (const LessonRow& row : lessons) {
+        days[row.day].seconds += std::max(0LL, row.seconds);
+        days[row.day].completed += completed(row) ? 1 : 0;
     }
-    out += "\r\n";
     out += kDayHeader;
     for (const auto& [day, total] : days)
         addRow(out, {isoDate(fromDayNumber(day)), minutesText(total.seconds), std::to_string(total.completed),
                      goal > 0 && total.completed >= goal ? "是" : "否"});
+}
+
+} // namespace
+
+std::string studyLogCsv(const std::vector<LessonRow>& lessons, long long goal, ExportTable table) {
+    std::string out(kByteOrderMark);
+    if (table == ExportTable::Lessons)
+        addLessons(out, lessons);
+    else
+        addDays(out, lessons, goal);
     return out;
 }
 
-bool exportStudyLog(const std::filesystem::path& file, const std::vector<LessonRow>& lessons,
-                    long long goal) {
-    return replaceFile(linkTarget(file), studyLogCsv(lessons, goal));
+// Only a holder of the folder's lock clears what a killed export left, as a live writer's temporary
+// must not be taken from under it.
+bool exportStudyLog(const ExportChoice& choice, const std::vector<LessonRow>& lessons, long long goal) {
+    const std::filesystem::path file = linkTarget(choice.file);
+    const FolderLock lock(file.parent_path(), kTryOnce);
+    lock.removeStaleTemporaries(file);
+    return replaceFile(file, studyLogCsv(lessons, goal, choice.table));
 }
 
 } // namespace qc

@@ -72,7 +72,7 @@ std::string weekdaysText(const StudyDays& days, long long from, long long to) {
 std::vector<std::string> subjectLines(const std::vector<LessonRow>& rows, long long from) {
     std::vector<std::string> lines;
     for (const SubjectMinutes& s : minutesPerSubject(rows, from))
-        lines.push_back((s.subject.empty() ? "计划外" : s.subject) + "　" + durationText(s.minutes));
+        lines.push_back(subjectName(s.subject) + "　" + durationText(s.minutes));
     if (lines.empty())
         lines.push_back("暂无记录");
     return lines;
@@ -156,6 +156,9 @@ std::string goalStatus(const LogContents& log, const DateTime& now) {
     const long long done = StudyDays(log.lessons).completedOn(dayOf(now));
     if (done == 0)
         return {};
+    if (done >= *log.dailyGoal)
+        return "今天已学 " + std::to_string(done) + " 节，目标 " + std::to_string(*log.dailyGoal) +
+               " 节已完成";
     return "今天已学 " + std::to_string(done) + "/" + std::to_string(*log.dailyGoal) + " 节";
 }
 

@@ -54,7 +54,7 @@ inline constexpr std::array<const char*, 5> kHeatLegend = {"未学", "1 小时�
                                                            "5 小时以上"};
 
 // "今天已学 3/8 节" for the idle status line, when the user set a goal and today has a completed
-// lesson; else empty.
+// lesson, "今天已学 9 节，目标 8 节已完成" once the goal is met; else empty.
 std::string goalStatus(const LogContents& log, const DateTime& today);
 
 // What "重新开始记录" says: the name the old file now has, or that it could not be moved.

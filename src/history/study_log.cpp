@@ -1,10 +1,13 @@
 #include "history/study_log.h"
 
 #include "history/sqlite_db.h"
+#include "history/time_spans.h"
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <limits>
+#include <map>
 
 #include <fcntl.h>
 
@@ -13,7 +16,7 @@ namespace qc {
 namespace {
 
 // Step n turns a database of user_version n into one of version n + 1. Steps are only ever added.
-constexpr std::array<std::string_view, 3> kMigrations = {
+constexpr std::array<std::string_view, 4> kMigrations = {
     R"(CREATE TABLE days (
            id INTEGER PRIMARY KEY,
            start TEXT NOT NULL UNIQUE -- the day's start moment, YYYY-MM-DD HH:MM:SS
@@ -43,9 +46,14 @@ constexpr std::array<std::string_view, 3> kMigrations = {
            start TEXT PRIMARY KEY,
            end TEXT NOT NULL
        );)",
+    R"(CREATE TABLE asleep ( -- spans the computer slept through while a day ran
+           start TEXT PRIMARY KEY,
+           end TEXT NOT NULL
+       );)",
 };
 constexpr std::string_view kDailyGoal = "daily_goal";
 constexpr std::string_view kAwayNotCounted = "away_not_counted";
+constexpr std::string_view kAwayAfterMinutes = "away_after_minutes";
 constexpr auto kSchemaVersion = static_cast<std::int64_t>(kMigrations.size());
 
 constexpr std::array<std::string_view, 6> kEventNames = {"started", "paused",  "continued",
@@ -153,12 +161,22 @@ bool StudyLog::setAwayNotCounted(bool on) {
     return setSetting(kAwayNotCounted, on ? 1 : 0);
 }
 
+bool StudyLog::setAwayAfterMinutes(long long minutes) {
+    return setSetting(kAwayAfterMinutes, minutes);
+}
+
 bool StudyLog::recordAway(const DateTime& start, const DateTime& end) {
+    return recordSpan("INSERT OR REPLACE INTO away(start, end) VALUES(?1, ?2)", start, end);
+}
+
+bool StudyLog::recordAsleep(const DateTime& start, const DateTime& end) {
+    return recordSpan("INSERT OR REPLACE INTO asleep(start, end) VALUES(?1, ?2)", start, end);
+}
+
+bool StudyLog::recordSpan(std::string_view sql, const DateTime& start, const DateTime& end) {
     m_broken = false;
-    const bool stored = connect() && m_db->prepare("INSERT OR REPLACE INTO away(start, end) VALUES(?1, ?2)")
-                                         .bind(1, isoMoment(start))
-                                         .bind(2, isoMoment(end))
-                                         .run();
+    const bool stored =
+        connect() && m_db->prepare(sql).bind(1, isoMoment(start)).bind(2, isoMoment(end)).run();
     if (!stored && m_db)
         m_broken = !m_db->busy();
     return stored;
@@ -222,29 +240,109 @@ std::optional<std::filesystem::path> startNewStudyLog(const std::filesystem::pat
 
 namespace {
 
-// A lesson spans its start and the seconds studied after it; the away spans it overlaps come off.
-void subtractAway(SqliteDb& db, std::vector<LessonRow>& lessons) {
-    std::vector<std::pair<long long, long long>> spans;
-    auto select = db.prepare("SELECT start, end FROM away");
+TimeSpans spansOf(SqliteDb& db, std::string_view sql) {
+    TimeSpans spans;
+    auto select = db.prepare(sql);
     while (select.step()) {
         const auto start = parseDateTime(select.text(0));
         const auto end = parseDateTime(select.text(1));
         if (start && end)
             spans.emplace_back(toSeconds(*start), toSeconds(*end));
     }
-    for (LessonRow& row : lessons) {
-        const long long from = toSeconds(row.start);
-        const long long to = from + std::max(0LL, row.seconds);
-        for (const auto& [start, end] : spans)
-            row.away += std::max(0LL, std::min(to, end) - std::max(from, start));
-        row.away = std::min(row.away, std::max(0LL, row.seconds));
-        row.seconds -= row.away;
+    return united(std::move(spans));
+}
+
+// A pause lasts from "paused" to the day's next turn; one left open, to the end of time.
+std::map<std::int64_t, TimeSpans> pausesByDay(SqliteDb& db) {
+    std::map<std::int64_t, TimeSpans> pauses;
+    std::map<std::int64_t, long long> open;
+    auto select = db.prepare("SELECT day, kind, at FROM day_events ORDER BY day, id");
+    while (select.step()) {
+        const auto at = parseDateTime(select.text(2));
+        if (!at)
+            continue;
+        const std::int64_t day = select.integer(0);
+        if (const auto found = open.find(day); found != open.end()) {
+            pauses[day].emplace_back(found->second, toSeconds(*at));
+            open.erase(found);
+        }
+        if (select.text(1) == kEventNames[static_cast<std::size_t>(DayEvent::Paused)])
+            open[day] = toSeconds(*at);
+    }
+    for (const auto& [day, from] : open)
+        pauses[day].emplace_back(from, std::numeric_limits<long long>::max());
+    for (auto& [day, spans] : pauses)
+        spans = united(std::move(spans));
+    return pauses;
+}
+
+// The engine counted a lesson's seconds over the wall clock from its start, outside its day's
+// pauses; a pause is counted by ticks, so a sleep inside one was counted as study too. Of those
+// moments, the ones asleep never count, the ones away only with the option on.
+// Away spans came with the third version, sleep with the fourth.
+void takeOffLostTime(SqliteDb& db, LogContents& contents, const std::vector<std::int64_t>& days,
+                     std::int64_t version) {
+    const TimeSpans asleep = version >= 4 ? spansOf(db, "SELECT start, end FROM asleep") : TimeSpans{};
+    const TimeSpans away = version >= 3 && contents.awayNotCounted
+                               ? without(spansOf(db, "SELECT start, end FROM away"), asleep)
+                               : TimeSpans{};
+    if (asleep.empty() && away.empty())
+        return;
+    const auto pauses = pausesByDay(db);
+    for (std::size_t i = 0; i < contents.lessons.size(); ++i) {
+        LessonRow& row = contents.lessons[i];
+        const auto found = pauses.find(days[i]);
+        const TimeSpans holes = found == pauses.end() ? TimeSpans{} : without(found->second, asleep);
+        const TimeSpans counted = walked(toSeconds(row.start), std::max(0LL, row.seconds), holes);
+        row.asleep = lengthOf(within(counted, asleep));
+        row.away = lengthOf(within(counted, away));
+        row.seconds = std::max(0LL, row.seconds - row.asleep - row.away);
     }
 }
 
 } // namespace
 
-LogContents readStudyLog(const std::filesystem::path& file) {
+namespace {
+
+std::optional<std::int64_t> settingOf(SqliteDb& db, std::string_view name) {
+    auto select = db.prepare("SELECT value FROM settings WHERE name = ?1");
+    if (!select.bind(1, name).step())
+        return std::nullopt;
+    return select.integer(0);
+}
+
+// Settings came with the second version.
+void readChoices(SqliteDb& db, std::int64_t version, LogContents& contents) {
+    if (version < 2)
+        return;
+    contents.dailyGoal = settingOf(db, kDailyGoal);
+    contents.awayNotCounted = settingOf(db, kAwayNotCounted).value_or(0) != 0;
+    if (const auto after = settingOf(db, kAwayAfterMinutes); after && *after > 0)
+        contents.awayAfterMinutes = *after;
+}
+
+// Lengths came with the second version; a first-version file is read as it is.
+bool readLessons(SqliteDb& db, std::int64_t version, LogContents& contents) {
+    auto select =
+        db.prepare(version >= 2 ? "SELECT date, seconds, subject, lesson, start, length, day FROM lessons"
+                                : "SELECT date, seconds, subject, lesson, start, 0, day FROM lessons");
+    std::vector<std::int64_t> days; // the day each lesson belongs to, by its place
+    while (select.step()) {
+        const auto day = parseIsoDate(select.text(0));
+        const auto start = parseDateTime(select.text(4));
+        if (!day || !start)
+            continue;
+        contents.lessons.push_back(
+            {*day, select.integer(1), select.text(2), select.integer(3), *start, select.integer(5)});
+        days.push_back(select.integer(6));
+    }
+    if (select.failed())
+        return false;
+    takeOffLostTime(db, contents, days, version);
+    return true;
+}
+
+LogContents readLog(const std::filesystem::path& file, bool withLessons) {
     std::error_code ec;
     if (!std::filesystem::exists(file, ec))
         return {};
@@ -257,29 +355,20 @@ LogContents readStudyLog(const std::filesystem::path& file) {
     LogContents contents;
     if (version == 0)
         return contents;
-    // Lengths and settings came with the second version; a first-version file is read as it is.
-    const bool second = version >= 2;
-    auto select = db.prepare(second ? "SELECT date, seconds, subject, lesson, start, length FROM lessons"
-                                    : "SELECT date, seconds, subject, lesson, start, 0 FROM lessons");
-    while (select.step()) {
-        const auto day = parseIsoDate(select.text(0));
-        const auto start = parseDateTime(select.text(4));
-        if (day && start)
-            contents.lessons.push_back(
-                {*day, select.integer(1), select.text(2), select.integer(3), *start, select.integer(5)});
-    }
-    if (select.failed())
+    readChoices(db, version, contents);
+    if (withLessons && !readLessons(db, version, contents))
         return {LogContents::State::Unreadable, {}};
-    if (second) {
-        auto goal = db.prepare("SELECT value FROM settings WHERE name = ?1");
-        if (goal.bind(1, kDailyGoal).step())
-            contents.dailyGoal = goal.integer(0);
-        auto away = db.prepare("SELECT value FROM settings WHERE name = ?1");
-        contents.awayNotCounted = away.bind(1, kAwayNotCounted).step() && away.integer(0) != 0;
-    }
-    if (version >= 3 && contents.awayNotCounted)
-        subtractAway(db, contents.lessons);
     return contents;
+}
+
+} // namespace
+
+LogContents readStudyLog(const std::filesystem::path& file) {
+    return readLog(file, true);
+}
+
+LogContents readStudyLogChoices(const std::filesystem::path& file) {
+    return readLog(file, false);
 }
 
 } // namespace qc

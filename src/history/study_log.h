@@ -17,6 +17,8 @@ namespace qc {
 class SqliteDb;
 
 inline constexpr std::string_view kStudyLogFile = "StudyLog.db";
+// Minutes without input that make a span away from the desk, until the user chooses otherwise.
+inline constexpr long long kDefaultAwayMinutes = 5;
 
 // What the user is told when the log cannot be written.
 inline std::string logNotStoredMessage(const std::filesystem::path& file) {
@@ -52,12 +54,16 @@ public:
     // False when the write failed; it then stays queued.
     [[nodiscard]] bool record(std::optional<DayEntry> day, std::vector<LoggedLesson> lessons);
     std::size_t queued() const { return m_queue.size(); }
-    // "每日目标", in lessons, and "离开电脑时不计入学习时间"; stored at once, not queued.
+    // "每日目标", in lessons, "离开电脑时不计入学习时间" and the minutes without input that count as
+    // away; stored at once, not queued.
     [[nodiscard]] bool setDailyGoal(long long lessons);
     [[nodiscard]] bool setAwayNotCounted(bool on);
+    [[nodiscard]] bool setAwayAfterMinutes(long long minutes);
     // A span without input; a later call with the same start replaces its end. False when it was
     // not stored; broken() then tells a busy file from a lasting failure.
     [[nodiscard]] bool recordAway(const DateTime& start, const DateTime& end);
+    // A span the computer slept through (suspended, its lid closed), recorded as recordAway does.
+    [[nodiscard]] bool recordAsleep(const DateTime& start, const DateTime& end);
     // The last write failed for another reason than a busy file: damaged, unwritable, not a file.
     bool broken() const { return m_broken; }
     const std::filesystem::path& file() const { return m_file; }
@@ -70,6 +76,7 @@ private:
     bool connect();
     [[nodiscard]] bool flush();
     [[nodiscard]] bool setSetting(std::string_view name, long long value);
+    [[nodiscard]] bool recordSpan(std::string_view sql, const DateTime& start, const DateTime& end);
 
     std::filesystem::path m_file;
     std::unique_ptr<SqliteDb> m_db;
@@ -86,6 +93,7 @@ struct LessonRow {
     DateTime start{};     // when it began
     long long length = 0; // its whole length in seconds; 0 in a log written before lengths were kept
     long long away = 0;   // seconds away from the desk, already taken off `seconds`
+    long long asleep = 0; // seconds the computer slept, already taken off `seconds`
     bool operator==(const LessonRow&) const = default;
 };
 
@@ -100,6 +108,7 @@ struct LogContents {
     std::vector<LessonRow> lessons;
     std::optional<long long> dailyGoal{}; // as the user set it, or nothing
     bool awayNotCounted = false;          // away spans are taken off the lessons they overlap
+    long long awayAfterMinutes = kDefaultAwayMinutes;
 };
 
 // "重新开始记录": the file in the log's place (and its WAL files) is renamed aside with the day's date,
@@ -108,8 +117,12 @@ struct LogContents {
 [[nodiscard]] std::optional<std::filesystem::path> startNewStudyLog(const std::filesystem::path& file,
                                                                     const DateTime& today);
 
-// Every lesson of the log. A missing file is an empty log; a file that is no database, or one
+// Every lesson of the log, with the seconds the computer slept taken off, and the seconds away too
+// when the user chose so: both found in the lesson's real moments, from its start on, outside the
+// pauses of its day. A missing file is an empty log; a file that is no database, or one
 // written by a newer version of the program, is reported and left untouched.
 LogContents readStudyLog(const std::filesystem::path& file);
+// The same without the lessons: the choices alone, cheap enough to read each minute.
+LogContents readStudyLogChoices(const std::filesystem::path& file);
 
 } // namespace qc

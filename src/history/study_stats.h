@@ -58,6 +58,11 @@ private:
 // lessons on or after `from` count.
 std::vector<SubjectMinutes> minutesPerSubject(const std::vector<LessonRow>& rows, long long from = 0);
 
+// A lesson's subject as the statistics and the export name it: "计划外" outside any plan.
+inline std::string subjectName(const std::string& subject) {
+    return subject.empty() ? "计划外" : subject;
+}
+
 // Monday of the week that holds the day.
 long long mondayOf(long long day);
 

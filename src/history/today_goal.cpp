@@ -2,6 +2,7 @@
 
 #include "history/stats_view.h"
 #include "history/study_log.h"
+#include "history/study_stats.h"
 
 namespace qc {
 
@@ -13,12 +14,23 @@ TodayGoal::Seen TodayGoal::seenNow() const {
 }
 
 const std::string& TodayGoal::text() {
+    follow();
+    return m_text;
+}
+
+long long TodayGoal::minutes() {
+    follow();
+    return m_minutes;
+}
+
+void TodayGoal::follow() {
     const Seen now = seenNow();
     if (m_seen == now)
-        return m_text;
+        return;
     m_seen = now;
-    m_text = now.file ? goalStatus(readStudyLog(m_log), m_clock.now()) : std::string();
-    return m_text;
+    const LogContents log = now.file ? readStudyLog(m_log) : LogContents{};
+    m_text = goalStatus(log, m_clock.now());
+    m_minutes = StudyDays(log.lessons).minutesOn(now.day);
 }
 
 } // namespace qc

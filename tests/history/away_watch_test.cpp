@@ -1,5 +1,7 @@
 #include "history/away_watch.h"
 
+#include "fake_idle.h"
+
 #include "history/sqlite_db.h"
 #include "history/stats_view.h"
 #include "history/study_log.h"
@@ -11,13 +13,6 @@
 
 namespace qc {
 namespace {
-
-// The desktop's idle count, set by the test.
-class FakeIdle final : public IdleSource {
-public:
-    void askIdleSeconds(Answer answer) override { answer(seconds); }
-    std::optional<long long> seconds = 0;
-};
 
 class AwayWatchTest : public ::testing::Test {
 protected:
@@ -35,7 +30,7 @@ protected:
 
     test::TempFolder dir;
     StudyLog log{dir / "StudyLog.db"};
-    FakeIdle idle;
+    test::FakeIdle idle;
     test::FakeClock clock{DateTime{2003, 5, 14, 8, 0, 0}};
     test::RecordingNotifier notifier;
     AwayWatch watch{log, idle, clock, notifier};
@@ -86,6 +81,33 @@ TEST_F(AwayWatchTest, ShortBreaksAndTheOptionOffLogNothing) {
             ownWatch.beat();
         }
         EXPECT_EQ(readStudyLog(own.file()).lessons[0].seconds, 2700) << c.what;
+    }
+}
+
+// The minutes without input that make a span are the user's choice, five until chosen.
+TEST_F(AwayWatchTest, TheChosenMinutesMakeASpan) {
+    const struct {
+        std::optional<long long> chosen;
+        long long minutes; // without input
+        long long away;    // taken off
+    } cases[] = {{std::nullopt, 4, 0}, {std::nullopt, 6, 6}, {3, 4, 4},
+                 {10, 8, 0},           {10, 12, 12},         {15, 14, 0}};
+    for (const auto& c : cases) {
+        test::TempFolder here;
+        StudyLog own(here / "StudyLog.db");
+        AwayWatch ownWatch(own, idle, clock, notifier);
+        ASSERT_TRUE(own.setAwayNotCounted(true));
+        if (c.chosen)
+            ASSERT_TRUE(own.setAwayAfterMinutes(*c.chosen));
+        const DateTime start{2003, 5, 14, 8, 0, 0};
+        ASSERT_TRUE(own.record(std::nullopt, {{start, 1, start, 2700, "语文", 2700}}));
+        for (long long m = 1; m <= 45; ++m) {
+            clock.set(addSeconds(start, m * 60));
+            idle.seconds = m > 10 && m - 10 <= c.minutes ? (m - 10) * 60 : 0;
+            ownWatch.beat();
+        }
+        EXPECT_EQ(readStudyLog(own.file()).lessons[0].away, c.away * 60)
+            << c.chosen.value_or(0) << " chosen, " << c.minutes << " without input";
     }
 }
 

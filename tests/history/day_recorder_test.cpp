@@ -2,6 +2,7 @@
 #include "log_fixture.h"
 #include "plan/plan_store.h"
 #include "support/doubles.h"
+#include "support/fake_clock.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,7 @@ protected:
 
     test::TempFolder dir;
     std::filesystem::path file = dir / "StudyLog.db";
+    test::FakeClock clock;
     test::RecordingNotifier notifier;
 };
 
@@ -39,7 +41,7 @@ TEST_F(DayRecorderTest, ADayWithAPauseAndAResumeAfterARestart) {
     const DateTime start{2003, 5, 6, 8, 0, 0};
     {
         StudyLog log(file);
-        DayRecorder recorder(log, dir / "ok.ini", notifier);
+        DayRecorder recorder(log, dir / "ok.ini", clock, notifier);
         turn(recorder, DayTurn::Started, start, 0);
         turn(recorder, DayTurn::PhaseChanged, start, 1);
         turn(recorder, DayTurn::Paused, start, 1200);
@@ -47,7 +49,7 @@ TEST_F(DayRecorderTest, ADayWithAPauseAndAResumeAfterARestart) {
         turn(recorder, DayTurn::PhaseChanged, start, 3300, 600);
     } // the program ends; the day goes on in ok.ini
     StudyLog log(file);
-    DayRecorder recorder(log, dir / "ok.ini", notifier);
+    DayRecorder recorder(log, dir / "ok.ini", clock, notifier);
     turn(recorder, DayTurn::Resumed, start, 6000, 600);
     turn(recorder, DayTurn::Stopped, start, 6600, 600);
     EXPECT_EQ(lessonsOf(file), (std::vector<std::string>{
@@ -63,9 +65,26 @@ TEST_F(DayRecorderTest, ADayWithAPauseAndAResumeAfterARestart) {
                               }));
 }
 
+// Between two turns the day's minute brings the lesson under way up to date; a pause stops it.
+TEST_F(DayRecorderTest, TheDaysMinuteKeepsTheLessonUnderWayUpToDate) {
+    StudyLog log(file);
+    DayRecorder recorder(log, dir / "ok.ini", clock, notifier);
+    const DateTime start = clock.now();
+    turn(recorder, DayTurn::Started, start, 0);
+    clock.advanceSeconds(20 * 60);
+    recorder.beat();
+    EXPECT_EQ(lessonsOf(file),
+              std::vector<std::string>{"2003-05-06 08:00:00|1|2003-05-06|2003-05-06 08:00:00|1200|"});
+    turn(recorder, DayTurn::Paused, start, 20 * 60);
+    clock.advanceSeconds(10 * 60);
+    recorder.beat();
+    EXPECT_EQ(lessonsOf(file),
+              std::vector<std::string>{"2003-05-06 08:00:00|1|2003-05-06|2003-05-06 08:00:00|1200|"});
+}
+
 TEST_F(DayRecorderTest, ALessonCountsOnTheDateItBegan) {
     StudyLog log(file);
-    DayRecorder recorder(log, dir / "ok.ini", notifier);
+    DayRecorder recorder(log, dir / "ok.ini", clock, notifier);
     const DateTime lateStart{2003, 5, 6, 23, 30, 0};
     turn(recorder, DayTurn::Ended, lateStart, 3 * 55 * 60);
     EXPECT_EQ(lessonsOf(file), (std::vector<std::string>{
@@ -77,7 +96,7 @@ TEST_F(DayRecorderTest, ALessonCountsOnTheDateItBegan) {
 
 TEST_F(DayRecorderTest, AClockSetBackBeforeTheStartLogsNoLesson) {
     StudyLog log(file);
-    DayRecorder recorder(log, dir / "ok.ini", notifier);
+    DayRecorder recorder(log, dir / "ok.ini", clock, notifier);
     const DateTime start{2003, 5, 6, 8, 0, 0};
     turn(recorder, DayTurn::Paused, start, -90);
     EXPECT_TRUE(lessonsOf(file).empty());
@@ -103,7 +122,7 @@ TEST_F(DayRecorderTest, AFileThatCannotBeWrittenIsToldOncePerRun) {
         c.spoil(db);
         StudyLog log(db);
         test::RecordingNotifier told;
-        DayRecorder recorder(log, here / "ok.ini", told);
+        DayRecorder recorder(log, here / "ok.ini", clock, told);
         std::optional<SqliteDb> other;
         if (c.notices == 0) {
             other.emplace(db, SqliteDb::Mode::ReadWrite);

@@ -1,6 +1,10 @@
 // The lesson engine on a fake clock, logging its day through the recorder.
 #include "engine/lesson_engine.h"
+#include "fake_idle.h"
+#include "history/away_watch.h"
 #include "history/day_recorder.h"
+#include "history/sleep_watch.h"
+#include "history/stats_view.h"
 #include "log_fixture.h"
 #include "support/doubles.h"
 #include "support/fake_clock.h"
@@ -16,7 +20,7 @@ namespace {
 // One run of the program: its log, its recorder and its engine.
 struct ProgramRun {
     ProgramRun(const ProgramFolder& folder, const Clock& clock)
-        : log(folder.dataFile(kStudyLogFile)), recorder(log, folder.okIni(), notifier),
+        : log(folder.dataFile(kStudyLogFile)), recorder(log, folder.okIni(), clock, notifier),
           engine(folder, clock, bells, notifier, prompter) {
         engine.setDayListener(recorder);
     }
@@ -133,6 +137,36 @@ TEST_F(EngineLogTest, EndingFromTheTrayCountsTheTimeSinceTheLastTick) {
     run->engine.saveAtExit();
     EXPECT_EQ(test::rowsOf(folder.dataFile(kStudyLogFile), "SELECT lesson, seconds FROM lessons", 2),
               std::vector<std::string>{"1|1800"});
+}
+
+// The computer sleeps from 8:10 to 8:40, in lesson 1, with no input between: the day goes on by the
+// clock, the log counts only the time awake, with the away option on or off; the away watch, which
+// finds the desk left since 8:10, takes nothing off twice.
+TEST_F(EngineLogTest, TimeAsleepIsNeverStudied) {
+    for (const bool awayOff : {false, true}) {
+        test::TempFolder here;
+        const ProgramFolder place{here.path()};
+        clock.set({2003, 5, 6, 8, 0, 0});
+        run = std::make_unique<ProgramRun>(place, clock);
+        ASSERT_TRUE(run->log.setAwayNotCounted(awayOff));
+        SleepWatch sleep(run->log, clock, run->notifier,
+                         [this] { return run->engine.view().state != DayState::Idle; });
+        test::FakeIdle idle;
+        AwayWatch away(run->log, idle, clock, run->notifier);
+        ASSERT_TRUE(run->engine.start({"3", "45", "10"}));
+        runUntil({2003, 5, 6, 8, 10, 0});
+        sleep.beat();
+        clock.set({2003, 5, 6, 8, 40, 0}); // the wall clock moved, the monotonic count did not
+        sleep.beat();
+        idle.seconds = 30 * 60;
+        away.beat();
+        runUntil({2003, 5, 6, 8, 50, 0});
+        EXPECT_EQ(run->engine.view().status, "现在下第 1 节课！") << awayOff;
+        run->engine.stop();
+        const LogContents log = readStudyLog(place.dataFile(kStudyLogFile));
+        EXPECT_EQ(statsView(log, clock.now()).today, "今天 15 分钟，完成 0 节") << awayOff;
+        EXPECT_TRUE(run->notifier.notices.empty()) << awayOff;
+    }
 }
 
 // A second that turns while the day is stored: the log hears of the start moment ok.ini holds.

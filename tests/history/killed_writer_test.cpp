@@ -1,10 +1,13 @@
-// A writer killed at any moment leaves a log that opens and holds every lesson it had committed.
+// A writer killed at any moment leaves a log that opens and holds every lesson it had committed, and an
+// export killed at any moment leaves nothing in the student's folder once the next one ran.
+#include "history/log_export.h"
 #include "history/study_log.h"
 #include "log_fixture.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <sys/wait.h>
@@ -78,6 +81,51 @@ TEST_P(KilledWriter, LeavesEveryCommittedLesson) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AtSeveralMoments, KilledWriter, ::testing::Values(1, 17, 150));
+
+// Exports the lessons again and again, reporting each one done on the pipe, until it is killed.
+[[noreturn]] void exportUntilKilled(const std::filesystem::path& file, int report) {
+    std::vector<LessonRow> lessons;
+    for (long long n = 0; n < 5000; ++n)
+        lessons.push_back({dayNumber(2003, 5, 6) + n / 8, 2700, "语文", n % 8 + 1, kDay, 2700});
+    for (long long n = 1;; ++n)
+        if (exportStudyLog(file, lessons, 8))
+            (void)!write(report, &n, sizeof n);
+}
+
+std::vector<std::string> namesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Killed after its first, second, … export, each time somewhere inside the next one.
+TEST(KilledExport, LeavesAtMostOneTemporaryWhichTheNextExportClears) {
+    test::TempFolder dir;
+    const auto file = dir / "学习记录.csv";
+    for (long long round = 1; round <= 40; ++round) {
+        int pipeEnds[2];
+        ASSERT_EQ(pipe(pipeEnds), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(pipeEnds[0]);
+            exportUntilKilled(file, pipeEnds[1]);
+        }
+        close(pipeEnds[1]);
+        long long done = 0;
+        while (done < round % 3 + 1 &&
+               read(pipeEnds[0], &done, sizeof done) == static_cast<ssize_t>(sizeof done)) {
+        }
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        close(pipeEnds[0]);
+        EXPECT_LE(namesIn(dir.path()).size(), 2u) << namesIn(dir.path()).back();
+    }
+    ASSERT_TRUE(exportStudyLog(file, {}, 8));
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"学习记录.csv"});
+}
 
 } // namespace
 } // namespace qc

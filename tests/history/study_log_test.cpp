@@ -30,7 +30,7 @@ protected:
 TEST_F(StudyLogTest, ANewFileGetsTheSchemaInWalMode) {
     StudyLog log(file);
     EXPECT_TRUE(log.record(DayEntry{DayEvent::Started, kDay, kDay}, {}));
-    EXPECT_EQ(rowsOf(file, "PRAGMA user_version", 1), std::vector<std::string>{"3"});
+    EXPECT_EQ(rowsOf(file, "PRAGMA user_version", 1), std::vector<std::string>{"4"});
     EXPECT_EQ(rowsOf(file, "PRAGMA journal_mode", 1), std::vector<std::string>{"wal"});
     EXPECT_EQ(eventsOf(file), std::vector<std::string>{"2003-05-06 08:00:00|started|2003-05-06 08:00:00"});
 }

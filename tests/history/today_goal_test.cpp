@@ -32,5 +32,23 @@ TEST(TodayGoal, ShowsTodaysCompletedLessonsAgainstAGoalTheUserSet) {
     EXPECT_EQ(goal.text(), "");
 }
 
+// The tray's minutes and the goal's count come from one read: two lessons of a goal of one are 90
+// minutes, and the goal reads as met.
+TEST(TodayGoal, AMetGoalReadsAsMetBesideTheSameDaysMinutes) {
+    test::TempFolder dir;
+    const auto file = dir / "StudyLog.db";
+    test::FakeClock clock{{2003, 5, 14, 20, 0, 0}};
+    TodayGoal goal(file, clock);
+    EXPECT_EQ(goal.minutes(), 0);
+    StudyLog log(file);
+    const DateTime day{2003, 5, 14, 8, 0, 0};
+    ASSERT_TRUE(log.setDailyGoal(1));
+    ASSERT_TRUE(log.record(std::nullopt, {{day, 1, day, 2700, "语文", 2700}}));
+    EXPECT_EQ(goal.text(), "今天已学 1 节，目标 1 节已完成");
+    ASSERT_TRUE(log.record(std::nullopt, {{day, 2, addSeconds(day, 3300), 2700, "数学", 2700}}));
+    EXPECT_EQ(goal.text(), "今天已学 2 节，目标 1 节已完成");
+    EXPECT_EQ(goal.minutes(), 90);
+}
+
 } // namespace
 } // namespace qc

@@ -23,7 +23,26 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include <algorithm>
+#include <vector>
+
 namespace qc {
+
+namespace {
+
+// The dialog's file type chooses the table: a spreadsheet takes one table per file.
+ExportChoice chooseExport(QWidget* parent) {
+    const QString lessons = QStringLiteral("每节课一行 (*.csv)");
+    const QString days = QStringLiteral("每天一行 (*.csv)");
+    QString filter = lessons;
+    const QString chosen = QFileDialog::getSaveFileName(parent, QStringLiteral("导出记录"),
+                                                        QDir::home().filePath(QStringLiteral("学习记录.csv")),
+                                                        lessons + QStringLiteral(";;") + days, &filter);
+    return {std::filesystem::path(QFile::encodeName(chosen).toStdString()),
+            filter == days ? ExportTable::Days : ExportTable::Lessons};
+}
+
+} // namespace
 
 StudyStatsWindow::StudyStatsWindow(const ProgramFolder& folder, const Clock& clock, QueuedNotifier& notifier,
                                    QWidget* parent)
@@ -36,12 +55,7 @@ StudyStatsWindow::StudyStatsWindow(const ProgramFolder& folder, const Clock& clo
     const StoredDay day = readStoredDay(folder.okIni());
     m_defaultGoal = day.lengths.count;
     m_lessonMinutes = day.lessonMinutesOrDefault();
-    m_chooseExport = [this] {
-        const QString chosen = QFileDialog::getSaveFileName(
-            this, QStringLiteral("导出记录"), QDir::home().filePath(QStringLiteral("学习记录.csv")),
-            QStringLiteral("CSV 文件 (*.csv)"));
-        return std::filesystem::path(QFile::encodeName(chosen).toStdString());
-    };
+    m_chooseExport = [this] { return chooseExport(this); };
     buildTitle();
     const StatsView first = statsView(*m_log, clock.now(), {});
     if (!first.message.empty())
@@ -93,7 +107,7 @@ void StudyStatsWindow::buildMessage(const StatsView& view) {
 void StudyStatsWindow::buildChart() {
     m_chart = new DayBarsView(this);
     m_chart->setObjectName(QStringLiteral("Chart1"));
-    m_chart->setGeometry(twRect(180, 420, 8640, 2760));
+    m_chart->setGeometry(twRect(180, 420, 8640, 2400));
 }
 
 QLabel* StudyStatsWindow::figure(const char* name, const QRect& place, const std::string& text) {
@@ -102,16 +116,18 @@ QLabel* StudyStatsWindow::figure(const char* name, const QRect& place, const std
     return label;
 }
 
+// Today and this week each have a line of the window's width: beside each other, their longest
+// figures ("今天 23 小时 59 分，完成 99 节，离开 999 分钟") wrapped into a line's height and were cut.
 void StudyStatsWindow::buildFigures() {
     const QFont large = songFont(10.5, true);
-    m_today = figure("Label10", twRect(360, 3240, 3000, 330), "");
-    m_weeks = figure("Label5", twRect(3420, 3240, 5400, 330), "");
+    m_today = figure("Label10", twRect(360, 2850, 8460, 330), "");
+    m_weeks = figure("Label5", twRect(360, 3210, 8460, 330), "");
     m_currentRun = figure("Label3", twRect(360, 3600, 2200, 330), "");
     m_longestRun = figure("Label4", twRect(2620, 3600, 2200, 330), "");
     m_goalRuns = figure("Label11", twRect(4880, 3600, 3940, 330), "");
     for (QLabel* label : {m_today, m_weeks, m_currentRun, m_longestRun, m_goalRuns})
         label->setFont(large);
-    m_weekdays = figure("Label6", twRect(4560, 3990, 4260, 480), "");
+    m_weekdays = figure("Label6", twRect(4560, 3960, 4260, 570), "");
 }
 
 void StudyStatsWindow::buildSubjects() {
@@ -149,12 +165,32 @@ void StudyStatsWindow::buildGoal() {
         placed<QPushButton>(this, qs("Command3"), qs("导出记录"), twRect(6000, 6690, 1440, 315));
     exportButton->setCursor(programCursor(folder()));
     connect(exportButton, &QPushButton::clicked, this, &StudyStatsWindow::exportLog);
-    m_exported = figure("Label13", twRect(4560, 6270, 4260, 300), "");
+    m_exported = figure("Label13", twRect(4860, 6270, 3960, 300), "");
 
     m_awayOff =
-        placed<QCheckBox>(this, qs("Check1"), qs("离开电脑时不计入学习时间"), twRect(360, 6240, 4140, 330));
+        placed<QCheckBox>(this, qs("Check1"), qs("离开电脑时不计入学习时间"), twRect(360, 6240, 2580, 330));
     m_awayOff->setChecked(m_log->awayNotCounted);
     connect(m_awayOff, &QCheckBox::toggled, this, &StudyStatsWindow::setAwayNotCounted);
+    buildAwayChoices();
+}
+
+// Beside the option: how long without input counts as away, "无操作满 5 分钟". A list box is named by
+// its value on this desktop, so its caption labels it for a screen reader. A stored number the list
+// lacks (a log edited by hand) is shown as it is.
+void StudyStatsWindow::buildAwayChoices() {
+    auto* caption = figure("Label14", twRect(2940, 6270, 720, 300), "无操作满");
+    m_awayMinutes = placed<QComboBox>(this, qs("Combo2"), twRect(3735, 6240, 1080, 330));
+    caption->setBuddy(m_awayMinutes);
+    std::vector<long long> minutes(kAwayMinuteChoices.begin(), kAwayMinuteChoices.end());
+    if (std::find(minutes.begin(), minutes.end(), m_log->awayAfterMinutes) == minutes.end())
+        minutes.insert(std::upper_bound(minutes.begin(), minutes.end(), m_log->awayAfterMinutes),
+                       m_log->awayAfterMinutes);
+    for (long long m : minutes)
+        m_awayMinutes->addItem(QStringLiteral("%1 分钟").arg(m), m);
+    m_awayMinutes->setCurrentIndex(m_awayMinutes->findData(m_log->awayAfterMinutes));
+    m_awayMinutes->setToolTip(QStringLiteral("无操作多少分钟算作离开电脑"));
+    connect(m_awayMinutes, &QComboBox::currentIndexChanged, this,
+            [this] { (void)m_choices.setAwayAfterMinutes(m_awayMinutes->currentData().toLongLong()); });
 }
 
 void StudyStatsWindow::render() {
@@ -197,11 +233,11 @@ void StudyStatsWindow::setGoal(int lessons) {
 }
 
 void StudyStatsWindow::exportLog() {
-    const std::filesystem::path file = m_chooseExport();
-    if (file.empty())
+    const ExportChoice choice = m_chooseExport();
+    if (choice.file.empty())
         return;
-    const bool written = exportStudyLog(file, m_log->lessons, m_goal->value());
-    m_exported->setText(qs((written ? "已导出到 " : "无法写入文件：") + file.string()));
+    const bool written = exportStudyLog(choice, m_log->lessons, m_goal->value());
+    m_exported->setText(qs((written ? "已导出到 " : "无法写入文件：") + choice.file.string()));
 }
 
 } // namespace qc

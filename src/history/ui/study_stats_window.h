@@ -2,8 +2,10 @@
 // StudyStats: the statistics window. Built afresh at every opening from StudyLog.db: the minutes of
 // the last 30 days as bars under the daily goal's line, today and this week with their lessons, the
 // runs of studied days and of days that met the goal, the subjects of a chosen period, and twelve
-// weeks as a calendar heat view. "每日目标" is stored in the log; "导出记录" writes it as CSV.
+// weeks as a calendar heat view. "每日目标" is stored in the log; "导出记录" writes its lessons or its
+// days as CSV, the table chosen by the dialog's file type.
 #include "chrome/ui/skinned_window.h"
+#include "history/export_choice.h"
 #include "history/log_choices.h"
 
 #include <filesystem>
@@ -38,10 +40,9 @@ public:
                      QWidget* parent = nullptr);
     ~StudyStatsWindow() override;
 
-    // Where "导出记录" writes: asks the user by default; empty: nothing is written.
-    void setExportChooser(std::function<std::filesystem::path()> choose) {
-        m_chooseExport = std::move(choose);
-    }
+    // Where "导出记录" writes and which table: asks the user by default; an empty file: nothing is
+    // written.
+    void setExportChooser(std::function<ExportChoice()> choose) { m_chooseExport = std::move(choose); }
 
 private:
     void buildTitle();
@@ -55,6 +56,7 @@ private:
     void renderSubjects();
     void setGoal(int lessons);
     void setAwayNotCounted(bool on);
+    void buildAwayChoices();
     void exportLog();
     QLabel* figure(const char* name, const QRect& place, const std::string& text);
 
@@ -65,7 +67,7 @@ private:
     long long m_defaultGoal = 0;
     double m_lessonMinutes = 0;
     std::unique_ptr<StatsView> m_view;
-    std::function<std::filesystem::path()> m_chooseExport;
+    std::function<ExportChoice()> m_chooseExport;
     DayBarsView* m_chart = nullptr;
     HeatView* m_heat = nullptr;
     QLabel* m_today = nullptr;
@@ -79,6 +81,7 @@ private:
     QListWidget* m_subjects = nullptr;
     QSpinBox* m_goal = nullptr;
     QCheckBox* m_awayOff = nullptr;
+    QComboBox* m_awayMinutes = nullptr;
 };
 
 } // namespace qc

@@ -124,7 +124,7 @@ const WindowCase kWindows[] = {
      {"Label4", "Combo1", "Command1", "ss111"}},
     {"StudyStats",
      [](Parts& p) { return std::make_unique<StudyStatsWindow>(p.folder, p.clock, p.notifier); },
-     {"Label2", "Command1", "Text1", "Command3", "Check1"}},
+     {"Label2", "Command1", "Text1", "Command3", "Check1", "Combo2"}},
     {"TimeList",
      [](Parts& p) { return std::make_unique<RecordViewerWindow>(p.folder); },
      {"List1", "Command1", "Command2"}},

@@ -319,7 +319,7 @@ class RingWhileHiddenTest : public MainWindowTest, public ::testing::WithParamIn
 TEST_P(RingWhileHiddenTest, ALessonEndInTheTray) {
     const bool on = GetParam();
     StudyLog log(folder.dataFile(kStudyLogFile));
-    DayRecorder recorder(log, folder.okIni(), notifier);
+    DayRecorder recorder(log, folder.okIni(), clock, notifier);
     engine->setDayListener(recorder);
     window->addTrayIcon();
     if (on)

@@ -7,6 +7,7 @@
 #include "settings/ini_file.h"
 #include "support/doubles.h"
 #include "support/fake_clock.h"
+#include "support/keyboard.h"
 #include "support/qt_print.h"
 #include "support/temp_folder.h"
 #include "support/widgets.h"
@@ -75,6 +76,28 @@ TEST_F(StudyStatsWindowTest, DrawsTheLastThirtyDaysAndTheRuns) {
     EXPECT_EQ(text("Label4"), qs("最长连续 3 天"));
     EXPECT_EQ(text("Label5"), qs("本周 3 小时 0 分，完成 4 节；上周 0 分钟"));
     EXPECT_TRUE(find("Heat1")->accessibleDescription().contains(qs("5/12：1 小时 30 分，2 节")));
+}
+
+// The longest each figure can read fits its place whole: nothing wraps into a line's height and is
+// cut at its top and bottom.
+TEST_F(StudyStatsWindowTest, TheLongestFiguresFitTheirPlaces) {
+    writeLog();
+    open();
+    const std::pair<const char*, const char*> longest[] = {
+        {"Label10", "今天 24 小时 0 分，完成 99 节，离开 1440 分钟"},
+        {"Label5", "本周 168 小时 0 分，完成 693 节；上周 168 小时 0 分"},
+        {"Label3", "连续学习 9999 天"},
+        {"Label4", "最长连续 9999 天"},
+        {"Label11", "连续达标 9999 天，最长 9999 天"},
+        {"Label6", "近 12 周每天平均（一至日）：1440、1440、1440、1440、1440、1440、1440 分钟"},
+    };
+    for (const auto& [name, text] : longest) {
+        auto* label = find<QLabel>(name);
+        ASSERT_NE(label, nullptr) << name;
+        label->setText(qs(text));
+        EXPECT_LE(label->heightForWidth(label->width()), label->height()) << name;
+        EXPECT_LE(label->minimumSizeHint().width(), label->width()) << name;
+    }
 }
 
 TEST_F(StudyStatsWindowTest, AnUnreadableLogIsSaidInsteadOfTheFigures) {
@@ -185,6 +208,18 @@ TEST_F(StudyStatsWindowTest, ExportWritesTheChosenFileAndSaysWhere) {
     EXPECT_EQ(text("Label13"), qs("无法写入文件：" + dir.path().string()));
 }
 
+// The dialog's file type chooses the table: the days go to a file of their own.
+TEST_F(StudyStatsWindowTest, ExportWritesTheDaysAsTheirOwnTable) {
+    writeLog();
+    open();
+    const auto target = dir / "days.csv";
+    window->setExportChooser([&] { return ExportChoice{target, ExportTable::Days}; });
+    QTest::mouseClick(find<QPushButton>("Command3"), Qt::LeftButton);
+    EXPECT_EQ(test::readBytes(target),
+              "\xEF\xBB\xBF日期,分钟,节数,是否达到目标\r\n2003-05-12,90,2,否\r\n2003-05-13,45,1,否\r\n"
+              "2003-05-14,45,1,否\r\n");
+}
+
 TEST_F(StudyStatsWindowTest, TimeAwayIsTakenOffOnlyWhileTheOptionIsOn) {
     writeLog();
     {
@@ -200,6 +235,35 @@ TEST_F(StudyStatsWindowTest, TimeAwayIsTakenOffOnlyWhileTheOptionIsOn) {
     option->click();
     EXPECT_TRUE(readStudyLog(folder.dataFile(kStudyLogFile)).awayNotCounted);
     EXPECT_EQ(text("Label10"), qs("今天 33 分钟，完成 1 节，离开 12 分钟")); // of unknown length: whole
+}
+
+// Beside the option, reached by Tab after it, labelled for a screen reader by its caption, chosen with the
+// arrow keys and kept in the log; a number the list lacks shows as it is.
+TEST_F(StudyStatsWindowTest, TheMinutesThatCountAsAwayAreAChoiceBesideTheOption) {
+    open();
+    auto* minutes = find<QComboBox>("Combo2");
+    ASSERT_NE(minutes, nullptr);
+    QStringList items;
+    for (int i = 0; i < minutes->count(); ++i)
+        items << minutes->itemText(i);
+    EXPECT_EQ(items, (QStringList{qs("3 分钟"), qs("5 分钟"), qs("10 分钟"), qs("15 分钟")}));
+    EXPECT_EQ(minutes->currentText(), qs("5 分钟"));
+    const auto labels = test::accessible(minutes)->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels[0].first->text(QAccessible::Name), qs("无操作满"));
+    const std::vector<QWidget*> chain = test::tabChain(*window);
+    const auto option = std::find(chain.begin(), chain.end(), find("Check1"));
+    ASSERT_NE(option, chain.end());
+    ASSERT_NE(option + 1, chain.end());
+    EXPECT_EQ(option[1], minutes);
+    QTest::keyClick(minutes, Qt::Key_Down);
+    EXPECT_EQ(minutes->currentText(), qs("10 分钟"));
+    EXPECT_EQ(readStudyLog(folder.dataFile(kStudyLogFile)).awayAfterMinutes, 10);
+
+    ASSERT_TRUE(StudyLog(folder.dataFile(kStudyLogFile)).setAwayAfterMinutes(7));
+    open();
+    EXPECT_EQ(find<QComboBox>("Combo2")->currentText(), qs("7 分钟"));
+    EXPECT_EQ(find<QComboBox>("Combo2")->itemText(2), qs("7 分钟"));
 }
 
 TEST_F(StudyStatsWindowTest, AnEmptyLogSaysHowItFills) {
