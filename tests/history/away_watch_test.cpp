@@ -97,8 +97,9 @@ TEST_F(AwayWatchTest, TheChosenMinutesMakeASpan) {
         StudyLog own(here / "StudyLog.db");
         AwayWatch ownWatch(own, idle, clock, notifier);
         ASSERT_TRUE(own.setAwayNotCounted(true));
-        if (c.chosen)
+        if (c.chosen) {
             ASSERT_TRUE(own.setAwayAfterMinutes(*c.chosen));
+        }
         const DateTime start{2003, 5, 14, 8, 0, 0};
         ASSERT_TRUE(own.record(std::nullopt, {{start, 1, start, 2700, "语文", 2700}}));
         for (long long m = 1; m <= 45; ++m) {

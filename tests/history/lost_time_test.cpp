@@ -56,10 +56,12 @@ TEST(LostTime, ComesOffTheLessonsRealMoments) {
             ASSERT_TRUE(log.record(DayEntry{DayEvent::Continued, kStart, c.pause->to}, {}));
         }
         ASSERT_TRUE(log.record(std::nullopt, {{kStart, 1, kStart, 2700, "语文", 2700}}));
-        if (c.away)
+        if (c.away) {
             ASSERT_TRUE(log.recordAway(c.away->from, c.away->to));
-        if (c.asleep)
+        }
+        if (c.asleep) {
             ASSERT_TRUE(log.recordAsleep(c.asleep->from, c.asleep->to));
+        }
 
         const LogContents contents = readStudyLog(log.file());
         ASSERT_EQ(contents.lessons.size(), 1u) << c.what;
