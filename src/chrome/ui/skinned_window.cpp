@@ -118,10 +118,16 @@ void SkinnedWindow::paintEvent(QPaintEvent*) {
         painter.drawPixmap(rect(), m_skin);
 }
 
-void SkinnedWindow::beginDrag(const QPoint& pressedAt) {
-    if (windowHandle() && windowHandle()->startSystemMove())
-        return;
-    m_dragOffset = pressedAt - pos();
+// The pointer has already travelled the drag distance, or more: the window first catches up, so the
+// point grabbed stays under the pointer whoever moves it from here.
+void SkinnedWindow::beginDrag(const QPoint& pressedAt, const QPoint& at) {
+    move(pos() + at - pressedAt);
+    if (!startSystemMove())
+        m_dragOffset = at - pos();
+}
+
+bool SkinnedWindow::startSystemMove() {
+    return windowHandle() && windowHandle()->startSystemMove();
 }
 
 void SkinnedWindow::dragTo(const QMouseEvent& event) {
@@ -133,8 +139,8 @@ void SkinnedWindow::dragTo(const QMouseEvent& event) {
     const QPoint at = event.globalPosition().toPoint();
     // A press and release in place (a tap) is a click, never a move.
     if (m_pressedAt && (at - *m_pressedAt).manhattanLength() >= QApplication::startDragDistance())
-        beginDrag(*std::exchange(m_pressedAt, std::nullopt));
-    if (m_dragOffset)
+        beginDrag(*std::exchange(m_pressedAt, std::nullopt), at);
+    else if (m_dragOffset)
         move(at - *m_dragOffset);
 }
 

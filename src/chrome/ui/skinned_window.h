@@ -56,10 +56,13 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Hands the move to the window system, which moves the window with the pointer from where it is
+    // now; false where it cannot (no window manager), and the window is moved by hand.
+    virtual bool startSystemMove();
 
 private:
     void dressTitle(QLabel& title, double points);
-    void beginDrag(const QPoint& pressedAt);
+    void beginDrag(const QPoint& pressedAt, const QPoint& at);
     void dragTo(const QMouseEvent& event);
     void followDrag(const QMouseEvent& event);
 

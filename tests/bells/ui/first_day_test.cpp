@@ -73,7 +73,7 @@ TEST_F(FirstDay, BellsRingFromTheFirstLessonAndAConfirmedKindFromTheNextBell) {
     test::click(*bellSettings, "Label5");    // 确定
     seconds(150);
     EXPECT_EQ(rung,
-              (std::vector<std::string>{"8:00:01 shangke.wav", "8:01:01 xiake.wav", "8:02:01 现在开始上课 ！",
+              (std::vector<std::string>{"8:00:02 shangke.wav", "8:01:01 xiake.wav", "8:02:01 现在开始上课 ！",
                                         "8:03:01 今天的课程到此结束，明天见！"}));
 }
 

@@ -60,6 +60,11 @@ public:
     }
     QLabel* title;
     QWidget* days;
+    // As under a window manager: the system takes each move over from where the window then is.
+    bool systemMoves = false;
+
+protected:
+    bool startSystemMove() override { return systemMoves; }
 };
 
 void send(QWidget* widget, QEvent::Type type, QPoint global, Qt::MouseButtons held) {
@@ -98,6 +103,30 @@ TEST(SkinnedWindowDrag, OnlyTheTitleAndTheBackgroundMoveAndOnlyPastTheDragDistan
         {"TitlePastTheDragDistance", window.title, {far, 3}, {far, 3}},
         {"Background", &window, {-far, far}, {-far, far}},
         {"TapOnTheDays", window.days, {}, {}},
+        {"DaysDragged", window.days, {far * 4, far * 4}, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(afterDrag(window, c.on, c.travel), c.moved) << c.name;
+}
+
+// When the window system takes the move over, the window has already caught up with the pointer:
+// what the pointer travelled before the move began is not lost.
+TEST(SkinnedWindowDrag, TheWindowSystemTakesOverWithTheGrabbedPointUnderThePointer) {
+    test::TempFolder dir;
+    DragWindow window{ProgramFolder(dir.path())};
+    window.systemMoves = true;
+    window.show();
+    const int far = QApplication::startDragDistance();
+    struct Case {
+        const char* name;
+        QWidget* on;
+        QPoint travel;
+        QPoint moved;
+    };
+    const Case cases[] = {
+        {"BackgroundFarBeforeTheFirstMove", &window, {43, 42}, {43, 42}},
+        {"TitleJustPastTheDragDistance", window.title, {far, 0}, {far, 0}},
+        {"TitleWithinTheDragDistance", window.title, {far - 1, 0}, {}},
         {"DaysDragged", window.days, {far * 4, far * 4}, {}},
     };
     for (const Case& c : cases)
