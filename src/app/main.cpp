@@ -121,8 +121,8 @@ int main(int argc, char** argv) {
     qc::AlsoOnDesktop<qc::QueuedNotifier> awayNotices(notifier, desktop, away);
     qc::QtMediaPlayer med(folder);
     qc::QtClickPlayer media(folder);
-    // FangShi is read once for the whole run.
-    qc::BellAnnouncer bells(folder, qc::readBellMode(folder), med, awayNotices);
+    // Each bell reads the bell settings afresh: a choice confirmed in 铃声设定 rings from the next bell.
+    qc::BellAnnouncer bells(folder, med, awayNotices);
     // A bell that rings while the window is in the tray ("隐藏时也打铃") reaches the desktop in words.
     qc::OnDesktopWhileAway bellWords(desktop, away);
     bells.alsoInWords(bellWords);

@@ -8,7 +8,8 @@
 
 namespace qc::bellkeys {
 
-inline constexpr SettingKey kFangShi{"Lesson", "FangShi", "0"};
+// Never written (a fresh data folder), it reads as a line break, which no stored value holds.
+inline constexpr SettingKey kFangShi{"Lesson", "FangShi", "\n"};
 // Read as a number: a missing INFO is no kind in either mode.
 inline constexpr SettingKey kInfo{"Lesson", "INFO", "0"};
 inline constexpr SettingKey kShangke{"Lesson", "shangke", "无"};

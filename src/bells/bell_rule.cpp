@@ -1,6 +1,8 @@
 #include "bells/bell_rule.h"
 
 #include "bells/bell_keys.h"
+#include "bells/bell_store.h"
+#include "bells/sound_path.h"
 #include "settings/ini_file.h"
 #include "settings/number.h"
 
@@ -8,10 +10,26 @@ namespace qc {
 
 namespace k = bellkeys;
 
-int readBellMode(const ProgramFolder& folder) {
-    const long long mode = wholeNumber(ReadSetting(folder.okIni(), k::kFangShi));
+namespace {
+
+constexpr int asNumber(BellMode mode) {
+    return static_cast<int>(mode);
+}
+
+// The simple value of a moment, in the order the settings keep them: shangke, xiake, fang.
+std::size_t simpleValue(const BellMoment& moment) {
+    return moment.dayOver ? 2 : moment.breakFlag ? 1 : 0;
+}
+
+} // namespace
+
+std::optional<int> readBellMode(const ProgramFolder& folder) {
+    const std::string stored = ReadSetting(folder.okIni(), k::kFangShi);
+    if (stored == k::kFangShi.fallback)
+        return std::nullopt;
+    const long long mode = wholeNumber(stored);
     // A hand-edited number beyond int must not wrap round onto a real mode.
-    return mode >= 0 && mode <= static_cast<int>(BellMode::Simple) ? static_cast<int>(mode) : 0;
+    return mode >= 0 && mode <= asNumber(BellMode::Simple) ? static_cast<int>(mode) : 0;
 }
 
 bool readRingWhileHidden(const ProgramFolder& folder) {
@@ -22,28 +40,32 @@ bool writeRingWhileHidden(const ProgramFolder& folder, bool on) {
     return WriteSetting(folder.okIni(), k::kRingWhileHidden, on ? "1" : "0");
 }
 
-StoredBell readStoredBell(const ProgramFolder& folder, int bellMode, const BellMoment& moment) {
+StoredBell readStoredBell(const ProgramFolder& folder, const BellMoment& moment) {
+    const std::optional<int> mode = readBellMode(folder);
+    if (!mode)
+        return {asNumber(BellMode::Simple), std::to_string(static_cast<int>(BellKind::Sound)),
+                simpleDefaults(folder, BellKind::Sound)[simpleValue(moment)]};
     const auto ok = folder.okIni();
-    if (bellMode == static_cast<int>(BellMode::Detailed)) {
+    if (*mode == asNumber(BellMode::Detailed)) {
         const auto bell = folder.bellIni();
-        return {ReadSetting(ok, k::kInfo),
+        return {*mode, ReadSetting(ok, k::kInfo),
                 moment.breakFlag
                     ? ReadSetting(bell, k::kXiaKeSection, k::xiakeKey(moment.lesson + k::kXiakeOffset),
                                   k::kBellDefault)
                     : ReadSetting(bell, k::kShangKeSection, k::shangkeKey(moment.lesson), k::kBellDefault)};
     }
-    if (bellMode != static_cast<int>(BellMode::Simple))
-        return {};
-    const SettingKey& key = moment.dayOver ? k::kFang : moment.breakFlag ? k::kXiake : k::kShangke;
-    return {ReadSetting(ok, k::kInfo), ReadSetting(ok, key)};
+    if (*mode != asNumber(BellMode::Simple))
+        return {*mode, {}, {}};
+    const SettingKey* keys[] = {&k::kShangke, &k::kXiake, &k::kFang};
+    return {*mode, ReadSetting(ok, k::kInfo), ReadSetting(ok, *keys[simpleValue(moment)])};
 }
 
-Bell chooseBell(int bellMode, const StoredBell& stored) {
+Bell chooseBell(const StoredBell& stored) {
     const long long kind = wholeNumber(stored.info);
-    if (bellMode == static_cast<int>(BellMode::Detailed))
+    if (stored.mode == asNumber(BellMode::Detailed))
         return {kind == static_cast<long long>(BellKind::Sound) ? BellAction::Play : BellAction::Show,
                 stored.value};
-    if (bellMode != static_cast<int>(BellMode::Simple))
+    if (stored.mode != asNumber(BellMode::Simple))
         return {};
     if (kind == static_cast<long long>(BellKind::Sound))
         return {BellAction::Play, stored.value};
@@ -53,7 +75,7 @@ Bell chooseBell(int bellMode, const StoredBell& stored) {
 }
 
 void BellAnnouncer::announce(const BellMoment& moment) {
-    const Bell bell = chooseBell(m_bellMode, readStoredBell(m_folder, m_bellMode, moment));
+    const Bell bell = chooseBell(readStoredBell(m_folder, moment));
     switch (bell.action) {
     case BellAction::Nothing:
         return;
@@ -62,8 +84,9 @@ void BellAnnouncer::announce(const BellMoment& moment) {
         return;
     case BellAction::Play:
         // Stored paths are full paths; anything else ("0", a path from another machine) cannot ring.
-        if (std::filesystem::path(bell.value).is_absolute() && FileExists(bell.value)) {
-            m_player.play(bell.value);
+        if (const std::filesystem::path file = soundFile(bell.value);
+            file.is_absolute() && FileExists(file)) {
+            m_player.play(file.native());
             if (m_words)
                 m_words->showNotice(momentStatus(moment), kNoticeTitle);
         } else {

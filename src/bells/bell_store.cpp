@@ -1,5 +1,6 @@
 #include "bells/bell_store.h"
 
+#include "bells/sound_path.h"
 #include "settings/ini_file.h"
 #include "settings/number.h"
 
@@ -27,7 +28,7 @@ std::string bellRowKey(int row) {
 
 std::string defaultSoundPath(const ProgramFolder& folder, int row) {
     const char* name = k::isStartRow(row) ? "shangke.wav" : row < k::kDayEndRow ? "xiake.wav" : "the end.wav";
-    return folder.file(name).string();
+    return soundPathText(folder.file(name));
 }
 
 std::array<std::string, 3> simpleDefaults(const ProgramFolder& folder, BellKind kind) {

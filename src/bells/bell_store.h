@@ -24,7 +24,8 @@ struct BellSettings {
 std::string_view bellRowSection(int row);
 std::string bellRowKey(int row);
 
-// Defaults offered by the settings window. Sound kind: the program's own bell files.
+// Defaults offered by the settings window. Sound kind: the program's own bell files, as text
+// (soundPathText).
 std::string defaultSoundPath(const ProgramFolder& folder, int row);
 // The three simple values: sound paths or "现在开始上课 ！", "现在开始下课 ！",
 // "今天的课程到此结束，明天见！".

@@ -2,6 +2,7 @@
 
 #include "chrome/program_folder.h"
 #include "settings/atomic_file.h"
+#include "settings/gb18030.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,30 +25,12 @@ std::filesystem::path userFolder(const char* variable, const std::filesystem::pa
     return {};
 }
 
-bool validUtf8(std::string_view text) {
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0x80         ? 1
-                                   : (lead >> 5) == 6  ? 2
-                                   : (lead >> 4) == 14 ? 3
-                                   : (lead >> 3) == 30 ? 4
-                                                       : 0;
-        if (length == 0 || (length == 2 && lead < 0xc2) || i + length > text.size())
-            return false;
-        for (std::size_t k = 1; k < length; ++k)
-            if ((static_cast<unsigned char>(text[i + k]) >> 6) != 2)
-                return false;
-        i += length;
-    }
-    return true;
-}
-
 // The program as a UTF-8 path: itself, or the same file through a link to its folder.
 std::optional<std::filesystem::path> utf8Program(const std::filesystem::path& program,
                                                  const std::filesystem::path& linkFolder) {
-    if (validUtf8(program.native()))
+    if (isUtf8(program.native()))
         return program;
-    if (linkFolder.empty() || !validUtf8(linkFolder.native()))
+    if (linkFolder.empty() || !isUtf8(linkFolder.native()))
         return std::nullopt;
     std::error_code error;
     std::filesystem::create_directories(linkFolder, error);

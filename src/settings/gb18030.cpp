@@ -84,6 +84,24 @@ std::string utf8ToGb(std::string_view utf8) {
     return convert("GB18030", "UTF-8", utf8, "?");
 }
 
+bool isUtf8(std::string_view bytes) {
+    for (std::size_t i = 0; i < bytes.size();) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        const std::size_t length = lead < 0x80         ? 1
+                                   : (lead >> 5) == 6  ? 2
+                                   : (lead >> 4) == 14 ? 3
+                                   : (lead >> 3) == 30 ? 4
+                                                       : 0;
+        if (length == 0 || (length == 2 && lead < 0xc2) || i + length > bytes.size())
+            return false;
+        for (std::size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(bytes[i + k]) >> 6) != 2)
+                return false;
+        i += length;
+    }
+    return true;
+}
+
 std::size_t gbByteLength(std::string_view utf8) {
     return utf8ToGb(utf8).size();
 }

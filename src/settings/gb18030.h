@@ -18,6 +18,9 @@ std::string_view gbCut(std::string_view text, std::size_t maxBytes);
 std::string gbToUtf8(std::string_view gb);
 std::string utf8ToGb(std::string_view utf8);
 
+// Whether the bytes are UTF-8: a file name that is not came from another code page.
+bool isUtf8(std::string_view bytes);
+
 // Byte length of a UTF-8 text once written in GB18030 (two bytes for a Chinese character).
 std::size_t gbByteLength(std::string_view utf8);
 

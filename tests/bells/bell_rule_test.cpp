@@ -12,11 +12,15 @@ namespace {
 
 using Values = std::map<std::string, std::string>; // "Section/key" -> value, "@file" names a sound file
 
+// The mode of a folder in which no bell settings were ever confirmed.
+constexpr int kNeverStored = -1;
+
 struct BellCase {
     const char* name;
     Values lesson; // ok.ini [Lesson]
     Values bell;   // Bell.ini, "ShangKe/shangke3" …
-    int mode;
+    int mode;      // FangShi
+
     BellMoment moment;
     std::vector<std::string> played; // file names inside the folder
     std::vector<std::string> shown;
@@ -74,10 +78,19 @@ TEST(BellRule, OneAnnouncementPerMoment) {
         {"simple, INFO 0: nothing", {{"INFO", "0"}, {"shangke", "上"}}, {}, 2, {1, false, false}, {}, {}},
         {"simple, nothing stored: nothing", {}, {}, 2, {1, false, false}, {}, {}},
         {"no bell mode: nothing", kSimpleText, kTextRows, 0, {1, false, false}, {}, {}},
+        // A fresh data folder rings what the bell window shows at first: simple, sound, defaults.
+        {"nothing stored: lesson start", {}, {}, kNeverStored, {1, false, false}, {"shangke.wav"}, {}},
+        {"nothing stored: lesson end", {}, {}, kNeverStored, {3, true, false}, {"xiake.wav"}, {}},
+        {"nothing stored: day end", {}, {}, kNeverStored, {8, true, true}, {"the end.wav"}, {}},
     };
     for (const auto& c : cases) {
         test::TempFolder dir;
         ProgramFolder folder(dir.path());
+        for (const char* sound : {"shangke.wav", "xiake.wav", "the end.wav"}) // the program's own
+            test::writeBytes(dir / sound, "RIFF");
+        if (c.mode != kNeverStored) {
+            EXPECT_TRUE(WriteSetting(folder.okIni(), "Lesson", "FangShi", std::to_string(c.mode)));
+        }
         auto valueOf = [&](const std::string& v) {
             if (v.empty() || v[0] != '@')
                 return v;
@@ -95,7 +108,7 @@ TEST(BellRule, OneAnnouncementPerMoment) {
         }
         test::RecordingPlayer player;
         test::RecordingNotifier notifier;
-        BellAnnouncer(folder, c.mode, player, notifier).announce(c.moment);
+        BellAnnouncer(folder, player, notifier).announce(c.moment);
 
         std::vector<std::string> played;
         for (const auto& p : c.played)
@@ -113,9 +126,10 @@ TEST(BellRule, ReadsEveryValueAfreshAtEachBell) {
     ProgramFolder folder(dir.path());
     test::RecordingPlayer player;
     test::RecordingNotifier notifier;
+    EXPECT_TRUE(WriteSetting(folder.okIni(), "Lesson", "FangShi", "2"));
     EXPECT_TRUE(WriteSetting(folder.okIni(), "Lesson", "INFO", "2"));
     EXPECT_TRUE(WriteSetting(folder.okIni(), "Lesson", "shangke", "一"));
-    BellAnnouncer bells(folder, 2, player, notifier);
+    BellAnnouncer bells(folder, player, notifier);
     bells.announce({1, false, false});
     EXPECT_TRUE(WriteSetting(folder.okIni(), "Lesson", "shangke", "二"));
     bells.announce({2, false, false});
@@ -127,10 +141,30 @@ TEST(BellRule, ReadsEveryValueAfreshAtEachBell) {
     EXPECT_EQ(notifier.notices[2].message, kError); // "二" is no sound file
 }
 
+// A confirmed mode rings from the next bell, as the kind and the values do; a stored 0 is no bells.
+TEST(BellRule, ReadsTheModeAfreshAtEachBell) {
+    test::TempFolder dir;
+    ProgramFolder folder(dir.path());
+    test::RecordingPlayer player;
+    test::RecordingNotifier notifier;
+    BellAnnouncer bells(folder, player, notifier);
+    EXPECT_TRUE(WriteSetting(folder.okIni(), "Lesson", "INFO", "2"));
+    EXPECT_TRUE(WriteSetting(folder.okIni(), "Lesson", "shangke", "简单"));
+    EXPECT_TRUE(WriteSetting(folder.bellIni(), "ShangKe", "shangke1", "详细"));
+    for (const char* mode : {"2", "1", "0", "2"}) {
+        EXPECT_TRUE(WriteSetting(folder.okIni(), "Lesson", "FangShi", mode));
+        bells.announce({1, false, false});
+    }
+    EXPECT_EQ(notifier.notices,
+              (std::vector<test::Notice>{
+                  {"简单", "晴 窗 书 院"}, {"详细", "晴 窗 书 院"}, {"简单", "晴 窗 书 院"}}));
+    EXPECT_TRUE(player.played.empty());
+}
+
 TEST(BellRule, ModeIsFangShiAsANumber) {
     test::TempFolder dir;
     ProgramFolder folder(dir.path());
-    EXPECT_EQ(readBellMode(folder), 0);
+    EXPECT_EQ(readBellMode(folder), std::nullopt) << "never stored";
     EXPECT_TRUE(WriteSetting(folder.okIni(), "Lesson", "FangShi", "1"));
     EXPECT_EQ(readBellMode(folder), 1);
     EXPECT_TRUE(WriteSetting(folder.okIni(), "Lesson", "FangShi", "无"));
@@ -138,6 +172,8 @@ TEST(BellRule, ModeIsFangShiAsANumber) {
     EXPECT_TRUE(
         WriteSetting(folder.okIni(), "Lesson", "FangShi", "4294967297")); // 2^32 + 1 must not become 1
     EXPECT_EQ(readBellMode(folder), 0);
+    EXPECT_TRUE(WriteSetting(folder.okIni(), "Lesson", "FangShi", ""));
+    EXPECT_EQ(readBellMode(folder), 0) << "stored, if empty";
 }
 
 // Words go out only for a bell that plays: a text bell and a sound that fails are notices already.
@@ -145,7 +181,8 @@ TEST(BellRule, APlayedBellIsAlsoToldInWords) {
     test::TempFolder dir;
     ProgramFolder folder(dir.path());
     test::writeBytes(dir / "s.wav", "RIFF");
-    for (const auto& [key, value] : Values{{"INFO", "1"},
+    for (const auto& [key, value] : Values{{"FangShi", "2"},
+                                           {"INFO", "1"},
                                            {"shangke", (dir / "s.wav").string()},
                                            {"xiake", (dir / "s.wav").string()},
                                            {"fang", (dir / "s.wav").string()}})
@@ -153,7 +190,7 @@ TEST(BellRule, APlayedBellIsAlsoToldInWords) {
     test::RecordingPlayer player;
     test::RecordingNotifier notifier;
     test::RecordingNotifier words;
-    BellAnnouncer bells(folder, 2, player, notifier);
+    BellAnnouncer bells(folder, player, notifier);
     bells.alsoInWords(words);
     bells.announce({1, false, false});
     bells.announce({2, true, false});

@@ -30,10 +30,9 @@ public:
         return *beat;
     }
 
-    // The day then rings the bells stored in the folder, played on `med`. The bell kind is read
-    // once as at start-up, so the settings are stored first; the window is made after.
+    // The day then rings the bells stored in the folder, played on `med`; the window is made after.
     void ringStoredBells() {
-        bells = std::make_unique<BellAnnouncer>(folder, readBellMode(folder), med, notifier);
+        bells = std::make_unique<BellAnnouncer>(folder, med, notifier);
         engine = std::make_unique<LessonEngine>(folder, clock, *bells, notifier, prompter);
         beat.reset();
     }

@@ -57,14 +57,16 @@ struct Arrived {
     int expiry = 0;
 };
 
-// Answers Notify and GetCapabilities. With `offersButtons` it names "actions" among its
-// capabilities; with `press` set it presses that button of each notification (and closes it, as
-// servers do) as soon as it has answered.
+// Answers Notify, GetCapabilities and CloseNotification. With `offersButtons` it names "actions"
+// among its capabilities; with `press` set it presses that button of each notification (and closes
+// it, as many servers do, unless it `keepsPressed`) as soon as it has answered.
 class NotificationServer final : public QDBusVirtualObject {
 public:
     std::vector<Arrived> arrived;
+    std::vector<uint> closedBySender; // the ids of CloseNotification, in order
     bool offersButtons = false;
     std::optional<QString> press;
+    bool keepsPressed = false;
 
     bool start(PrivateBus& bus) {
         QDBusConnection connection = bus.connect(QStringLiteral("server"));
@@ -84,6 +86,13 @@ public:
             connection.send(message.createReply(capabilities));
             return true;
         }
+        if (message.member() == QLatin1String("CloseNotification")) {
+            const uint id = message.arguments().value(0).toUInt();
+            closedBySender.push_back(id);
+            connection.send(message.createReply());
+            connection.send(signal("NotificationClosed") << id << 3u);
+            return true;
+        }
         if (message.member() != QLatin1String("Notify"))
             return false;
         const QList<QVariant> a = message.arguments();
@@ -93,7 +102,8 @@ public:
         connection.send(message.createReply(QVariant::fromValue(id)));
         if (press) {
             connection.send(signal("ActionInvoked") << id << *press);
-            connection.send(signal("NotificationClosed") << id << 2u);
+            if (!keepsPressed)
+                connection.send(signal("NotificationClosed") << id << 2u);
         }
         return true;
     }

@@ -8,6 +8,7 @@
 #include <QVariantMap>
 
 #include <map>
+#include <utility>
 
 namespace qc {
 
@@ -105,31 +106,64 @@ void DesktopNotifier::notify(const std::string& message, const std::string& titl
 }
 
 // Both calls are answered later, so a slow server never holds up the caller.
-void DesktopNotifier::notify(const std::string& message, const std::string& title, Expiry expiry,
-                             const std::vector<std::string>& buttons,
-                             std::function<void(std::size_t)> pressed) const {
+std::shared_ptr<SentNotification> DesktopNotifier::notify(const std::string& message,
+                                                          const std::string& title, Expiry expiry,
+                                                          const std::vector<std::string>& buttons,
+                                                          std::function<void(std::size_t)> pressed) const {
+    auto sent = std::make_shared<SentNotification>(m_bus);
     if (!m_bus.isConnected())
-        return;
+        return sent;
+    auto* asked =
+        new QDBusPendingCallWatcher(m_bus.asyncCall(serviceCall("GetCapabilities")), m_presses.get());
+    QObject::connect(asked, &QDBusPendingCallWatcher::finished, m_presses.get(),
+                     [=, this](QDBusPendingCallWatcher* answer) {
+                         answer->deleteLater();
+                         if (sent->withdrawn())
+                             return;
+                         const QDBusPendingReply<QStringList> capabilities = *answer;
+                         if (capabilities.isError() ||
+                             !capabilities.value().contains(QStringLiteral("actions")))
+                             send(notifyCall(message, title, expiry, QStringList()), sent, {});
+                         else
+                             send(notifyCall(message, title, expiry, actionList(buttons)), sent, pressed);
+                     });
+    return sent;
+}
+
+void DesktopNotifier::send(const QDBusMessage& call, const std::shared_ptr<SentNotification>& sent,
+                           std::function<void(std::size_t)> pressed) const {
     NotificationPresses* presses = m_presses.get();
-    auto* asked = new QDBusPendingCallWatcher(m_bus.asyncCall(serviceCall("GetCapabilities")), presses);
-    QObject::connect(
-        asked, &QDBusPendingCallWatcher::finished, presses, [=, this](QDBusPendingCallWatcher* answer) {
-            answer->deleteLater();
-            const QDBusPendingReply<QStringList> capabilities = *answer;
-            if (capabilities.isError() || !capabilities.value().contains(QStringLiteral("actions"))) {
-                notify(message, title, expiry);
-                return;
-            }
-            auto* sent = new QDBusPendingCallWatcher(
-                m_bus.asyncCall(notifyCall(message, title, expiry, actionList(buttons))), presses);
-            QObject::connect(sent, &QDBusPendingCallWatcher::finished, presses,
-                             [=](QDBusPendingCallWatcher* reply) {
-                                 reply->deleteLater();
-                                 const QDBusPendingReply<uint> id = *reply;
-                                 if (!id.isError())
-                                     presses->expect(id.value(), pressed);
-                             });
-        });
+    auto* reply = new QDBusPendingCallWatcher(m_bus.asyncCall(call), presses);
+    QObject::connect(reply, &QDBusPendingCallWatcher::finished, presses,
+                     [=](QDBusPendingCallWatcher* answer) {
+                         answer->deleteLater();
+                         const QDBusPendingReply<uint> id = *answer;
+                         if (id.isError())
+                             return;
+                         if (pressed)
+                             presses->expect(id.value(), pressed);
+                         sent->identified(id.value());
+                     });
+}
+
+void SentNotification::withdraw() {
+    if (std::exchange(m_withdrawn, true))
+        return;
+    if (m_id)
+        closeOnServer();
+}
+
+void SentNotification::identified(uint id) {
+    m_id = id;
+    if (m_withdrawn)
+        closeOnServer();
+}
+
+// Servers differ: some close a notification once a button of it is pressed, some keep it.
+void SentNotification::closeOnServer() {
+    QDBusMessage call = serviceCall("CloseNotification");
+    call << *m_id;
+    m_bus.send(call);
 }
 
 AlsoOnDesktopWithButtons::AlsoOnDesktopWithButtons(NoticePopup& popup, const DesktopNotifier& desktop,
@@ -142,18 +176,30 @@ AlsoOnDesktopWithButtons::AlsoOnDesktopWithButtons(NoticePopup& popup, const Des
 
 void AlsoOnDesktopWithButtons::showNotice(const std::string& message, const std::string& title,
                                           std::function<void()> closed) {
+    if (!closed) {
+        if (m_away())
+            m_desktop.notify(message, title, DesktopNotifier::Expiry::ServerDefault);
+        m_popup.showNotice(message, title, {});
+        return;
+    }
     // Shared with the press, which may come after the popup has gone.
     const auto close = std::make_shared<NoticeClose>();
+    std::shared_ptr<SentNotification> sent;
     if (m_away())
-        m_desktop.notify(message, title, DesktopNotifier::Expiry::Never, m_captions,
-                         [close, message, buttons = m_buttons](std::size_t index) {
-                             if (index >= buttons.size())
-                                 return;
-                             const auto& deed = buttons[index].deed;
-                             if (!deed || deed(message))
-                                 close->close();
-                         });
-    m_popup.showNotice(message, title, std::move(closed), close);
+        sent = m_desktop.notify(message, title, DesktopNotifier::Expiry::Never, m_captions,
+                                [close, message, buttons = m_buttons](std::size_t index) {
+                                    if (index >= buttons.size())
+                                        return;
+                                    const auto& deed = buttons[index].deed;
+                                    if (!deed || deed(message))
+                                        close->close();
+                                });
+    const auto answered = [sent, closed = std::move(closed)] {
+        if (sent)
+            sent->withdraw();
+        closed();
+    };
+    m_popup.showNotice(message, title, answered, close, m_buttons);
 }
 
 } // namespace qc

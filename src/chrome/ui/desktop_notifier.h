@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,24 @@
 namespace qc {
 
 class NotificationPresses;
+
+// A notification sent to answer on the desktop, which its sender takes back once the notice was
+// answered elsewhere: CloseNotification at once, or as soon as the server has told its id.
+class SentNotification {
+public:
+    explicit SentNotification(QDBusConnection bus) : m_bus(std::move(bus)) {}
+    void withdraw();
+    bool withdrawn() const { return m_withdrawn; }
+    // The id the server gave it.
+    void identified(uint id);
+
+private:
+    void closeOnServer();
+
+    QDBusConnection m_bus;
+    std::optional<uint> m_id;
+    bool m_withdrawn = false;
+};
 
 class DesktopNotifier {
 public:
@@ -33,13 +52,18 @@ public:
     // notification that cannot be delivered is simply not shown.
     void notify(const std::string& message, const std::string& title, Expiry expiry) const;
     // The same with `buttons` on the notification when the server offers buttons ("actions" among
-    // its capabilities), else sent as above; `pressed` is told the index of the button pressed.
-    void notify(const std::string& message, const std::string& title, Expiry expiry,
-                const std::vector<std::string>& buttons, std::function<void(std::size_t)> pressed) const;
+    // its capabilities), else without; `pressed` is told the index of the button pressed. Withdrawn
+    // before it was sent, it is never sent.
+    std::shared_ptr<SentNotification> notify(const std::string& message, const std::string& title,
+                                             Expiry expiry, const std::vector<std::string>& buttons,
+                                             std::function<void(std::size_t)> pressed) const;
 
 private:
     QDBusMessage notifyCall(const std::string& message, const std::string& title, Expiry expiry,
                             const QStringList& actions) const;
+    // Sends the call and tells `sent`, and the presses when there are buttons, the id it was given.
+    void send(const QDBusMessage& call, const std::shared_ptr<SentNotification>& sent,
+              std::function<void(std::size_t)> pressed) const;
 
     QString m_iconUri;
     QDBusConnection m_bus;
@@ -65,16 +89,11 @@ private:
     std::function<bool()> m_away;
 };
 
-// A button on a notice's desktop notification: its caption and its deed, done with the notice's
-// message. Once the deed is done (it returns true; no deed is done at once) the notice's popup
-// closes as its own close would; a deed not done leaves the popup open.
-struct NoticeButton {
-    std::string caption;
-    std::function<bool(const std::string& message)> deed;
-};
-
-// AlsoOnDesktop around the one popup for notices that can be answered from the desktop: while
-// `away`, the notification stays until dismissed and carries `buttons` when the server offers them.
+// AlsoOnDesktop around the one popup for notices that can be answered (a reminder, whose close the
+// caller waits for): while `away`, the notification stays until dismissed and carries `buttons` when
+// the server offers them; the popup offers those with a deed beside its own close. Answered in
+// either place, the notice leaves the other. A notice nobody waits on (a failure told for its own
+// sake) has nothing to answer: it is shown as AlsoOnDesktop shows it.
 class AlsoOnDesktopWithButtons final : public ClosingNotifier {
 public:
     AlsoOnDesktopWithButtons(NoticePopup& popup, const DesktopNotifier& desktop, std::function<bool()> away,

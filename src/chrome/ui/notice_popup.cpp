@@ -74,6 +74,19 @@ QString fittedMessage(const QLabel* label, const QString& text) {
     return shown.isEmpty() ? QStringLiteral("…") : shown;
 }
 
+// The popup's flat grey button.
+QPushButton* flatButton(SkinnedWindow* popup, const char* name, const QString& caption, const QRect& place) {
+    auto* button = new QPushButton(caption, popup);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(place);
+    button->setFlat(true);
+    button->setAutoFillBackground(true);
+    button->setStyleSheet(QStringLiteral("QPushButton{background:#d4d0c8;border:1px solid #808080;}"
+                                         "QPushButton:pressed{background:#b8b4ac;}"));
+    button->setCursor(programCursor(popup->folder()));
+    return button;
+}
+
 // An alert, so that a screen reader reads it as it appears: named by the title it shows, its
 // message the description.
 QAccessibleInterface* noticeInterface(const QString&, QObject* object) {
@@ -119,15 +132,8 @@ NoticeWindow::NoticeWindow(const ProgramFolder& folder, QWidget* parent)
         picture = style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(tw(480));
     icon->setPixmap(fitPicture(picture, icon->size(), Qt::KeepAspectRatio));
 
-    auto* close = new QPushButton(QStringLiteral("关  闭"), this);
-    close->setObjectName(QStringLiteral("Command1"));
-    close->setGeometry(twRect(1080, 1230, 1395, 315));
-    close->setFlat(true);
-    close->setAutoFillBackground(true);
-    close->setStyleSheet(QStringLiteral("QPushButton{background:#d4d0c8;border:1px solid #808080;}"
-                                        "QPushButton:pressed{background:#b8b4ac;}"));
-    close->setCursor(programCursor(folder));
-    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    m_close = flatButton(this, "Command1", QStringLiteral("关  闭"), twRect(1080, 1230, 1395, 315));
+    connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* mark = new ClickLabel(QString(), this);
     mark->setObjectName(QStringLiteral("Label6"));
@@ -151,6 +157,15 @@ void NoticeWindow::setNotice(const QString& message, const QString& title) {
     setAccessibleDescription(text);
     const bool centred = gbByteLength(text.toStdString()) < 24;
     m_message->setAlignment((centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+}
+
+// The answer's caption is longer than "关  闭": the two share the row, the answer first.
+void NoticeWindow::offer(const QString& caption, std::function<void()> pressed) {
+    auto* answer = flatButton(this, "Command2", caption, twRect(285, 1230, 1785, 315));
+    m_close->setGeometry(twRect(2205, 1230, 1110, 315));
+    setTabOrder(answer, m_close);
+    connect(answer, &QPushButton::clicked, this, std::move(pressed));
+    answer->show();
 }
 
 void NoticeClose::close() {
@@ -184,9 +199,10 @@ void NoticePopup::showNotice(const std::string& message, const std::string& titl
 }
 
 void NoticePopup::showNotice(const std::string& message, const std::string& title,
-                             std::function<void()> closed, std::shared_ptr<NoticeClose> close) {
+                             std::function<void()> closed, std::shared_ptr<NoticeClose> close,
+                             std::vector<NoticeButton> answers) {
     close->m_closed = std::move(closed);
-    m_waiting.push_back({message, title, std::move(close)});
+    m_waiting.push_back({message, title, std::move(close), std::move(answers)});
     m_turn.start();
 }
 
@@ -203,6 +219,13 @@ void NoticePopup::showNext() {
 void NoticePopup::show(const Waiting& notice) {
     auto* tip = new NoticeWindow(m_folder);
     tip->setNotice(QString::fromStdString(notice.message), QString::fromStdString(notice.title));
+    for (const NoticeButton& answer : notice.answers)
+        if (answer.deed)
+            tip->offer(QString::fromStdString(answer.caption),
+                       [tip, deed = answer.deed, message = notice.message] {
+                           if (deed(message))
+                               tip->accept();
+                       });
     // Above any window that is itself modal, such as the reminder entry it tells of an empty prompt.
     tip->setWindowModality(Qt::ApplicationModal);
     nameOwner(*tip, m_owner);

@@ -11,10 +11,20 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 class QLabel;
+class QPushButton;
 
 namespace qc {
+
+// An answer to a notice besides closing it: its caption and its deed, done with the notice's message.
+// Once the deed is done (it returns true; no deed is done at once) the notice closes as its own
+// close would; a deed not done leaves it open.
+struct NoticeButton {
+    std::string caption;
+    std::function<bool(const std::string& message)> deed;
+};
 
 // EventTip: the notice popup window, a title, a message, an icon and its close controls.
 class NoticeWindow : public SkinnedWindow {
@@ -27,10 +37,13 @@ public:
     // written. A message too long for its label is shortened there, whole in the tooltip and the
     // accessible name.
     void setNotice(const QString& message, const QString& title);
+    // A button left of "关  闭" that answers the notice: `pressed` is told of each press.
+    void offer(const QString& caption, std::function<void()> pressed);
 
 private:
     QLabel* m_title;
     QLabel* m_message;
+    QPushButton* m_close;
 };
 
 // Closes one notice's popup from elsewhere (a button on its desktop notification) as its own close
@@ -59,9 +72,9 @@ public:
     ~NoticePopup() override;
     void showNotice(const std::string& message, const std::string& title,
                     std::function<void()> closed) override;
-    // The same, and `close` can close it.
+    // The same, and `close` can close it; the popup offers each of `answers` that has a deed.
     void showNotice(const std::string& message, const std::string& title, std::function<void()> closed,
-                    std::shared_ptr<NoticeClose> close);
+                    std::shared_ptr<NoticeClose> close, std::vector<NoticeButton> answers = {});
     // The main window, which the popup belongs to while it is on screen.
     void setOwner(QWidget* owner) { m_owner = owner; }
 
@@ -70,6 +83,7 @@ private:
         std::string message;
         std::string title;
         std::shared_ptr<NoticeClose> close;
+        std::vector<NoticeButton> answers;
     };
 
     void showNext();

@@ -118,23 +118,37 @@ void SkinnedWindow::paintEvent(QPaintEvent*) {
         painter.drawPixmap(rect(), m_skin);
 }
 
-void SkinnedWindow::beginDrag(const QPoint& pressedAt) {
-    if (windowHandle() && windowHandle()->startSystemMove())
-        return;
-    m_dragOffset = pressedAt - pos();
+// The pointer has already travelled the drag distance, or more: the window first catches up, so the
+// point grabbed stays under the pointer. The window system takes over at the next move: a window
+// manager (openbox) starts its move from where it last placed the window, and a move asked just
+// before would be lost.
+void SkinnedWindow::beginDrag(const QPoint& pressedAt, const QPoint& at) {
+    move(pos() + at - pressedAt);
+    m_dragOffset = at - pos();
+    m_handOver = true;
+}
+
+void SkinnedWindow::endDrag() {
+    m_pressedAt.reset();
+    m_dragOffset.reset();
+    m_handOver = false;
+}
+
+bool SkinnedWindow::startSystemMove() {
+    return windowHandle() && windowHandle()->startSystemMove();
 }
 
 void SkinnedWindow::dragTo(const QMouseEvent& event) {
     // A release taken by a child never reaches us: the held button is what counts.
-    if (!(event.buttons() & Qt::LeftButton)) {
-        m_pressedAt.reset();
-        m_dragOffset.reset();
-    }
+    if (!(event.buttons() & Qt::LeftButton))
+        endDrag();
     const QPoint at = event.globalPosition().toPoint();
     // A press and release in place (a tap) is a click, never a move.
     if (m_pressedAt && (at - *m_pressedAt).manhattanLength() >= QApplication::startDragDistance())
-        beginDrag(*std::exchange(m_pressedAt, std::nullopt));
-    if (m_dragOffset)
+        beginDrag(*std::exchange(m_pressedAt, std::nullopt), at);
+    else if (std::exchange(m_handOver, false) && startSystemMove())
+        m_dragOffset.reset();
+    else if (m_dragOffset)
         move(at - *m_dragOffset);
 }
 
@@ -149,8 +163,7 @@ void SkinnedWindow::followDrag(const QMouseEvent& event) {
         dragTo(event);
         break;
     case QEvent::MouseButtonRelease:
-        m_pressedAt.reset();
-        m_dragOffset.reset();
+        endDrag();
         break;
     default:
         break;

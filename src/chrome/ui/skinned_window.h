@@ -56,10 +56,14 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Hands the move to the window system, which moves the window with the pointer from where it is
+    // now; false where it cannot (no window manager), and the window goes on being moved by hand.
+    virtual bool startSystemMove();
 
 private:
     void dressTitle(QLabel& title, double points);
-    void beginDrag(const QPoint& pressedAt);
+    void beginDrag(const QPoint& pressedAt, const QPoint& at);
+    void endDrag();
     void dragTo(const QMouseEvent& event);
     void followDrag(const QMouseEvent& event);
 
@@ -67,7 +71,8 @@ private:
     QPixmap m_skin;
     QColor m_fallback = Qt::white;
     std::optional<QPoint> m_pressedAt;  // global, while the left button is held and no move began
-    std::optional<QPoint> m_dragOffset; // set while moving by hand, where the system cannot
+    std::optional<QPoint> m_dragOffset; // set while moving by hand
+    bool m_handOver = false;            // the window system is asked to move it at the next move
 };
 
 } // namespace qc

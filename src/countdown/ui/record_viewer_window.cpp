@@ -63,6 +63,8 @@ RecordViewerWindow::RecordViewerWindow(const ProgramFolder& folder, QWidget* par
     paintWith(m_List1, QPalette::Base, kRows);
     paintWith(m_List1, QPalette::Text, Qt::white);
     m_List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The rows are drawn and pressed on the view's viewport, not on the list itself.
+    addDragSource(m_List1->viewport());
 
     auto* picture1 = new QLabel(this);
     picture1->setObjectName(QStringLiteral("Picture1"));

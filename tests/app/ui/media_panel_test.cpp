@@ -60,7 +60,7 @@ protected:
     test::FakePlayer media;
     test::ScriptedPrompter prompter;
     test::RecordingNotifier notifier;
-    BellAnnouncer bells{folder, 1, med, notifier};
+    BellAnnouncer bells{folder, med, notifier};
     ClickSound click{folder, media};
     QWidget window;
     QWidget* picture1 = new QWidget(&window);

@@ -604,7 +604,7 @@ TEST_F(BellSettingsWindowTest, ConfirmedTextBellsAreAnnouncedAtTheirLessons) {
     test::FakeClock clock{DateTime{2003, 5, 6, 8, 0, 0}};
     test::RecordingPlayer med;
     TimedNotices notices{clock};
-    BellAnnouncer bells(folder, readBellMode(folder), med, notices);
+    BellAnnouncer bells(folder, med, notices);
     LessonEngine engine(folder, clock, bells, notices, dialg);
     ASSERT_TRUE(engine.start({"3", "1", "1"}));
     for (int second = 0; second < 10 * 60; ++second) {
@@ -617,6 +617,43 @@ TEST_F(BellSettingsWindowTest, ConfirmedTextBellsAreAnnouncedAtTheirLessons) {
                                                      "8:02:01 现在上第2节课", "8:03:01 眼保健操",
                                                      "8:04:01 现在上第3节课", "8:05:01 现在下第3节课"}));
     EXPECT_TRUE(med.played.empty());
+}
+
+// A program folder named in GBK (an archive made under Windows): the window shows its default sounds
+// by the folder's name, confirming stores the folder's own bytes, and every bell finds its sound.
+TEST(BellSettingsGbkFolder, TheDefaultSoundsAreStoredByteForByteAndRing) {
+    test::TempFolder dir;
+    const std::filesystem::path root = dir / "\xc7\xe7\xb4\xb0"; // "晴窗" in GBK, not UTF-8
+    std::filesystem::create_directory(root);
+    const char* const sounds[] = {"shangke.wav", "xiake.wav", "the end.wav"};
+    for (const char* sound : sounds)
+        test::writeBytes(root / sound, "RIFF");
+    const ProgramFolder folder(root);
+    test::ScriptedPrompter dialg;
+    test::RecordingPlayer media;
+    test::RecordingNotifier notifier;
+    BellSettingsWindow window(folder, dialg, media, notifier);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(test::findWidget<QLineEdit>(window, "Text1_1")->text(),
+              qs((dir / "晴窗/shangke.wav").string()));
+    test::click(window, "Label5");
+    ASSERT_FALSE(window.isVisible());
+    const std::string ok = test::readBytes(folder.okIni());
+    for (const char* sound : sounds)
+        EXPECT_NE(ok.find("=" + (root / sound).native() + "\r\n"), std::string::npos) << sound;
+
+    test::RecordingPlayer med;
+    BellAnnouncer bells(folder, med, notifier);
+    bells.announce({1, false, false});
+    bells.announce({1, true, false});
+    bells.announce({2, true, true});
+    std::vector<std::string> rung;
+    for (const char* sound : sounds)
+        rung.push_back((root / sound).native());
+    EXPECT_EQ(med.played, rung);
+    EXPECT_TRUE(notifier.notices.empty());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -218,6 +219,66 @@ TEST_F(NoticesWithButtons, APressBeforeItsTurnPassesTheNoticeOverAndKeepsTheOrde
     EXPECT_EQ(shown, (std::vector<QString>{QStringLiteral("第一"), QStringLiteral("第二")}));
     EXPECT_EQ(server.arrived.size(), 1u);
     EXPECT_EQ(openTip(), nullptr);
+}
+
+// Answered in one place, a reminder leaves the other: a press on the desktop closes the popup, and
+// the notification is closed by the program, also on a server that keeps a pressed one.
+TEST_F(NoticesWithButtons, AnsweredInOnePlaceTheOtherGoes) {
+    startServer();
+    server.offersButtons = true;
+    server.keepsPressed = true;
+    struct Case {
+        const char* name;
+        const char* press; // a button of the notification
+        const char* click; // else a button of the popup
+        std::vector<std::string> deeds;
+    };
+    const Case cases[] = {
+        {"put off on the desktop", "0", nullptr, {"交作业"}},
+        {"知道了 on the desktop", "1", nullptr, {}},
+        {"put off in the popup", nullptr, "Command2", {"交作业"}},
+        {"closed in the popup", nullptr, "Command1", {}},
+    };
+    uint id = 0;
+    for (const Case& c : cases) {
+        deeds.clear();
+        server.press = c.press ? std::optional<QString>(QString::fromLatin1(c.press)) : std::nullopt;
+        remind("交作业", "", [&] {
+            waitFor(++id);
+            if (c.click)
+                test::click(*openTip(), c.click);
+            else
+                test::eventuallyHandlingEvents([] { return !openTip(); });
+        });
+        EXPECT_EQ(deeds, c.deeds) << c.name;
+        ASSERT_TRUE(test::eventuallyHandlingEvents([&] { return server.closedBySender.size() == id; }))
+            << c.name;
+        EXPECT_EQ(server.closedBySender.back(), id) << c.name;
+    }
+}
+
+// In sight only the popup shows, offering the answers that do something; a notice nobody waits on
+// (a failure of the store) has no answer, on the desktop either.
+TEST_F(NoticesWithButtons, ThePopupOffersTheAnswersOfAReminderOnly) {
+    startServer();
+    server.offersButtons = true;
+    away = false;
+    remind("交作业", "", [&] {
+        EXPECT_EQ(test::findWidget<QPushButton>(*openTip(), "Command2")->text(),
+                  QStringLiteral("10 分钟后再提醒"));
+        test::click(*openTip(), "Command2");
+    });
+    EXPECT_EQ(deeds, std::vector<std::string>{"交作业"});
+
+    away = true;
+    reminders.showNotice("日历无法保存", "", {});
+    QApplication::processEvents();
+    EXPECT_FALSE(test::hasWidget(*openTip(), "Command2"));
+    waitFor(1);
+    ASSERT_EQ(server.arrived.size(), 1u) << "nothing was sent in sight";
+    EXPECT_TRUE(server.arrived[0].actions.isEmpty());
+    EXPECT_EQ(server.arrived[0].expiry, -1);
+    closeOpenTip();
 }
 
 } // namespace

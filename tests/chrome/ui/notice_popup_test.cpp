@@ -1,3 +1,4 @@
+#include "chrome/ui/look.h"
 #include "chrome/ui/notice_popup.h"
 #include "support/qt_print.h"
 #include "support/shown_notices.h"
@@ -208,6 +209,45 @@ TEST(NoticePopup, ANoticeClosedFromElsewhereEndsOnScreenOrBeforeItsTurn) {
     EXPECT_EQ(text(openTip(), "TipMsg"), QStringLiteral("第三"));
     test::click(*openTip(), "Command1");
     EXPECT_EQ(closed, (std::vector<std::string>{"第二", "第一", "第三"}));
+}
+
+// An answer with a deed shares the button row with "关  闭", both captions whole; pressed, it does its
+// deed and closes the notice once the deed is done. An answer without a deed is the close itself.
+TEST(NoticePopup, AnAnswerBesideTheCloseDoesItsDeed) {
+    test::TempFolder dir;
+    NoticePopup popup{ProgramFolder(dir.path())};
+    for (const bool done : {false, true}) {
+        std::vector<std::string> deeds;
+        bool closed = false;
+        popup.showNotice("交作业", "", [&closed] { closed = true; }, std::make_shared<NoticeClose>(),
+                         {{"10 分钟后再提醒",
+                           [&](const std::string& message) {
+                               deeds.push_back(message);
+                               return done;
+                           }},
+                          {"知道了", {}}});
+        QApplication::processEvents();
+        NoticeWindow* tip = openTip();
+        ASSERT_NE(tip, nullptr);
+        const auto buttons = test::allWidgets<QPushButton>(*tip);
+        ASSERT_EQ(buttons.size(), 2);
+        auto* answer = test::findWidget<QPushButton>(*tip, "Command2");
+        auto* close = test::findWidget<QPushButton>(*tip, "Command1");
+        EXPECT_EQ(answer->text(), QStringLiteral("10 分钟后再提醒"));
+        for (QPushButton* button : {answer, close}) {
+            EXPECT_TRUE(tip->rect().contains(button->geometry())) << str(button->text());
+            EXPECT_GE(button->width(), button->fontMetrics().horizontalAdvance(button->text()) + 8)
+                << str(button->text());
+        }
+        EXPECT_FALSE(answer->geometry().intersects(close->geometry()));
+        test::click(*tip, "Command2");
+        EXPECT_EQ(deeds, std::vector<std::string>{"交作业"});
+        EXPECT_EQ(closed, done);
+        if (!done)
+            test::click(*tip, "Command1");
+        EXPECT_TRUE(closed);
+        QApplication::processEvents();
+    }
 }
 
 // What an end signal does: with popups on screen and waiting, quitting still ends the run, since no

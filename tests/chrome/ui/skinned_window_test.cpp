@@ -8,6 +8,8 @@
 #include <QRegion>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace qc {
 namespace {
 
@@ -60,6 +62,16 @@ public:
     }
     QLabel* title;
     QWidget* days;
+    // As under a window manager: the system takes each move over from where the window then is.
+    bool systemMoves = false;
+    std::optional<QPoint> handedOverAt;
+
+protected:
+    bool startSystemMove() override {
+        if (systemMoves)
+            handedOverAt = pos();
+        return systemMoves;
+    }
 };
 
 void send(QWidget* widget, QEvent::Type type, QPoint global, Qt::MouseButtons held) {
@@ -102,6 +114,41 @@ TEST(SkinnedWindowDrag, OnlyTheTitleAndTheBackgroundMoveAndOnlyPastTheDragDistan
     };
     for (const Case& c : cases)
         EXPECT_EQ(afterDrag(window, c.on, c.travel), c.moved) << c.name;
+}
+
+// When the window system takes the move over, at the move after the one that began the drag, the
+// window has already caught up with the pointer: what the pointer travelled before is not lost, and
+// the window is not moved by hand after.
+TEST(SkinnedWindowDrag, TheWindowSystemTakesOverWithTheGrabbedPointUnderThePointer) {
+    test::TempFolder dir;
+    DragWindow window{ProgramFolder(dir.path())};
+    window.systemMoves = true;
+    window.show();
+    const int far = QApplication::startDragDistance();
+    struct Case {
+        const char* name;
+        QWidget* on;
+        QPoint travel;                      // to the move that begins the drag; then 5, 5 more
+        std::optional<QPoint> handedOverAt; // from where the window was
+    };
+    const Case cases[] = {
+        {"BackgroundFarBeforeTheFirstMove", &window, {43, 42}, QPoint(43, 42)},
+        {"TitleJustPastTheDragDistance", window.title, {far, 0}, QPoint(far, 0)},
+        {"DaysDragged", window.days, {far * 4, far * 4}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        window.handedOverAt.reset();
+        const QPoint start = window.pos();
+        const QPoint pressed = c.on->mapToGlobal(QPoint(10, 10));
+        send(c.on, QEvent::MouseButtonPress, pressed, Qt::LeftButton);
+        send(c.on, QEvent::MouseMove, pressed + c.travel, Qt::LeftButton);
+        send(c.on, QEvent::MouseMove, pressed + c.travel + QPoint(5, 5), Qt::LeftButton);
+        send(c.on, QEvent::MouseButtonRelease, pressed + c.travel + QPoint(5, 5), Qt::NoButton);
+        const std::optional<QPoint> handedOver =
+            window.handedOverAt ? std::optional<QPoint>(*window.handedOverAt - start) : std::nullopt;
+        EXPECT_EQ(handedOver, c.handedOverAt) << c.name;
+        EXPECT_EQ(window.pos() - start, c.handedOverAt.value_or(QPoint())) << c.name;
+    }
 }
 
 } // namespace

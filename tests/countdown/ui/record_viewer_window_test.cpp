@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QListView>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -133,6 +134,28 @@ TEST_F(RecordViewerTest, ALongRecordShowsItsFirstLinesAtOnceAndTheRestAsRead) {
     click("Command2");
     QApplication::processEvents();
     EXPECT_EQ(count(), 0);
+}
+
+// Pressed on its record list, its bottom strip or its background, and moved, the window moves.
+TEST_F(RecordViewerTest, TheListTheStripAndTheBackgroundDragTheWindow) {
+    test::writeBytes(dir / "Record.dat", "a\r\nb\r\n");
+    open();
+    const auto send = [](QWidget* on, QEvent::Type type, QPoint global, Qt::MouseButtons held) {
+        const QPoint local = on->mapFromGlobal(global);
+        QMouseEvent event(type, local, local, global,
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(on, &event);
+    };
+    const QPoint travel(30, 20);
+    for (QWidget* on :
+         {list()->viewport(), test::findWidget(*window, "Picture2"), static_cast<QWidget*>(window.get())}) {
+        const QPoint start = window->pos();
+        const QPoint pressed = on->mapToGlobal(QPoint(5, 5));
+        send(on, QEvent::MouseButtonPress, pressed, Qt::LeftButton);
+        send(on, QEvent::MouseMove, pressed + travel, Qt::LeftButton);
+        send(on, QEvent::MouseButtonRelease, pressed + travel, Qt::NoButton);
+        EXPECT_EQ(window->pos() - start, travel) << on->objectName().toStdString();
+    }
 }
 
 } // namespace
