@@ -31,6 +31,8 @@ public:
     void endProgram();
     // Ends now whatever is left unstored, which the exit then reports: a signal's end (a logout).
     void endNow();
+    // Before the user's own end, `settle` stores or sets aside what is kept; what it cannot would
+    // be lost, and is told through `notifier`.
     void settleBeforeEnd(UnsettledWrites settle, QueuedNotifier& notifier);
 
 signals:
