@@ -57,7 +57,9 @@
 #include <functional>
 #include <iostream>
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -91,6 +93,8 @@ int main(int argc, char** argv) {
     // The window never waits for another program holding the data folder: a write is kept and
     // tried again on a later tick.
     qc::setWriteWait(qc::kTryOnce);
+    // What the last run confirmed but could not store, before anything reads the folder.
+    const std::vector<std::string> notTaken = qc::takeKeptAside(folder);
     qc::WorkAside ahead([&folder] {
         qc::readFontconfig();
         qc::readAhead(folder, qc::MainWindow::kFirstPictures);
@@ -151,6 +155,8 @@ int main(int argc, char** argv) {
                                                qc::reminderButtons(folder, clock, desktop));
     qc::ReminderCheck reminders(folder, clock, awayReminders);
     qc::PendingSettings pendingSettings(notifier);
+    for (const std::string& message : notTaken)
+        notifier.showNotice(message, qc::kNoticeTitle);
 
     // The hour announcement has players of its own: telling the hour cuts into no bell or film.
     qc::QtMediaPlayer meds(folder);
@@ -206,7 +212,7 @@ int main(int argc, char** argv) {
         setProgramIcon();
         instance.wakeFirst();
         qc::showAlreadyRunning();
-        return 0;
+        return qc::storeKeptWritesAtExit(folder) ? 0 : 1; // what it took from aside, aside again
     }
     // What the first sight of the window need not wait for: a small icon, the tray icon and the
     // hidden announcement window. After the claim: a second copy must not tell the hour.
@@ -219,7 +225,8 @@ int main(int argc, char** argv) {
                      &qc::TrayStates::bringToFront);
     QObject::connect(&window.exit(), &qc::ProgramExit::programEnds, &app, &QCoreApplication::quit);
     qc::EndSignal endSignal;
-    QObject::connect(&endSignal, &qc::EndSignal::received, &window.exit(), &qc::ProgramExit::endProgram);
+    QObject::connect(&endSignal, &qc::EndSignal::received, &window.exit(), &qc::ProgramExit::endNow);
+    window.exit().settleBeforeEnd([&folder] { return qc::settleKeptWrites(folder); }, notifier);
     window.startUp();
     const int code = app.exec();
     return qc::storeKeptWritesAtExit(folder) ? code : std::max(code, 1);

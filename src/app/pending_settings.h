@@ -8,7 +8,9 @@
 #include "chrome/titles.h"
 #include "settings/ini_file.h"
 
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace qc {
 
@@ -30,8 +32,16 @@ private:
     bool m_told = false;
 };
 
-// At exit, what is still kept (settings and reminders) is stored if the data folder lets go within
-// about a second. What cannot be stored is lost with the process: it is said on standard error, and
+// At the start, before anything reads the data folder: what an earlier run set aside (settings and
+// reminders it could not store before it ended) is written now, or kept while the folder is held.
+// The messages of what could not be: it stays aside for the next start.
+[[nodiscard]] std::vector<std::string> takeKeptAside(const ProgramFolder& folder);
+
+// Without waiting for the folder: what is still kept is stored, else set aside for takeKeptAside.
+// The messages of what could be neither (a full disk): it stays kept, in memory only.
+[[nodiscard]] std::vector<std::string> settleKeptWrites(const ProgramFolder& folder);
+
+// At exit, settleKeptWrites: what would be lost with the process is said on standard error, and
 // the result is false.
 [[nodiscard]] bool storeKeptWritesAtExit(const ProgramFolder& folder);
 

@@ -17,10 +17,11 @@ constexpr std::string_view kLessonHeader = "日期,开始时间,第几节,学习
 constexpr std::string_view kDayHeader = "日期,分钟,节数,是否达到目标\r\n";
 
 // Seconds as minutes with at most two decimals: 2700 → "45", 90 → "1.5", 100 → "1.67".
+// The whole minutes are divided out first: a hand-edited log may hold any number of seconds.
 std::string minutesText(long long seconds) {
-    const long long hundredths = (std::max(0LL, seconds) * 100 + 30) / 60;
-    std::string text = std::to_string(hundredths / 100);
-    const long long rest = hundredths % 100;
+    seconds = std::max(0LL, seconds);
+    std::string text = std::to_string(seconds / 60);
+    const long long rest = (seconds % 60 * 100 + 30) / 60; // at most 98: never rounds up a minute
     if (rest == 0)
         return text;
     char decimals[4];

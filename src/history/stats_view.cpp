@@ -165,7 +165,7 @@ std::string goalStatus(const LogContents& log, const DateTime& now) {
 std::string restartText(const std::optional<std::filesystem::path>& aside,
                         const std::filesystem::path& file) {
     if (!aside)
-        return "无法移走学习记录文件：" + file.string();
+        return "无法重新开始记录，原来的学习记录文件没有改动：" + file.string();
     return "原来的记录文件已改名为 " + aside->filename().string() + " 留存，新的学习记录已经开始。";
 }
 

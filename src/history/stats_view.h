@@ -57,7 +57,7 @@ inline constexpr std::array<const char*, 5> kHeatLegend = {"未学", "1 小时�
 // lesson, "今天已学 9 节，目标 8 节已完成" once the goal is met; else empty.
 std::string goalStatus(const LogContents& log, const DateTime& today);
 
-// What "重新开始记录" says: the name the old file now has, or that it could not be moved.
+// What "重新开始记录" says: the name the old file now has, or that nothing was changed.
 std::string restartText(const std::optional<std::filesystem::path>& aside, const std::filesystem::path& file);
 
 } // namespace qc

@@ -222,20 +222,60 @@ std::optional<std::filesystem::path> renameAside(const std::filesystem::path& fi
 
 } // namespace
 
+namespace {
+
+constexpr std::array<std::string_view, 2> kWalSuffixes = {"-wal", "-shm"};
+
+// The WAL files go with their log: left behind, they would be read into the next file of that name.
+void moveWithWal(const std::filesystem::path& from, const std::filesystem::path& to) {
+    for (std::string_view suffix : kWalSuffixes) {
+        std::error_code ec;
+        std::filesystem::rename(from.string() + std::string(suffix), to.string() + std::string(suffix), ec);
+    }
+}
+
+void removeWithWal(const std::filesystem::path& file) {
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
+    for (std::string_view suffix : kWalSuffixes)
+        std::filesystem::remove(file.string() + std::string(suffix), ec);
+}
+
+// An empty log, whole in its one file once closed: a WAL left behind could not be folded into it.
+bool makeEmptyLog(const std::filesystem::path& file) {
+    removeWithWal(file); // what an interrupted restart left
+    bool made = false;
+    {
+        StudyLog fresh(file);
+        made = fresh.record(std::nullopt, {});
+    }
+    std::error_code ec;
+    if (made && !std::filesystem::exists(file.string() + "-wal", ec) && !ec)
+        return true;
+    removeWithWal(file);
+    return false;
+}
+
+} // namespace
+
+// The new log is made first, beside the old one; only then is the old moved aside and the new put
+// in its place, so a failure at any step leaves the old file where it was.
 std::optional<std::filesystem::path> startNewStudyLog(const std::filesystem::path& file,
                                                       const DateTime& today) {
+    const std::filesystem::path fresh = file.string() + ".new";
+    if (!makeEmptyLog(fresh))
+        return std::nullopt;
     const auto aside = renameAside(file, today);
-    if (!aside)
-        return std::nullopt;
-    // The WAL files belong to the old file: left behind, they would be read into the new one.
-    for (const char* suffix : {"-wal", "-shm"}) {
+    if (aside) {
+        moveWithWal(file, *aside);
+        if (::renameat2(AT_FDCWD, fresh.c_str(), AT_FDCWD, file.c_str(), RENAME_NOREPLACE) == 0)
+            return aside;
+        moveWithWal(*aside, file);
         std::error_code ec;
-        std::filesystem::rename(file.string() + suffix, aside->string() + suffix, ec);
+        std::filesystem::rename(*aside, file, ec);
     }
-    StudyLog fresh(file);
-    if (!fresh.record(std::nullopt, {}))
-        return std::nullopt;
-    return aside;
+    removeWithWal(fresh);
+    return std::nullopt;
 }
 
 namespace {

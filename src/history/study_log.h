@@ -112,8 +112,8 @@ struct LogContents {
 };
 
 // "重新开始记录": the file in the log's place (and its WAL files) is renamed aside with the day's date,
-// never removed, and an empty log is created. The name it now has, or nothing when it could not be
-// moved or the new log not be made.
+// never removed, and an empty log takes its place. All or nothing: the name the old file now has, or
+// nothing when it could not be moved or the new log not be made, and then the old file is in place.
 [[nodiscard]] std::optional<std::filesystem::path> startNewStudyLog(const std::filesystem::path& file,
                                                                     const DateTime& today);
 

@@ -43,6 +43,12 @@ std::string utcStamp(const DateTime& local) {
     return dateValue(u) + "T" + digits(u.hour, 2) + digits(u.minute, 2) + digits(u.second, 2) + "Z";
 }
 
+// TEXT may hold no control character but the tab; line breaks are escaped instead.
+bool forbiddenControl(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return (byte < 0x20 && c != '\t') || byte == 0x7F;
+}
+
 bool continuationByte(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
@@ -87,7 +93,7 @@ std::string escapeCalendarText(std::string_view text) {
             continue; // the "\n" that follows stands for both
         else if (c == '\n' || c == '\r')
             escaped += "\\n";
-        else
+        else if (!forbiddenControl(c))
             escaped += c;
     }
     return escaped;

@@ -22,7 +22,8 @@ struct PlanEvent {
 // Every study and final-review day of the plan, in date order.
 std::vector<PlanEvent> planEvents(const StoredPlan& plan);
 
-// TEXT escaping: backslash, semicolon, comma and line breaks.
+// TEXT escaping: backslash, semicolon, comma and line breaks; the other control characters but the
+// tab are dropped, as a TEXT value may not hold them.
 std::string escapeCalendarText(std::string_view text);
 // One content line ended by CRLF, folded so no line passes 75 octets and no UTF-8 character is split.
 std::string foldCalendarLine(std::string_view line);

@@ -111,11 +111,8 @@ Append storeKept(const LockWait& wait) {
     return Append::Done;
 }
 
-} // namespace
-
-bool SaveCalendarTime(const ProgramFolder& folder, const DateTime& day, const DateTime& time,
-                      std::string_view prompt) {
-    std::string storedLine = utf8ToGb(reminderLine(day, time, prompt));
+// Appends one stored line as SaveCalendarTime says.
+bool saveStoredLine(const ProgramFolder& folder, std::string storedLine) {
     // What was confirmed earlier goes first; while it cannot be stored, neither can this.
     if (storeKept(kTryOnce) == Append::Failed)
         return false;
@@ -126,6 +123,47 @@ bool SaveCalendarTime(const ProgramFolder& folder, const DateTime& day, const Da
     }
     keptRecords().push_back({folder, std::move(storedLine)});
     return true;
+}
+
+} // namespace
+
+bool SaveCalendarTime(const ProgramFolder& folder, const DateTime& day, const DateTime& time,
+                      std::string_view prompt) {
+    return saveStoredLine(folder, utf8ToGb(reminderLine(day, time, prompt)));
+}
+
+bool setKeptRemindersAside() {
+    std::vector<KeptRecord>& kept = keptRecords();
+    while (!kept.empty()) {
+        if (!appendLine(calendarKeptFile(kept.front().folder), kept.front().storedLine))
+            return false;
+        kept.erase(kept.begin());
+    }
+    return true;
+}
+
+bool takeRemindersAside(const ProgramFolder& folder) {
+    const std::filesystem::path aside = calendarKeptFile(folder);
+    std::error_code error;
+    if (!std::filesystem::exists(aside, error) && !error)
+        return true;
+    const std::optional<std::string> bytes = readWholeFile(aside);
+    if (!bytes)
+        return false;
+    const std::vector<std::string_view> lines = storedLines(*bytes);
+    std::size_t stored = 0;
+    while (stored < lines.size() && saveStoredLine(folder, std::string(lines[stored])))
+        ++stored;
+    if (stored == lines.size()) {
+        std::filesystem::remove(aside, error);
+        return true;
+    }
+    std::string rest;
+    for (std::size_t line = stored; line < lines.size(); ++line)
+        rest.append(lines[line]).append(kLineEnd);
+    // Should this fail, the whole file stays: a record may come twice, none is lost.
+    [[maybe_unused]] const bool shortened = stored == 0 || replaceFile(aside, rest);
+    return false;
 }
 
 KeptWrites storePendingReminders(const LockWait& wait) {

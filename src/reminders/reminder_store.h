@@ -53,6 +53,20 @@ std::optional<DateTime> parseReminderMoment(std::string_view storedLine);
 // stays kept with those after it. Nothing is touched when none is kept.
 [[nodiscard]] KeptWrites storePendingReminders(const LockWait& wait = kTryOnce);
 
+// Where the records kept in this process wait from one run to the next when the program ends
+// before they could be stored: lines as in the store, beside it.
+inline std::filesystem::path calendarKeptFile(const ProgramFolder& folder) {
+    return calendarFile(folder).string() + ".kept";
+}
+// At the end of the program, without waiting for the folder: the records still kept are appended,
+// in order, to their set-aside file and are no longer kept. False when one could not be: it stays
+// kept with those after it.
+[[nodiscard]] bool setKeptRemindersAside();
+// At the start, before the store is read: the records an earlier run set aside are appended in
+// order as SaveCalendarTime appends them (stored, or kept while the folder is held), and the
+// set-aside file goes. False when one could not be: it and those after it stay aside.
+[[nodiscard]] bool takeRemindersAside(const ProgramFolder& folder);
+
 // The store's lines as stored, then the records kept to be stored, a line each; a missing store
 // is empty. Takes no lock.
 std::string readStoredRecords(const ProgramFolder& folder);

@@ -83,6 +83,23 @@ public:
         return left;
     }
 
+    std::vector<std::filesystem::path> setAside() {
+        std::lock_guard guard(m_mutex);
+        std::vector<std::filesystem::path> failed;
+        for (auto it = m_files.begin(); it != m_files.end();) {
+            // Values set aside by an earlier run that could not be taken back come first.
+            const std::filesystem::path aside = keptAsideFile(it->first);
+            const std::optional<std::string> earlier = textToEdit(aside);
+            if (earlier && replaceFile(aside, withChanges(*earlier, it->second))) {
+                it = m_files.erase(it);
+            } else {
+                failed.push_back(it->first);
+                ++it;
+            }
+        }
+        return failed;
+    }
+
     // The kept values of the file, empty when none.
     std::vector<SettingChange> of(const std::filesystem::path& file) {
         std::lock_guard guard(m_mutex);
@@ -178,6 +195,27 @@ bool WriteSettings(const std::filesystem::path& file, const std::vector<SettingC
 
 KeptWrites storePendingSettings(const LockWait& wait) {
     return pendingChanges().storeAll(wait);
+}
+
+std::vector<std::filesystem::path> setKeptSettingsAside() {
+    return pendingChanges().setAside();
+}
+
+bool takeSettingsAside(const std::filesystem::path& file) {
+    const std::filesystem::path aside = keptAsideFile(file);
+    std::error_code error;
+    if (!std::filesystem::exists(aside, error) && !error)
+        return true;
+    const std::optional<std::string> text = readWholeFile(aside);
+    if (!text)
+        return false;
+    std::vector<SettingChange> changes;
+    for (const IniEntry& entry : iniEntries(*text))
+        changes.emplace_back(gbToUtf8(entry.section), gbToUtf8(entry.key), gbToUtf8(entry.value));
+    if (!WriteSettings(file, changes))
+        return false;
+    std::filesystem::remove(aside, error);
+    return true;
 }
 
 } // namespace qc

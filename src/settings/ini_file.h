@@ -51,6 +51,22 @@ struct SettingChange {
 // on every tick.
 [[nodiscard]] KeptWrites storePendingSettings(const LockWait& wait = kTryOnce);
 
+// Where the values kept for `file` wait from one run to the next when the program ends before they
+// could be stored: a settings file of those values alone beside it ("ok.ini" → "ok.ini.kept").
+inline std::filesystem::path keptAsideFile(const std::filesystem::path& file) {
+    return file.string() + ".kept";
+}
+
+// At the end of the program, without waiting for the folder: the values still kept for each file
+// are added to its set-aside file (replaced whole; no other program writes it) and are no longer
+// kept. Says the files whose values could not be set aside either: those stay kept.
+[[nodiscard]] std::vector<std::filesystem::path> setKeptSettingsAside();
+
+// At the start, before anything reads `file`: the values an earlier run set aside for it are
+// written in their order as WriteSettings writes them (stored, or kept while the folder is held),
+// and the set-aside file goes. False when they could not be written: the file then stays.
+[[nodiscard]] bool takeSettingsAside(const std::filesystem::path& file);
+
 // The same, spelled by a key constant of a subsystem's key header.
 inline std::string ReadSetting(const std::filesystem::path& file, const SettingKey& key) {
     return ReadSetting(file, key.section, key.name, key.fallback);

@@ -131,6 +131,19 @@ std::optional<std::string_view> IniIndex::find(std::string_view sectionGb, std::
     return key->second;
 }
 
+std::vector<IniEntry> iniEntries(std::string_view text) {
+    std::vector<IniEntry> entries;
+    std::optional<std::string_view> section;
+    for (auto line = nextLine(text, 0); line; line = nextLine(text, line->next)) {
+        Parsed p = parse(text.substr(line->begin, line->end - line->begin));
+        if (p.kind == Kind::Section)
+            section = p.name;
+        else if (p.kind == Kind::Key && section)
+            entries.push_back({*section, p.name, p.value});
+    }
+    return entries;
+}
+
 std::string withKey(std::string text, std::string_view sectionGb, std::string_view keyGb,
                     std::string_view valueGb) {
     Location loc = locate(text, sectionGb, keyGb);

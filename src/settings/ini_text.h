@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qc {
 
@@ -19,6 +20,15 @@ public:
 private:
     std::map<std::string, std::map<std::string, std::string>, std::less<>> m_sections;
 };
+
+// A key line as stored (GB18030): its section's name, its own, and its value trimmed, quotes kept.
+struct IniEntry {
+    std::string_view section;
+    std::string_view key;
+    std::string_view value;
+};
+// Every key line inside a section, in the order of the text.
+std::vector<IniEntry> iniEntries(std::string_view text);
 
 // The text with the key set to the value: in place when present, else after the section's last
 // key line, else in a new section at the end.

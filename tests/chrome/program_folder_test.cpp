@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include <pwd.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -61,17 +62,28 @@ TEST(ProgramFolder, AReadOnlyProgramKeepsItsFilesInTheUsersDataFolder) {
         const char* home;
         std::filesystem::path expected;
     };
+    // Without a usable HOME, the home the password database gives (never the current folder).
+    const passwd* user = getpwuid(getuid());
+    ASSERT_TRUE(user && user->pw_dir[0] == '/');
+    const std::filesystem::path userData = std::filesystem::path(user->pw_dir) / ".local/share/qingchuang";
     const Case cases[] = {
         {"/srv/data", "/home/a", "/srv/data/qingchuang"},
         {nullptr, "/home/a", "/home/a/.local/share/qingchuang"},
         {"relative/data", "/home/a", "/home/a/.local/share/qingchuang"}, // invalid, ignored
+        {nullptr, nullptr, userData},
+        {nullptr, "", userData},
+        {"relative/data", "relative/home", userData},
+        {"/srv/data", nullptr, "/srv/data/qingchuang"},
     };
+    const char* home = std::getenv("HOME");
+    const std::string kept = home ? home : "";
     for (const auto& c : cases) {
         c.xdgDataHome ? setenv("XDG_DATA_HOME", c.xdgDataHome, 1) : unsetenv("XDG_DATA_HOME");
-        setenv("HOME", c.home, 1);
+        c.home ? setenv("HOME", c.home, 1) : unsetenv("HOME");
         EXPECT_EQ(dataFolderFor("/usr/lib/qingchuang", false), c.expected) << c.expected;
         EXPECT_EQ(dataFolderFor("/opt/qc", true), std::filesystem::path("/opt/qc"));
     }
+    home ? setenv("HOME", kept.c_str(), 1) : unsetenv("HOME");
 }
 
 } // namespace

@@ -11,6 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace qc {
 namespace {
 
@@ -63,6 +67,95 @@ TEST_F(LaterStore, RemindersThatFailLaterAreKeptAndToldOnce) {
     check.CheckReminders();
     EXPECT_TRUE(storePendingReminders().done());
     EXPECT_EQ(readReminders(folder), (std::vector<Reminder>{{{2003, 5, 7}, "明天"}})); // from the store
+}
+
+// What was confirmed while another program held the folder, as the program ends: a setting (the
+// day's start) and a reminder, each beside the store it belongs to.
+struct Confirmed {
+    const char* what;
+    std::function<bool(const ProgramFolder&)> confirm;
+    std::function<bool(const ProgramFolder&)> readsBack;
+    std::function<std::filesystem::path(const ProgramFolder&)> store;
+    std::function<std::filesystem::path(const ProgramFolder&)> aside;
+    std::function<std::string(const ProgramFolder&)> told; // when it would be lost
+};
+
+const Confirmed kConfirmed[] = {
+    {"a setting",
+     [](const ProgramFolder& f) { return WriteSetting(f.okIni(), "Time", "Start", "2003-5-6 8:00:00"); },
+     [](const ProgramFolder& f) { return ReadSetting(f.okIni(), "Time", "Start", "") == "2003-5-6 8:00:00"; },
+     [](const ProgramFolder& f) { return f.okIni(); },
+     [](const ProgramFolder& f) { return keptAsideFile(f.okIni()); },
+     [](const ProgramFolder& f) { return cannotSaveMessage(f.okIni()); }},
+    {"a reminder",
+     [](const ProgramFolder& f) {
+         return SaveCalendarTime(f, {2003, 5, 7}, {}, "明天");
+     },
+     [](const ProgramFolder& f) {
+         return readReminders(f) == std::vector<Reminder>{{{2003, 5, 7}, "明天"}};
+     },
+     calendarFile, calendarKeptFile, calendarNotStored},
+};
+
+class EndWhileHeld : public LaterStore {
+protected:
+    // Confirmed while the folder is held; then the program ends, the folder still held.
+    std::vector<std::string> endAfter(const Confirmed& c) {
+        test::HeldFolder other(dir.path());
+        EXPECT_TRUE(other.held());
+        EXPECT_TRUE(c.confirm(folder)) << c.what;
+        return settleKeptWrites(folder);
+    }
+};
+
+// Nothing waits at the end: what is kept is set aside, and the next start stores it.
+TEST_F(EndWhileHeld, WhatWasConfirmedIsSetAsideAndStoredAtTheNextStart) {
+    for (const Confirmed& c : kConfirmed) {
+        EXPECT_TRUE(endAfter(c).empty()) << c.what;
+        EXPECT_TRUE(storePendingSettings().done() && storePendingReminders().done()) << c.what;
+        EXPECT_FALSE(std::filesystem::exists(c.store(folder))) << c.what;
+        const std::string aside = test::readBytes(c.aside(folder));
+        EXPECT_FALSE(aside.empty()) << c.what;
+
+        EXPECT_TRUE(takeKeptAside(folder).empty()) << c.what;
+        EXPECT_EQ(test::readBytes(c.store(folder)), aside) << c.what;
+        EXPECT_TRUE(c.readsBack(folder)) << c.what;
+        EXPECT_FALSE(std::filesystem::exists(c.aside(folder))) << c.what;
+    }
+}
+
+// A full disk at the end (here a folder where the set-aside file goes): the user is told, and what
+// was confirmed stays kept, read back as written, until it can be stored.
+TEST_F(EndWhileHeld, WhatCanBeNeitherStoredNorSetAsideIsTold) {
+    for (const Confirmed& c : kConfirmed) {
+        std::filesystem::create_directory(c.aside(folder));
+        EXPECT_EQ(endAfter(c), std::vector<std::string>{c.told(folder)}) << c.what;
+        EXPECT_TRUE(c.readsBack(folder)) << c.what;
+
+        // Kept in memory all along: stored at the first end that finds the folder free.
+        std::filesystem::remove(c.aside(folder));
+        EXPECT_TRUE(settleKeptWrites(folder).empty()) << c.what;
+        EXPECT_TRUE(std::filesystem::exists(c.store(folder))) << c.what;
+        EXPECT_FALSE(std::filesystem::exists(c.aside(folder))) << c.what;
+        EXPECT_TRUE(c.readsBack(folder)) << c.what;
+    }
+}
+
+// The next start cannot store what was set aside (here a folder in the store's place): it is told
+// and stays aside for the start after.
+TEST_F(EndWhileHeld, WhatCannotBeTakenBackStaysAsideAndIsTold) {
+    for (const Confirmed& c : kConfirmed) {
+        EXPECT_TRUE(endAfter(c).empty()) << c.what;
+        const std::string aside = test::readBytes(c.aside(folder));
+        std::filesystem::create_directory(c.store(folder));
+        EXPECT_EQ(takeKeptAside(folder),
+                  std::vector<std::string>{"上次退出前确认的内容还暂存在 " + c.aside(folder).string() +
+                                           "，无法存入 " + c.store(folder).string() + "，下次启动时再试。"})
+            << c.what;
+        EXPECT_EQ(test::readBytes(c.aside(folder)), aside) << c.what;
+        std::filesystem::remove(c.store(folder));
+        std::filesystem::remove(c.aside(folder));
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -146,6 +147,23 @@ TEST(LogExport, QuotesOnlyWhatNeedsIt) {
         {"语文", "语文"}, {"a,b", "\"a,b\""}, {"say \"hi\"", "\"say \"\"hi\"\"\""}, {"a\r\nb", "\"a\r\nb\""}};
     for (const auto& c : cases)
         EXPECT_EQ(csvField(c.in), c.out) << c.in;
+}
+
+// A hand-edited log may hold any number of seconds: the minutes are still exact, never overflowed.
+TEST(LogExport, MinutesOfAnyLessonLength) {
+    const struct {
+        long long seconds;
+        const char* minutes;
+    } cases[] = {{LLONG_MAX, "153722867280912930.12"},
+                 {LLONG_MAX - 7, "153722867280912930"},
+                 {LLONG_MAX / 100, "1537228672809129.3"},
+                 {LLONG_MIN, "0"},
+                 {3599, "59.98"},
+                 {90, "1.5"}};
+    for (const auto& c : cases) {
+        const std::string csv = studyLogCsv({row(1, 8, 1, c.seconds, "语文")}, 0);
+        EXPECT_NE(csv.find(std::string(",") + c.minutes + ",语文\r\n"), std::string::npos) << c.seconds;
+    }
 }
 
 } // namespace

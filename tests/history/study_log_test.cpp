@@ -1,10 +1,13 @@
+#include "history/stats_view.h"
 #include "history/study_log.h"
 #include "log_fixture.h"
+#include "support/file_size_limit.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 #include <sys/stat.h>
 
@@ -130,6 +133,24 @@ TEST_F(StudyLogTest, ANewLogSetsTheOldFileAsideWithItsWalAndNeverOverAnother) {
     EXPECT_EQ(test::readBytes(dir / "StudyLog-2003-05-14.db"), "first");
     EXPECT_EQ(readStudyLog(dir / "StudyLog-2003-05-14-2.db").lessons.size(), 1u);
     EXPECT_TRUE(readStudyLog(file).lessons.empty());
+}
+
+// All or nothing: when the new log cannot be made (a full disk, here a file-size limit), the old
+// file and its WAL stay where they were, nothing else is left, and the message says so.
+TEST_F(StudyLogTest, ANewLogThatCannotBeMadeLeavesTheOldFileInPlace) {
+    test::writeBytes(file, "damaged");
+    test::writeBytes(dir / "StudyLog.db-wal", "its wal");
+    const int status = test::statusOfLimitedStore(1024, [&] {
+        return startNewStudyLog(file, {2003, 5, 14, 20, 0, 0}).has_value();
+    });
+    EXPECT_TRUE(test::storeFailed(status)) << status;
+    std::map<std::string, std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        left[entry.path().filename().string()] = test::readBytes(entry.path());
+    EXPECT_EQ(left, (std::map<std::string, std::string>{{"StudyLog.db", "damaged"},
+                                                        {"StudyLog.db-wal", "its wal"}}));
+    EXPECT_EQ(restartText(std::nullopt, file),
+              "无法重新开始记录，原来的学习记录文件没有改动：" + file.string());
 }
 
 TEST_F(StudyLogTest, AMissingFileIsAnEmptyLog) {

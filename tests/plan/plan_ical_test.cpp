@@ -144,11 +144,14 @@ TEST_P(CalendarEscaping, EscapesText) {
     EXPECT_EQ(escapeCalendarText(GetParam().text), GetParam().escaped);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, CalendarEscaping,
-                         ::testing::Values(TextCase{"语文 第 3 章", "语文 第 3 章"},
-                                           TextCase{"a,b;c", "a\\,b\\;c"}, TextCase{"C:\\x", "C:\\\\x"},
-                                           TextCase{"a\nb", "a\\nb"}, TextCase{"a\r\nb", "a\\nb"},
-                                           TextCase{"a\rb", "a\\nb"}, TextCase{"", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, CalendarEscaping,
+    ::testing::Values(TextCase{"语文 第 3 章", "语文 第 3 章"}, TextCase{"a,b;c", "a\\,b\\;c"},
+                      TextCase{"C:\\x", "C:\\\\x"}, TextCase{"a\nb", "a\\nb"}, TextCase{"a\r\nb", "a\\nb"},
+                      TextCase{"a\rb", "a\\nb"}, TextCase{"", ""},
+                      TextCase{std::string("a\x01") + "b\x1f" + "c\x7f" + "d\x1b", "abcd"},
+                      TextCase{std::string("a\0b", 3), "ab"},
+                      TextCase{std::string("a\tb\x0b") + "c\x0c", "a\tbc"}));
 
 struct FoldCase {
     std::string line;

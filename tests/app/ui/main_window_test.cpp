@@ -473,6 +473,51 @@ TEST_F(MainWindowTest, ExitAsksAndCloseWinEndsAtOnce) {
     EXPECT_EQ(stored("Pause_Time"), "?");
 }
 
+// An end that would lose what was confirmed (a full disk) is told and the program stays, once; the
+// next end goes all the same.
+TEST_F(MainWindowTest, AnEndThatWouldLoseWhatWasConfirmedIsToldOnce) {
+    const std::string lost = "无法保存设置文件：/data/ok.ini";
+    int settled = 0;
+    window->exit().settleBeforeEnd(
+        [&] {
+            ++settled;
+            return std::vector<std::string>{lost};
+        },
+        notifier);
+    notifier.notices.clear();
+    QSignalSpy ends(&window->exit(), &ProgramExit::programEnds);
+    click("CloseWin");
+    EXPECT_EQ(ends.count(), 0);
+    EXPECT_TRUE(window->isVisible());
+    ASSERT_EQ(notifier.notices.size(), 1U);
+    EXPECT_EQ(notifier.notices[0].title, "晴 窗 书 院");
+    EXPECT_TRUE(notifier.notices[0].message.starts_with(lost + "\n程序没有退出："))
+        << notifier.notices[0].message;
+
+    click("CloseWin");
+    EXPECT_EQ(ends.count(), 1);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(settled, 1);
+    EXPECT_EQ(notifier.notices.size(), 1U);
+}
+
+// A logout's signal never waits for it: the exit says what is lost.
+TEST_F(MainWindowTest, ASignalEndsWithoutSettling) {
+    bool settled = false;
+    window->exit().settleBeforeEnd(
+        [&] {
+            settled = true;
+            return std::vector<std::string>{"无法保存设置文件：/data/ok.ini"};
+        },
+        notifier);
+    notifier.notices.clear();
+    QSignalSpy ends(&window->exit(), &ProgramExit::programEnds);
+    window->exit().endNow();
+    EXPECT_EQ(ends.count(), 1);
+    EXPECT_FALSE(settled);
+    EXPECT_TRUE(notifier.notices.empty());
+}
+
 TEST_F(MainWindowTest, TheRowTurnsRedWhilePressedAndOpensItsWindow) {
     std::vector<int> opened;
     for (int index = 1; index <= 7; ++index)
