@@ -150,7 +150,8 @@ void BellSettingsWindow::buildChrome() {
 void BellSettingsWindow::buildModeStrip() {
     QWidget* strip = group(this, "Picture2", twRect(180, 390, 5535, 585));
     m_simpleMode = caption<QRadioButton>(strip, "Options_0", "简单方式", 570, 90);
-    groupOptions({m_simpleMode, caption<QRadioButton>(strip, "Options_1", "详细方式", 3690, 90)});
+    groupOptions({m_simpleMode, caption<QRadioButton>(strip, "Options_1", "详细方式", 3690, 90)},
+                 QStringLiteral("设定方式"));
     m_simpleMode->setChecked(true);
     // The pair is exclusive: the first option turns on or off with every choice.
     connect(m_simpleMode, &QRadioButton::toggled, this, [this](bool simple) {

@@ -1,0 +1,89 @@
+#include "chrome/ui/option_group.h"
+
+#include <QButtonGroup>
+#include <QKeyEvent>
+
+namespace qc {
+
+namespace {
+
+class OptionKeys final : public QObject {
+public:
+    explicit OptionKeys(QButtonGroup* group) : QObject(group), m_group(group) {
+        connect(group, &QButtonGroup::buttonToggled, this, &OptionKeys::reachChosen);
+        for (QAbstractButton* option : group->buttons())
+            option->installEventFilter(this);
+        reachChosen();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Down || key == Qt::Key_Right)
+            return move(static_cast<QAbstractButton*>(watched), 1);
+        if (key == Qt::Key_Up || key == Qt::Key_Left)
+            return move(static_cast<QAbstractButton*>(watched), -1);
+        return false;
+    }
+
+private:
+    // The next option that can be chosen, round the group.
+    bool move(QAbstractButton* from, int step) {
+        const QList<QAbstractButton*> options = m_group->buttons();
+        const auto count = options.size();
+        qsizetype at = options.indexOf(from);
+        for (qsizetype i = 1; i < count; ++i) {
+            QAbstractButton* next = options[((at + step * i) % count + count) % count];
+            if (next->isEnabled() && next->isVisibleTo(next->window())) {
+                next->setFocus(Qt::OtherFocusReason);
+                next->click();
+                return true;
+            }
+        }
+        return true;
+    }
+
+    // Only the chosen option takes Tab; with none chosen, each does.
+    void reachChosen() {
+        QAbstractButton* chosen = m_group->checkedButton();
+        for (QAbstractButton* option : m_group->buttons())
+            option->setFocusPolicy(!chosen || option == chosen ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+
+    QButtonGroup* m_group;
+};
+
+// An invisible box over the options, named for the group: screen readers say the name of the box
+// an option lies in.
+void nameGroup(const std::vector<QAbstractButton*>& options, const QString& name) {
+    QWidget* parent = options.front()->parentWidget();
+    QRect around;
+    for (QAbstractButton* option : options)
+        around = around.united(option->geometry());
+    auto* box = new QWidget(parent);
+    box->setGeometry(around);
+    box->setAccessibleName(name);
+    for (QAbstractButton* option : options) {
+        const QRect place = option->geometry().translated(-around.topLeft());
+        const bool hidden = option->isHidden() && option->testAttribute(Qt::WA_WState_ExplicitShowHide);
+        option->setParent(box);
+        option->setGeometry(place);
+        option->setHidden(hidden);
+    }
+    box->show();
+}
+
+} // namespace
+
+void groupOptions(const std::vector<QAbstractButton*>& options, const QString& name) {
+    auto* group = new QButtonGroup(options.front()->parentWidget());
+    for (QAbstractButton* option : options)
+        group->addButton(option);
+    new OptionKeys(group);
+    if (!name.isEmpty())
+        nameGroup(options, name);
+}
+
+} // namespace qc
