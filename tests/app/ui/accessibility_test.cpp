@@ -314,8 +314,12 @@ TEST(Strips, aShownStripIsReachedNamedByItsTextAndHiddenBySpace) {
     ASSERT_TRUE(SaveDownTime(parts.folder.okIni(),
                              {"自考", DateTime{2003, 5, 1}, DateTime{2003, 5, 6, 8, 0, 30}, kUnitSeconds}));
     auto window = mainWindow(parts);
+    window->show();
     startDay(*window);
-    test::findWidget<ClickLabel>(*window, "Label9")->press();
+    for (int second = 0; second < 3; ++second) {
+        parts.clock.advanceSeconds(1);
+        parts.beat->fire("Timer5");
+    }
     EXPECT_EQ(namesIn(test::tabChain(*window), {"Label10", "Text8", "Label11", "Text6", "Label9", "Text7"}),
               (std::vector<std::string>{"Label10", "Text6", "Text7"}));
     auto* countdown = test::findWidget<QLineEdit>(*window, "Text6");
@@ -562,7 +566,7 @@ TEST_P(PickListTest, saysItsNameAndValueAndIsHeardWhenChanged) {
     EXPECT_EQ(face->text(QAccessible::Value), list->currentText());
     test::ShownNotifications heard(*window);
     list->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, list->currentIndex() + 1 < list->count() ? Qt::Key_Down : Qt::Key_Up);
     EXPECT_EQ(heard.names, std::vector<QString>{list->currentText()});
     EXPECT_EQ(face->text(QAccessible::Name), QString::fromUtf8(c.caption) + u' ' + list->currentText());
 }
