@@ -6,6 +6,7 @@
 #include "chrome/ui/ink_label.h"
 #include "chrome/ui/look.h"
 #include "chrome/ui/media_player.h"
+#include "chrome/ui/popup_owner.h"
 #include "chrome/ui/pressed_look.h"
 
 #include <QDir>
@@ -82,7 +83,13 @@ MediaPanel::MediaPanel(QWidget* window, const ProgramFolder& folder, Parts parts
     m_HScroll4->hide();
     connect(m_HScroll4, &QScrollBar::valueChanged, this, &MediaPanel::onVolume);
 
-    connect(&m_parts.med, &EventPlayer::streamOpened, this, [this] { showPlaying(true); });
+    connect(&m_parts.med, &EventPlayer::streamOpened, this, [this] {
+        showPlaying(true);
+        if (std::exchange(m_keysOpened, false)) {
+            returnTo(m_Command3->window());
+            m_Command3->setFocus(Qt::TabFocusReason);
+        }
+    });
     connect(&m_parts.med, &EventPlayer::streamEnded, this, [this] {
         m_dayShown = false;
         m_hide->setText(kHide);
@@ -98,6 +105,8 @@ void MediaPanel::openFile() {
         m_Command3->setFocus(Qt::TabFocusReason);
     if (!chosen || chosen->empty())
         return;
+    // The first sound makes the player, whose hidden film window takes the desktop's focus away.
+    m_keysOpened = byKeys;
     m_parts.med.play(*chosen);
 }
 
