@@ -19,9 +19,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSystemTrayIcon>
@@ -309,8 +309,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (mouse && event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton)
         hideStrip(watched);
     // Space and Return on a strip do what a click does.
-    if (auto* key = dynamic_cast<QKeyEvent*>(event); key && event->type() == QEvent::KeyPress &&
-                                                      (key->key() == Qt::Key_Space || key->key() == Qt::Key_Return)) {
+    if (auto* key = dynamic_cast<QKeyEvent*>(event);
+        key && event->type() == QEvent::KeyPress &&
+        (key->key() == Qt::Key_Space || key->key() == Qt::Key_Return)) {
         hideStrip(watched);
         return true;
     }

@@ -311,9 +311,9 @@ void MainWindow::buildFocusParking() {
 // corner; the parking place closes the round. A strip takes the place of the label under it while
 // it shows. The seconds box parks the focus when it gets it, so Tab passes it by.
 void MainWindow::buildTabChain() {
-    const char* const chain[] = {"Buttons_1", "Buttons_2", "Buttons_3", "Buttons_4", "Label10",  "Text8",
-                                 "Label11",   "Text6",     "Label9",    "Text7",     "Label8",   "Command3",
-                                 "KESHI",     "Command1",  "Command2",  "Label2_0",  "Label2_1", "HScroll4",
+    const char* const chain[] = {"Buttons_1", "Buttons_2", "Buttons_3", "Buttons_4", "Label10",   "Text8",
+                                 "Label11",   "Text6",     "Label9",    "Text7",     "Label8",    "Command3",
+                                 "KESHI",     "Command1",  "Command2",  "Label2_0",  "Label2_1",  "HScroll4",
                                  "Text1",     "Text3",     "Text2",     "Text5",     "Buttons_8", "Buttons_6",
                                  "Buttons_7", "Buttons_5", "MinWin",    "CloseWin",  "HScroll1"};
     QWidget* previous = nullptr;

@@ -69,8 +69,8 @@ std::optional<std::string> QtPrompter::openFile(const std::string& title, const 
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
     QWidget* owner = popupOwner(m_owner);
-    QString chosen =
-        QFileDialog::getOpenFileName(owner, QString::fromStdString(title), folder, QString::fromStdString(filter));
+    QString chosen = QFileDialog::getOpenFileName(owner, QString::fromStdString(title), folder,
+                                                  QString::fromStdString(filter));
     returnTo(owner);
     if (chosen.isEmpty())
         return std::nullopt;
@@ -81,10 +81,9 @@ std::optional<std::string> QtPrompter::openFile(const std::string& title, const 
 std::optional<std::string> QtPrompter::saveFile(const std::string& title, const std::string& filter,
                                                 const std::string& suggestedName) {
     QWidget* owner = popupOwner(m_owner);
-    const QString chosen =
-        QFileDialog::getSaveFileName(owner, QString::fromStdString(title),
-                                     QDir::home().filePath(QString::fromStdString(suggestedName)),
-                                     QString::fromStdString(filter));
+    const QString chosen = QFileDialog::getSaveFileName(
+        owner, QString::fromStdString(title), QDir::home().filePath(QString::fromStdString(suggestedName)),
+        QString::fromStdString(filter));
     returnTo(owner);
     if (chosen.isEmpty())
         return std::nullopt;

@@ -267,7 +267,9 @@ void PlanBoardWindow::speakPage() {
     QStringList said{QStringLiteral("%1年%2月").arg(page.year).arg(page.month)};
     for (const CalendarCell& cell : page.cells)
         if (!cell.subject.empty())
-            said << QStringLiteral("%1日 %2 %3").arg(qs(cell.day), qs(cell.subject), qs(cell.chapter)).trimmed();
+            said << QStringLiteral("%1日 %2 %3")
+                        .arg(qs(cell.day), qs(cell.subject), qs(cell.chapter))
+                        .trimmed();
     announcementOf(this).announce(said.join(QStringLiteral("；")));
 }
 

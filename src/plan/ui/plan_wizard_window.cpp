@@ -2,8 +2,8 @@
 
 #include "chrome/ui/click_label.h"
 #include "chrome/ui/live_announcement.h"
-#include "chrome/ui/pick_list.h"
 #include "chrome/ui/look.h"
+#include "chrome/ui/pick_list.h"
 #include "chrome/ui/pressed_look.h"
 #include "chrome/ui/wait.h"
 #include "chrome/ui/widgets.h"

@@ -3,8 +3,8 @@
 #include "chrome/ui/arrow_scroll_bar.h"
 #include "chrome/ui/click_label.h"
 #include "chrome/ui/live_announcement.h"
-#include "chrome/ui/pick_list.h"
 #include "chrome/ui/look.h"
+#include "chrome/ui/pick_list.h"
 #include "chrome/ui/plain_tip.h"
 #include "chrome/ui/pressed_look.h"
 #include "chrome/ui/widgets.h"
@@ -154,7 +154,8 @@ void ReminderCalendarWindow::describeDay(bool spoken) {
     m_calendar->setAccessibleDescription(description);
     // The grid's cells are not spoken as the arrows move: the day chosen is.
     if (spoken && daysView(m_calendar)->hasFocus())
-        m_announcement->announce(QStringList{dayText(m_calendar->selectedDate()), description}.join(u' ').trimmed());
+        m_announcement->announce(
+            QStringList{dayText(m_calendar->selectedDate()), description}.join(u' ').trimmed());
 }
 
 // Return and Space open the entry window for the chosen day, as a click on it does.
@@ -181,7 +182,8 @@ bool ReminderCalendarWindow::stepYear(int key) {
 // A new page is spoken, unless the month list that turned it speaks its own choice.
 void ReminderCalendarWindow::render() {
     const QSignalBlocker blockMonth(m_month), blockYear(m_year), blockCalendar(m_calendar);
-    const bool newPage = m_calendar->yearShown() != m_state->year() || m_calendar->monthShown() != m_state->month();
+    const bool newPage =
+        m_calendar->yearShown() != m_state->year() || m_calendar->monthShown() != m_state->month();
     m_month->setCurrentIndex(m_state->chosenMonth() - 1);
     m_year->setValue(m_state->year());
     m_yearBox->setText(QString::number(m_state->year()));

@@ -39,6 +39,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTimer>
@@ -299,7 +300,8 @@ void startDay(QWidget& window) {
     test::findWidget<ClickLabel>(window, "Command1")->press();
 }
 
-std::vector<std::string> namesIn(const std::vector<QWidget*>& chain, std::initializer_list<const char*> wanted) {
+std::vector<std::string> namesIn(const std::vector<QWidget*>& chain,
+                                 std::initializer_list<const char*> wanted) {
     std::vector<std::string> found;
     for (const std::string& name : namesOf(chain))
         if (std::find(wanted.begin(), wanted.end(), name) != wanted.end())
@@ -450,8 +452,9 @@ TEST(CalendarKeysForTheYear, stepTheYearAndAreHeard) {
     days->setFocus(Qt::TabFocusReason);
     calendar->setSelectedDate(QDate(2003, 5, 8));
     QTest::keyClick(days, Qt::Key_Right);
-    EXPECT_EQ(heard.names, (std::vector<QString>{QStringLiteral("2004年5月"), QStringLiteral("2003年5月"),
-                                                 QStringLiteral("5月8日 星期四"), QStringLiteral("5月9日 星期五")}));
+    EXPECT_EQ(heard.names,
+              (std::vector<QString>{QStringLiteral("2004年5月"), QStringLiteral("2003年5月"),
+                                    QStringLiteral("5月8日 星期四"), QStringLiteral("5月9日 星期五")}));
 }
 
 TEST(StatisticsExport, whereTheLogWentIsSpoken) {
@@ -463,6 +466,36 @@ TEST(StatisticsExport, whereTheLogWentIsSpoken) {
     window->setExportChooser([&] { return target; });
     test::findWidget<QAbstractButton>(*window, "Command3")->click();
     EXPECT_EQ(heard.names, std::vector<QString>{qs("已导出到 " + target.string())});
+}
+
+// The detailed bell list and its entry boxes are named; Space on a row is heard, and a row left
+// out says so; F4 chooses a bell's sound file as a double click does.
+TEST(BellLists, areNamedAndTheirChecksHeard) {
+    Parts parts;
+    BellSettingsWindow window(parts.folder, parts.prompter, parts.media, parts.notifier);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    parts.prompter.setNextFileName("/sounds/bell.wav");
+    auto* firstBell = test::findWidget<QLineEdit>(window, "Text1_1");
+    firstBell->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(firstBell, Qt::Key_F4);
+    EXPECT_EQ(firstBell->text(), QStringLiteral("/sounds/bell.wav"));
+
+    test::findWidget<QAbstractButton>(window, "Options_1")->click();
+    auto* bells = test::findWidget<QListWidget>(window, "List1");
+    EXPECT_EQ(test::accessibleName(bells), QStringLiteral("各节铃声"));
+    EXPECT_EQ(test::accessibleName(test::findWidget(window, "Text2")), QStringLiteral("声音文件"));
+    test::ShownNotifications heard(window);
+    bells->setFocus(Qt::TabFocusReason);
+    bells->setCurrentRow(0);
+    const bool wasChecked = bells->item(0)->checkState() == Qt::Checked;
+    QTest::keyClick(bells, Qt::Key_Space);
+    ASSERT_FALSE(heard.names.empty());
+    const bool checked = bells->item(0)->checkState() == Qt::Checked;
+    EXPECT_NE(checked, wasChecked);
+    EXPECT_EQ(heard.names.back(), checked ? QStringLiteral("选中") : QStringLiteral("未选中"));
+    EXPECT_EQ(bells->item(0)->data(Qt::AccessibleTextRole).toString().endsWith(QStringLiteral(" 未选中")),
+              !checked);
 }
 
 struct OptionGroupCase {
@@ -536,9 +569,8 @@ const PickListCase kPickLists[] = {
     {"Month",
      [](Parts& p) { return std::make_unique<ReminderCalendarWindow>(p.folder, p.clock, p.notifier); },
      nullptr, "Combo1", "月份"},
-    {"Subjects",
-     [](Parts& p) { return std::make_unique<PlanWizardWindow>(p.folder, p.clock, p.prompter); }, nullptr, "Text1",
-     "科目数量"},
+    {"Subjects", [](Parts& p) { return std::make_unique<PlanWizardWindow>(p.folder, p.clock, p.prompter); },
+     nullptr, "Text1", "科目数量"},
     {"HelpTopic", [](Parts& p) { return std::make_unique<HelpWindow>(p.folder); }, nullptr, "Combo1",
      "请选择要获得的帮助信息"},
     {"Period", statsWithALesson, nullptr, "Combo1", "各科时间的范围"},
