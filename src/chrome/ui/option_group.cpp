@@ -1,5 +1,6 @@
 #include "chrome/ui/option_group.h"
 
+#include <QAccessibleWidget>
 #include <QButtonGroup>
 #include <QKeyEvent>
 
@@ -55,14 +56,28 @@ private:
     QButtonGroup* m_group;
 };
 
-// An invisible box over the options, named for the group: screen readers say the name of the box
-// an option lies in.
+constexpr const char* kGroupBox = "qcOptionGroup";
+
+// A grouping, as a frame with a caption is: screen readers say its name as the focus enters it.
+QAccessibleInterface* groupInterface(const QString&, QObject* object) {
+    if (object->isWidgetType() && object->property(kGroupBox).toBool())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
+    return nullptr;
+}
+
+// An invisible box over the options, named for the group.
 void nameGroup(const std::vector<QAbstractButton*>& options, const QString& name) {
+    static const bool installed = (QAccessible::installFactory(groupInterface), true);
+    (void)installed;
     QWidget* parent = options.front()->parentWidget();
     QRect around;
     for (QAbstractButton* option : options)
         around = around.united(option->geometry());
     auto* box = new QWidget(parent);
+    box->setProperty(kGroupBox, true);
+    // One made as the box was built would present a plain widget.
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(box))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     box->setGeometry(around);
     box->setAccessibleName(name);
     for (QAbstractButton* option : options) {

@@ -533,9 +533,9 @@ TEST_P(OptionGroupTest, isNamedReachedAtItsChoiceAndWalkedByTheArrows) {
     std::vector<QAbstractButton*> options;
     for (const char* name : c.options) {
         options.push_back(test::findWidget<QAbstractButton>(*window, name));
-        EXPECT_EQ(test::accessible(options.back())->parent()->text(QAccessible::Name),
-                  QString::fromUtf8(c.group))
-            << name;
+        QAccessibleInterface* group = test::accessible(options.back())->parent();
+        EXPECT_EQ(group->role(), QAccessible::Grouping) << name;
+        EXPECT_EQ(group->text(QAccessible::Name), QString::fromUtf8(c.group)) << name;
     }
     options.back()->click();
     options.back()->setFocus(Qt::TabFocusReason);
