@@ -15,6 +15,8 @@
 #include <QMimeData>
 #include <QStandardPaths>
 
+#include <utility>
+
 namespace qc {
 
 namespace {

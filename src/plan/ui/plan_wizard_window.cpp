@@ -20,6 +20,8 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <utility>
+
 namespace qc {
 
 namespace {
