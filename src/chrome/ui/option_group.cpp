@@ -4,6 +4,8 @@
 #include <QButtonGroup>
 #include <QKeyEvent>
 
+#include <algorithm>
+
 namespace qc {
 
 namespace {
@@ -65,21 +67,19 @@ QAccessibleInterface* groupInterface(const QString&, QObject* object) {
     return nullptr;
 }
 
-// An invisible box over the options, named for the group.
-void nameGroup(const std::vector<QAbstractButton*>& options, const QString& name) {
-    static const bool installed = (QAccessible::installFactory(groupInterface), true);
-    (void)installed;
+// The options' own box when it holds nothing else, else an invisible box laid over them.
+QWidget* boxOf(const std::vector<QAbstractButton*>& options) {
     QWidget* parent = options.front()->parentWidget();
+    const auto children = parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    if (std::all_of(children.begin(), children.end(), [&options](QWidget* child) {
+            return std::find(options.begin(), options.end(), child) != options.end();
+        }))
+        return parent;
     QRect around;
     for (QAbstractButton* option : options)
         around = around.united(option->geometry());
     auto* box = new QWidget(parent);
-    box->setProperty(kGroupBox, true);
-    // One made as the box was built would present a plain widget.
-    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(box))
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     box->setGeometry(around);
-    box->setAccessibleName(name);
     for (QAbstractButton* option : options) {
         const QRect place = option->geometry().translated(-around.topLeft());
         const bool hidden = option->isHidden() && option->testAttribute(Qt::WA_WState_ExplicitShowHide);
@@ -88,6 +88,19 @@ void nameGroup(const std::vector<QAbstractButton*>& options, const QString& name
         option->setHidden(hidden);
     }
     box->show();
+    return box;
+}
+
+// The options' box, named for the group.
+void nameGroup(const std::vector<QAbstractButton*>& options, const QString& name) {
+    static const bool installed = (QAccessible::installFactory(groupInterface), true);
+    (void)installed;
+    QWidget* box = boxOf(options);
+    box->setProperty(kGroupBox, true);
+    // One made before would present a plain widget.
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(box))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    box->setAccessibleName(name);
 }
 
 } // namespace
