@@ -14,17 +14,21 @@
 #include "chrome/ui/live_announcement.h"
 #include "chrome/ui/look.h"
 #include "chrome/ui/media_player.h"
+#include "chrome/ui/popup_owner.h"
 #include "controls/ui/control_host.h"
 #include "countdown/time_strips.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSystemTrayIcon>
 
 #include <algorithm>
+#include <utility>
 
 namespace qc {
 
@@ -47,9 +51,18 @@ void setTextRedrawingChange(QLineEdit* box, const std::string& text, std::string
     box->update(setTextKeepingUnchanged(box, qs(text)));
 }
 
-// A strip reads from its start, as a long event name would otherwise show only its end.
-void showStrip(QLineEdit* strip, const std::string& text, std::string& shown) {
-    setShown(strip, text, shown);
+// The engine writes the boxes back at every tick of a day: a box is set only when it would show
+// something else, as each setting tells assistive technologies of a change.
+void setBoxText(QComboBox* box, const std::string& text) {
+    if (box->currentText() != qs(text))
+        box->setEditText(qs(text));
+}
+
+// A strip reads from its start, as a long event name would otherwise show only its end; a screen
+// reader names it by its text.
+void setStripText(QLineEdit* strip, const std::string& text, std::string& shown) {
+    if (setShown(strip, text, shown))
+        strip->setAccessibleName(strip->text());
     strip->setCursorPosition(0);
 }
 
@@ -144,15 +157,18 @@ void MainWindow::render() {
     setShown(m_Text3, v.lessonMinutes, m_shown.lessonMinutes);
     setShown(m_Text4, v.second, m_shown.second);
     setShown(m_Text5, v.breakMinutes, m_shown.breakMinutes);
-    setTextRedrawingChange(m_Text7, v.studyStrip, m_shown.studyStrip);
-    m_Text7->setVisible(v.studyStripVisible);
+    if (v.studyStrip != m_shown.studyStrip) {
+        setTextRedrawingChange(m_Text7, v.studyStrip, m_shown.studyStrip);
+        m_Text7->setAccessibleName(m_Text7->text());
+    }
+    showStrip(2, v.studyStripVisible);
     setShown(m_Command1, std::string(v.command1()), m_shown.command1);
     setShown(m_Command2, std::string(v.command2()), m_shown.command2);
     if (v.boxesRevision != m_boxesRevision) {
         m_boxesRevision = v.boxesRevision;
-        m_KESHI->setEditText(qs(v.boxes.lessonCount));
-        m_Text1->setEditText(qs(v.boxes.lessonLength));
-        m_Text2->setEditText(qs(v.boxes.breakLength));
+        setBoxText(m_KESHI, v.boxes.lessonCount);
+        setBoxText(m_Text1, v.boxes.lessonLength);
+        setBoxText(m_Text2, v.boxes.breakLength);
     }
     // HSet / SSet
     const bool open = !v.settingsLocked;
@@ -162,8 +178,18 @@ void MainWindow::render() {
     for (std::size_t i = 1; i <= 6; ++i)
         m_Label99[i]->setEnabled(open);
     m_Frame1->setEnabled(v.lessonCountEnabled);
+    renderPause();
     renderProgress();
     renderStrips();
+}
+
+// A pause and its end change no status: the new state is spoken.
+void MainWindow::renderPause() {
+    const DayState before = std::exchange(m_shownState, m_engine.view().state);
+    if (before == DayState::Running && m_shownState == DayState::Paused)
+        m_announcement->announce(QStringLiteral("已暂停"));
+    else if (before == DayState::Paused && m_shownState == DayState::Running)
+        m_announcement->announce(QStringLiteral("已继续"));
 }
 
 // A lesson, a break, a pause or the day's end: each new status after the first is spoken.
@@ -173,12 +199,28 @@ void MainWindow::renderStatus() {
         m_announcement->announce(m_Label8->text());
 }
 
+// A countdown's end is spoken as a lesson change is.
 void MainWindow::renderStrips() {
     const TimeStripsView& v = m_parts.strips.view();
-    showStrip(m_Text6, v.countdown.text, m_shown.countdownStrip);
-    m_Text6->setVisible(v.countdown.visible);
-    showStrip(m_Text8, v.counting.text, m_shown.countingStrip);
-    m_Text8->setVisible(v.counting.visible);
+    setStripText(m_Text6, v.countdown.text, m_shown.countdownStrip);
+    showStrip(1, v.countdown.visible);
+    setStripText(m_Text8, v.counting.text, m_shown.countingStrip);
+    showStrip(0, v.counting.visible);
+    if (v.countdownEnding && !m_shownEnding && v.countdown.visible)
+        m_announcement->announce(m_Text6->text());
+    m_shownEnding = v.countdownEnding;
+}
+
+// A shown strip covers its label, and takes the label's place in the Tab chain and for a screen
+// reader's review; the focus goes back to the label when the strip goes.
+void MainWindow::showStrip(std::size_t strip, bool visible) {
+    QLineEdit* const strips[] = {m_Text8, m_Text6, m_Text7};
+    QLineEdit* box = strips[strip];
+    const bool hadFocus = box->hasFocus();
+    box->setVisible(visible);
+    m_under[strip]->setVisible(!visible);
+    if (hadFocus && !visible)
+        m_under[strip]->setFocus(Qt::TabFocusReason);
 }
 
 void MainWindow::renderProgress() {
@@ -211,10 +253,18 @@ void MainWindow::onStatusLine() {
     render();
 }
 
+// The keys come back to the button that opened the window; a click parks the focus as before.
 void MainWindow::openWindow(RowButton button) {
+    auto* opener = findChild<QWidget*>(QStringLiteral("Buttons_%1").arg(static_cast<int>(button)));
+    const bool byKeys = opener->hasFocus();
     auto found = m_openers.find(button);
     if (found != m_openers.end() && found->second)
         found->second();
+    if (byKeys && isVisible() && !QApplication::activeModalWidget()) {
+        returnTo(this);
+        opener->setFocus(Qt::TabFocusReason);
+        return;
+    }
     ParkFocus();
 }
 
@@ -237,21 +287,30 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 void MainWindow::reject() {}
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn && watched != m_HScroll1) {
+    if (event->type() == QEvent::FocusIn && watched == m_Text4) {
         ParkFocus();
         return false;
     }
     auto* mouse = dynamic_cast<QMouseEvent*>(event);
-    if (mouse && event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton) {
-        if (watched == m_Text6)
-            m_parts.strips.hideCountdown();
-        else if (watched == m_Text7)
-            m_engine.hideStudyStrip();
-        render();
+    if (mouse && event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton)
+        hideStrip(watched);
+    // Space and Return on a strip do what a click does.
+    if (auto* key = dynamic_cast<QKeyEvent*>(event);
+        key && event->type() == QEvent::KeyPress &&
+        (key->key() == Qt::Key_Space || key->key() == Qt::Key_Return)) {
+        hideStrip(watched);
+        return true;
     }
-    // The strips, the seconds box and the volume scroller are no drag sources: a press on them
-    // must not move the window, and the scroller is dragged by its own handle.
+    // The strips and the seconds box are no drag sources: a press on them must not move the window.
     return false;
+}
+
+void MainWindow::hideStrip(QObject* strip) {
+    if (strip == m_Text6)
+        m_parts.strips.hideCountdown();
+    else if (strip == m_Text7)
+        m_engine.hideStudyStrip();
+    render();
 }
 
 // Each wake-up of the beat may have moved the day, the strips or today's plan.

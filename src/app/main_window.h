@@ -33,6 +33,7 @@ class ProgressFrame;
 class TimeStrips;
 class TrayIcon;
 class TrayStates;
+enum class DayState;
 
 // The buttons of the row by their index (Buttons_n); each opens one window.
 enum class RowButton {
@@ -111,6 +112,9 @@ private:
     void renderProgress();
     void renderStatus();
     void renderStrips();
+    void renderPause();
+    void showStrip(std::size_t strip, bool visible);
+    void hideStrip(QObject* strip);
     void onCommand1(Qt::MouseButton button);
     void onCommand2(Qt::MouseButton button);
     void onStatusLine();
@@ -142,6 +146,7 @@ private:
     QLineEdit* m_Text6 = nullptr;
     QLineEdit* m_Text7 = nullptr;
     QLineEdit* m_Text8 = nullptr;
+    std::array<ClickLabel*, 3> m_under{}; // Label10, Label11, Label9 under Text8, Text6, Text7
     QComboBox* m_KESHI = nullptr;
     QComboBox* m_Text1 = nullptr;
     QComboBox* m_Text2 = nullptr;
@@ -156,6 +161,8 @@ private:
         std::string status, lessonMinutes, second, breakMinutes, studyStrip, countdownStrip, countingStrip,
             command1, command2;
     } m_shown;
+    DayState m_shownState{};
+    bool m_shownEnding = false;
     unsigned m_boxesRevision = 0;
 };
 

@@ -8,6 +8,7 @@
 
 #include "app/media_panel.h"
 #include "app/progress_frame.h"
+#include "chrome/ui/arrow_scroll_bar.h"
 #include "chrome/ui/click_label.h"
 #include "chrome/ui/ink_label.h"
 #include "chrome/ui/look.h"
@@ -18,7 +19,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollBar>
@@ -83,35 +83,6 @@ Label* textButton(QWidget* parent, const QString& name, const QString& text, con
     return label;
 }
 
-// A scroller that the arrow keys move while it holds the focus, as the parking place needs; Qt's
-// scroll bars leave the keys to their scroll area.
-class ArrowScrollBar final : public QScrollBar {
-public:
-    ArrowScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {}
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        switch (event->key()) {
-        case Qt::Key_Right:
-        case Qt::Key_Down:
-            triggerAction(SliderSingleStepAdd);
-            break;
-        case Qt::Key_Left:
-        case Qt::Key_Up:
-            triggerAction(SliderSingleStepSub);
-            break;
-        case Qt::Key_PageDown:
-            triggerAction(SliderPageStepAdd);
-            break;
-        case Qt::Key_PageUp:
-            triggerAction(SliderPageStepSub);
-            break;
-        default:
-            QScrollBar::keyPressEvent(event);
-        }
-    }
-};
-
 } // namespace
 
 void MainWindow::buildButtonRow() {
@@ -146,7 +117,7 @@ void MainWindow::buildStrips() {
         {&m_Text7, "Text7", "Label9", 1890, 240, 1890, "单击鼠标左键显示此项信息，要用此项功能请点“开始”按钮",
          "显示学习信息"},
     };
-    std::array<ClickLabel*, 3> under{};
+    std::array<ClickLabel*, 3>& under = m_under;
     for (std::size_t i = 0; i < under.size(); ++i) {
         const Strip& s = strips[i];
         under[i] =
@@ -164,7 +135,7 @@ void MainWindow::buildStrips() {
         box->setPalette(palette);
         box->setToolTip(QStringLiteral("单击鼠标左键隐藏此项信息"));
         box->installEventFilter(this);
-        box->setFocusPolicy(Qt::ClickFocus);
+        box->setFocusPolicy(Qt::TabFocus);
         box->hide();
         *s.box = box;
     }
@@ -231,7 +202,6 @@ void MainWindow::buildDay() {
 
     m_panel = new MediaPanel(this, folder(), {m_parts.med, m_parts.dialg, m_click},
                              m_Command1->parentWidget(), m_Command2->parentWidget());
-    findChild<QScrollBar*>(QStringLiteral("HScroll4"))->installEventFilter(this);
 }
 
 void MainWindow::buildSettings() {
@@ -298,7 +268,8 @@ void MainWindow::buildCorner() {
     auto* closeWin = textButton<InkLabel>(this, QStringLiteral("CloseWin"), QStringLiteral("X"),
                                           twRect(4920, 4230, 225, 255));
     minWin->setAccessibleName(QStringLiteral("最小化"));
-    closeWin->setAccessibleName(QStringLiteral("退出"));
+    // It ends the program at once, unlike Command2's "退出", which asks first.
+    closeWin->setAccessibleName(QStringLiteral("直接退出"));
     for (ClickLabel* label : {minWin, closeWin}) {
         label->actAsButton();
         label->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -337,13 +308,13 @@ void MainWindow::buildFocusParking() {
 }
 
 // Tab follows the layout: the left column, the centre from top to bottom, the right column, the
-// corner; the parking place closes the round. The strips, the seconds box and the volume park the
-// focus when they get it, so Tab passes them by.
+// corner; the parking place closes the round. A strip takes the place of the label under it while
+// it shows. The seconds box parks the focus when it gets it, so Tab passes it by.
 void MainWindow::buildTabChain() {
-    const char* const chain[] = {"Buttons_1", "Buttons_2", "Buttons_3", "Buttons_4", "Label10",
-                                 "Label11",   "Label9",    "Label8",    "Command3",  "KESHI",
-                                 "Command1",  "Command2",  "Label2_0",  "Label2_1",  "Text1",
-                                 "Text3",     "Text2",     "Text5",     "Buttons_8", "Buttons_6",
+    const char* const chain[] = {"Buttons_1", "Buttons_2", "Buttons_3", "Buttons_4", "Label10",   "Text8",
+                                 "Label11",   "Text6",     "Label9",    "Text7",     "Label8",    "Command3",
+                                 "KESHI",     "Command1",  "Command2",  "Label2_0",  "Label2_1",  "HScroll4",
+                                 "Text1",     "Text3",     "Text2",     "Text5",     "Buttons_8", "Buttons_6",
                                  "Buttons_7", "Buttons_5", "MinWin",    "CloseWin",  "HScroll1"};
     QWidget* previous = nullptr;
     for (const char* name : chain) {

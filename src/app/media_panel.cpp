@@ -1,18 +1,21 @@
 #include "app/media_panel.h"
 
+#include "chrome/ui/arrow_scroll_bar.h"
 #include "chrome/ui/click_label.h"
 #include "chrome/ui/click_sound.h"
 #include "chrome/ui/ink_label.h"
 #include "chrome/ui/look.h"
 #include "chrome/ui/media_player.h"
+#include "chrome/ui/popup_owner.h"
 #include "chrome/ui/pressed_look.h"
 
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
-#include <QScrollBar>
 #include <QStandardPaths>
+
+#include <utility>
 
 namespace qc {
 
@@ -68,7 +71,7 @@ MediaPanel::MediaPanel(QWidget* window, const ProgramFolder& folder, Parts parts
     connect(m_stop, &ClickLabel::clicked, this, &MediaPanel::onStop);
     connect(m_hide, &ClickLabel::clicked, this, &MediaPanel::onHideShow);
 
-    m_HScroll4 = new QScrollBar(Qt::Horizontal, window);
+    m_HScroll4 = new ArrowScrollBar(window);
     m_HScroll4->setObjectName(QStringLiteral("HScroll4"));
     // In the band the day's buttons leave while anything plays: lower, it would cover "现在用时"
     // and the seconds box.
@@ -77,10 +80,18 @@ MediaPanel::MediaPanel(QWidget* window, const ProgramFolder& folder, Parts parts
     m_HScroll4->setSingleStep(30);
     m_HScroll4->setPageStep(300);
     m_HScroll4->setToolTip(QStringLiteral("音量"));
+    m_HScroll4->setAccessibleName(m_HScroll4->toolTip());
+    m_HScroll4->setFocusPolicy(Qt::TabFocus);
     m_HScroll4->hide();
     connect(m_HScroll4, &QScrollBar::valueChanged, this, &MediaPanel::onVolume);
 
-    connect(&m_parts.med, &EventPlayer::streamOpened, this, [this] { showPlaying(true); });
+    connect(&m_parts.med, &EventPlayer::streamOpened, this, [this] {
+        showPlaying(true);
+        if (std::exchange(m_keysOpened, false)) {
+            returnTo(m_Command3->window());
+            m_Command3->setFocus(Qt::TabFocusReason);
+        }
+    });
     connect(&m_parts.med, &EventPlayer::streamEnded, this, [this] {
         m_dayShown = false;
         m_hide->setText(kHide);
@@ -88,19 +99,29 @@ MediaPanel::MediaPanel(QWidget* window, const ProgramFolder& folder, Parts parts
     });
 }
 
+// The keys come back to the note however the dialog ended.
 void MediaPanel::openFile() {
+    const bool byKeys = m_Command3->hasFocus();
     const auto chosen = m_parts.dialg.openFile("播放音乐和电影", "音乐文件 (*)", str(startFolder()));
+    if (byKeys)
+        m_Command3->setFocus(Qt::TabFocusReason);
     if (!chosen || chosen->empty())
         return;
+    // The first sound makes the player, whose hidden film window takes the desktop's focus away.
+    m_keysOpened = byKeys;
     m_parts.med.play(*chosen);
 }
 
+// The focus on a control that goes comes back to the note.
 void MediaPanel::showPlaying(bool playing) {
+    const bool hadFocus = m_HScroll4->hasFocus() || m_stop->hasFocus() || m_hide->hasFocus();
     m_HScroll4->setVisible(playing);
     m_stop->setVisible(playing);
     m_hide->setVisible(playing);
     m_picture1->setVisible(!playing);
     m_picture2->setVisible(!playing);
+    if (hadFocus && !playing)
+        m_Command3->setFocus(Qt::TabFocusReason);
 }
 
 void MediaPanel::onStop(Qt::MouseButton button) {

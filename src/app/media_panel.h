@@ -49,6 +49,8 @@ private:
     QScrollBar* m_HScroll4 = nullptr;
     // "隐藏" pressed while playing: the day's controls are shown again and the label offers "显示".
     bool m_dayShown = false;
+    // The note was pressed by the keys: they come back to it once the player has started.
+    bool m_keysOpened = false;
 };
 
 } // namespace qc

@@ -2,6 +2,7 @@
 
 #include "chrome/ui/click_label.h"
 #include "chrome/ui/look.h"
+#include "chrome/ui/pick_list.h"
 #include "chrome/ui/pressed_look.h"
 #include "chrome/ui/widgets.h"
 #include "engine/lesson_engine.h"
@@ -68,7 +69,8 @@ ResumeLoadWindow::ResumeLoadWindow(const ProgramFolder& folder, LessonEngine& en
     setTextColour(m_hint, Qt::red);
 
     groupOptions({findChild<QRadioButton*>(QStringLiteral("ShowStudy_0")),
-                  findChild<QRadioButton*>(QStringLiteral("ShowStudy_1"))});
+                  findChild<QRadioButton*>(QStringLiteral("ShowStudy_1"))},
+                 QStringLiteral("开始方式"));
     findChild<QRadioButton*>(QStringLiteral("ShowStudy_0"))->setChecked(true);
 }
 
@@ -80,7 +82,7 @@ void ResumeLoadWindow::buildLoadPage(QGroupBox* page) {
         m_days[i]->setObjectName(QStringLiteral("Option1_%1").arg(i));
         m_days[i]->setGeometry(twRect(1980 + i * 900, 225, 840, 285));
     }
-    groupOptions({m_days[0], m_days[1]});
+    groupOptions({m_days[0], m_days[1]}, QStringLiteral("学习的日期"));
     m_days[0]->setChecked(true);
 
     placed<QLabel>(page, {}, QStringLiteral("请载入学习的时间："), twRect(150, 600, 1800, 255));
@@ -94,6 +96,7 @@ void ResumeLoadWindow::buildLoadPage(QGroupBox* page) {
     }
 
     const QString units[] = {QStringLiteral("点"), QStringLiteral("分"), QStringLiteral("秒")};
+    const QString spoken[] = {QStringLiteral("时"), QStringLiteral("分"), QStringLiteral("秒")};
     const int counts[] = {24, 60, 60};
     const int initial[] = {12, 30, 0};
     for (std::size_t i = 0; i < m_time.size(); ++i) {
@@ -104,6 +107,8 @@ void ResumeLoadWindow::buildLoadPage(QGroupBox* page) {
         for (int n = 0; n < counts[i]; ++n)
             m_time[i]->addItem(QString::number(n));
         m_time[i]->setCurrentIndex(initial[i]);
+        m_time[i]->setAccessibleName(spoken[i]);
+        speakPicks(m_time[i]);
         placed<QLabel>(page, {}, units[i], twRect(left + 885, 975, 300, 255));
     }
 }

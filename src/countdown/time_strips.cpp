@@ -60,6 +60,7 @@ void TimeStrips::endSequence() {
     m_view.countdown.text = kEnded;
     m_holdRevision = ++m_textRevision;
     m_holding = true;
+    m_view.countdownEnding = true;
     m_showAfterHold = false;
     m_holdFrom = m_clock.milliseconds();
     changed();
@@ -69,6 +70,7 @@ void TimeStrips::endSequence() {
 
 void TimeStrips::endHold() {
     m_holding = false;
+    m_view.countdownEnding = false;
     // A countdown started during the hold keeps its strip.
     if (m_holdRevision != m_textRevision)
         return;

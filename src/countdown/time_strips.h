@@ -21,9 +21,10 @@ struct StripState {
 };
 
 struct TimeStripsView {
-    StripState countdown; // Text6
-    StripState counting;  // Text8
-    bool timer4 = false;  // asked for, and Text8 has text but is hidden
+    StripState countdown;         // Text6
+    StripState counting;          // Text8
+    bool timer4 = false;          // asked for, and Text8 has text but is hidden
+    bool countdownEnding = false; // Text6 holds the end of a countdown
 };
 
 class TimeStrips {

@@ -92,6 +92,7 @@ TEST_F(TimeStripsTest, ATickDuringTheHoldDoesNotStartTheEndAgain) {
     clock.advanceSeconds(1);
     strips.timer7Tick();
     EXPECT_EQ(countdown(), (StripState{"倒计时结束！", true}));
+    EXPECT_TRUE(strips.view().countdownEnding);
     clock.advanceMilliseconds(1000);
     strips.timer7Tick();
     strips.RefreshCountdown();
@@ -100,6 +101,7 @@ TEST_F(TimeStripsTest, ATickDuringTheHoldDoesNotStartTheEndAgain) {
     strips.timer7Tick();
     EXPECT_EQ(holds(), 1U);
     EXPECT_EQ(countdown(), StripState{});
+    EXPECT_FALSE(strips.view().countdownEnding);
 }
 
 TEST_F(TimeStripsTest, ACountdownStartedDuringTheHoldKeepsItsStrip) {

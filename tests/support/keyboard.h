@@ -7,6 +7,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include <set>
 #include <vector>
 
 namespace qc::test {
@@ -40,23 +41,33 @@ inline QString accessibleName(QObject* object) {
 
 // The notifications `window` shows for screen readers, by name, in the order they appear. Qt hands
 // its accessibility events only to an active platform bridge, which the offscreen platform has
-// not, so the appearing itself is watched: Qt tells a bridge of every widget shown.
+// not, so the appearing itself is watched: Qt tells a bridge of every widget shown. A notification
+// made later is watched from its first showing, which polishes it first.
 class ShownNotifications final : public QObject {
 public:
     explicit ShownNotifications(QWidget& window) {
         for (QWidget* child : window.findChildren<QWidget*>())
-            if (QAccessibleInterface* face = accessible(child);
-                face && face->role() == QAccessible::Notification)
-                child->installEventFilter(this);
+            watch(child);
+        window.installEventFilter(this);
     }
     std::vector<QString> names;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show)
+        if (event->type() == QEvent::ChildPolished)
+            watch(static_cast<QChildEvent*>(event)->child());
+        else if (event->type() == QEvent::Show && m_watched.count(watched))
             names.push_back(accessibleName(watched));
         return false;
     }
+
+private:
+    void watch(QObject* child) {
+        QAccessibleInterface* face = accessible(child);
+        if (face && face->role() == QAccessible::Notification && m_watched.insert(child).second)
+            child->installEventFilter(this);
+    }
+    std::set<QObject*> m_watched;
 };
 
 } // namespace qc::test

@@ -93,10 +93,13 @@ void AnnouncementSettingsWindow::buildModes() {
     const int tops[] = {750, 1080, 1350};
     for (int mode = 0; mode < 3; ++mode)
         m_modes[mode] = option(this, QStringLiteral("Option1_%1").arg(mode), captions[mode], 420, tops[mode]);
-    bindOptions(m_modes, AnnounceMode::Off, [this](AnnounceMode mode) {
-        m_model->chooseMode(mode);
-        render();
-    });
+    bindOptions(
+        m_modes, AnnounceMode::Off,
+        [this](AnnounceMode mode) {
+            m_model->chooseMode(mode);
+            render();
+        },
+        m_modeFrame->title());
 }
 
 void AnnouncementSettingsWindow::buildKindFrame() {

@@ -1,12 +1,14 @@
 // Dialog1: what its options, boxes, lists and buttons do, and how it shows the editor's state.
 #include "bells/ui/bell_settings_window.h"
 
+#include "chrome/ui/live_announcement.h"
 #include "chrome/ui/look.h"
 #include "chrome/ui/plain_tip.h"
 
 #include <QCheckBox>
 #include <QEvent>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -31,6 +33,12 @@ void setChecked(QCheckBox* box, bool checked) {
     box->setChecked(checked);
 }
 
+// A screen reader says a row's check only when it is on: a row left out says so in its name.
+void nameRow(QListWidgetItem* item) {
+    const bool checked = item->checkState() == Qt::Checked;
+    item->setData(Qt::AccessibleTextRole, checked ? item->text() : item->text() + QStringLiteral(" 未选中"));
+}
+
 } // namespace
 
 QListWidget* BellSettingsWindow::listOf(RowList list) const {
@@ -48,7 +56,13 @@ void BellSettingsWindow::connectList(RowList list) {
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     }
     connect(widget, &QListWidget::itemChanged, this, [this, list, widget](QListWidgetItem* item) {
-        m_editor.setRowChecked(list, widget->row(item), item->checkState() == Qt::Checked);
+        const bool checked = item->checkState() == Qt::Checked;
+        m_editor.setRowChecked(list, widget->row(item), checked);
+        const QSignalBlocker quiet(widget);
+        nameRow(item);
+        // Space on a row changes its check, which a screen reader does not say.
+        if (widget->hasFocus())
+            announcementOf(this).announce(checked ? QStringLiteral("选中") : QStringLiteral("未选中"));
     });
     connect(widget, &QListWidget::currentRowChanged, this, [this, list](int row) {
         m_editor.selectRow(list, row < 0 ? std::nullopt : std::optional<int>(row));
@@ -100,6 +114,7 @@ void BellSettingsWindow::renderRows(RowList list) {
         item->setText(qs(rows[row].text()));
         item->setToolTip(plainTip(item->text()));
         item->setCheckState(rows[row].checked ? Qt::Checked : Qt::Unchecked);
+        nameRow(item);
     }
     widget->setCurrentRow(m_editor.currentRow(list).value_or(-1));
     setChecked(list == RowList::Sound ? m_soundDefault : m_textDefault, m_editor.detailedDefault(list));
@@ -162,7 +177,10 @@ bool BellSettingsWindow::eventFilter(QObject* watched, QEvent* event) {
     // Taking the focus mid-composition would commit the unfinished syllables into the box left.
     if (event->type() == QEvent::Enter && !m_composing)
         box->setFocus(Qt::MouseFocusReason);
-    if (event->type() == QEvent::MouseButtonDblClick && m_editor.kind() == BellKind::Sound) {
+    // F4 chooses the file as a double click does.
+    const bool chooseKey =
+        event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F4;
+    if ((event->type() == QEvent::MouseButtonDblClick || chooseKey) && m_editor.kind() == BellKind::Sound) {
         browseSimple(box);
         return true;
     }

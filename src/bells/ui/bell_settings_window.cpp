@@ -150,7 +150,8 @@ void BellSettingsWindow::buildChrome() {
 void BellSettingsWindow::buildModeStrip() {
     QWidget* strip = group(this, "Picture2", twRect(180, 390, 5535, 585));
     m_simpleMode = caption<QRadioButton>(strip, "Options_0", "简单方式", 570, 90);
-    groupOptions({m_simpleMode, caption<QRadioButton>(strip, "Options_1", "详细方式", 3690, 90)});
+    groupOptions({m_simpleMode, caption<QRadioButton>(strip, "Options_1", "详细方式", 3690, 90)},
+                 QStringLiteral("设定方式"));
     m_simpleMode->setChecked(true);
     // The pair is exclusive: the first option turns on or off with every choice.
     connect(m_simpleMode, &QRadioButton::toggled, this, [this](bool simple) {
@@ -190,6 +191,7 @@ void BellSettingsWindow::buildSimpleFrame() {
         grey.setColor(QPalette::Base, kBoxGrey);
         box->setPalette(grey);
         box->installEventFilter(this);
+        box->setAccessibleDescription(QStringLiteral("声音提示时，按 F4 选择声音文件"));
         connect(box, &QLineEdit::textChanged, this, [this, i](const QString& text) {
             m_editor.editSimple(static_cast<std::size_t>(i), str(text));
         });
@@ -204,6 +206,8 @@ void BellSettingsWindow::buildDetailedFrame() {
     const QRect place(tw(30), top, frame.width() - 2 * tw(30), std::min(tw(1320), frame.height() - top - 1));
     m_soundList = placed<QListWidget>(m_detailedFrame, QStringLiteral("List1"), place);
     m_textList = placed<QListWidget>(m_detailedFrame, QStringLiteral("List2"), place);
+    m_soundList->setAccessibleName(QStringLiteral("各节铃声"));
+    m_textList->setAccessibleName(QStringLiteral("各节提示文字"));
     connectList(BellSettingsEditor::RowList::Sound);
     connectList(BellSettingsEditor::RowList::Text);
 }
@@ -233,6 +237,8 @@ void BellSettingsWindow::buildDetailedStrip() {
     m_browse->setCursor(programCursor(folder()));
     m_soundDefault = caption<QCheckBox>(m_detailedStrip, "Check1", "默认", 4710, 120);
     m_textEntry = placed<QLineEdit>(m_detailedStrip, QStringLiteral("Text3"), twRect(1200, 90, 3405, 285));
+    m_soundEntry->setAccessibleName(QStringLiteral("声音文件"));
+    m_textEntry->setAccessibleName(QStringLiteral("提示文字"));
     m_textDefault = caption<QCheckBox>(m_detailedStrip, "Check2", "默认", 4710, 120);
 
     using RowList = BellSettingsEditor::RowList;

@@ -31,4 +31,10 @@ void LiveAnnouncement::announce(const QString& text) {
     show();
 }
 
+LiveAnnouncement& announcementOf(QWidget* window) {
+    if (auto* made = window->findChild<LiveAnnouncement*>(QString(), Qt::FindDirectChildrenOnly))
+        return *made;
+    return *new LiveAnnouncement(window);
+}
+
 } // namespace qc

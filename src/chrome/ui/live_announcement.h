@@ -13,4 +13,7 @@ public:
     void announce(const QString& text);
 };
 
+// The announcement of `window`, made at the first asking.
+LiveAnnouncement& announcementOf(QWidget* window);
+
 } // namespace qc

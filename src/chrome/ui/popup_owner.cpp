@@ -23,4 +23,12 @@ void nameOwner(QWidget& popup, QWidget* mainWindow) {
     popup.windowHandle()->setTransientParent(owner->windowHandle());
 }
 
+void returnTo(QWidget* window) {
+    if (!window || !window->isVisible() || QApplication::activeModalWidget())
+        return;
+    window->activateWindow();
+    if (!QApplication::activeWindow())
+        QApplication::setActiveWindow(window);
+}
+
 } // namespace qc

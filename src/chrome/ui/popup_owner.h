@@ -10,5 +10,9 @@ namespace qc {
 QWidget* popupOwner(QWidget* mainWindow);
 // Names the owner as the popup's transient parent without making the popup its child.
 void nameOwner(QWidget& popup, QWidget* mainWindow);
+// After a dialog over `window` closed: `window` takes the keys again. The desktop may leave its
+// focus on the window while Qt, which saw the focus come back as the dialog still held it, counts
+// no window active: then nothing would take a key.
+void returnTo(QWidget* window);
 
 } // namespace qc

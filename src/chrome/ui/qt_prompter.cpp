@@ -54,6 +54,7 @@ Answer QtPrompter::ask(const std::string& message, const std::string& title, Mes
     if (second)
         box.setEscapeButton(second);
     box.exec();
+    returnTo(box.parentWidget());
     const bool yes = box.clickedButton() == first;
     if (buttons == MessageButtons::YesNo)
         return yes ? Answer::Yes : Answer::No;
@@ -67,8 +68,10 @@ std::optional<std::string> QtPrompter::openFile(const std::string& title, const 
     QString folder = m_lastFolder.value(start, start);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
-    QString chosen = QFileDialog::getOpenFileName(popupOwner(m_owner), QString::fromStdString(title), folder,
+    QWidget* owner = popupOwner(m_owner);
+    QString chosen = QFileDialog::getOpenFileName(owner, QString::fromStdString(title), folder,
                                                   QString::fromStdString(filter));
+    returnTo(owner);
     if (chosen.isEmpty())
         return std::nullopt;
     m_lastFolder.insert(start, QFileInfo(chosen).absolutePath());
@@ -77,9 +80,11 @@ std::optional<std::string> QtPrompter::openFile(const std::string& title, const 
 
 std::optional<std::string> QtPrompter::saveFile(const std::string& title, const std::string& filter,
                                                 const std::string& suggestedName) {
+    QWidget* owner = popupOwner(m_owner);
     const QString chosen = QFileDialog::getSaveFileName(
-        popupOwner(m_owner), QString::fromStdString(title),
-        QDir::home().filePath(QString::fromStdString(suggestedName)), QString::fromStdString(filter));
+        owner, QString::fromStdString(title), QDir::home().filePath(QString::fromStdString(suggestedName)),
+        QString::fromStdString(filter));
+    returnTo(owner);
     if (chosen.isEmpty())
         return std::nullopt;
     return chosen.toStdString();

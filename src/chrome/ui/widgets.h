@@ -1,8 +1,9 @@
 #pragma once
 // The makers every window places its controls with: a kind, the system's control name as the
 // objectName, a place in pixels (twRect), and for controls that show one, a text.
+#include "chrome/ui/option_group.h"
+
 #include <QAbstractButton>
-#include <QButtonGroup>
 #include <QRect>
 #include <QSignalBlocker>
 #include <QString>
@@ -28,19 +29,11 @@ Widget* placed(QWidget* parent, const QString& name, const QString& text, const 
     return widget;
 }
 
-// Option buttons that choose one thing together: the arrow keys move among them alone, and Tab
-// passes from the chosen one to the next control.
-inline void groupOptions(const std::vector<QAbstractButton*>& options) {
-    auto* group = new QButtonGroup(options.front()->parentWidget());
-    for (QAbstractButton* option : options)
-        group->addButton(option);
-}
-
 // Option buttons that stand for the values of an enum, `first` and on in order, grouped as above:
 // a click on one (an arrow key onto it too) tells `choose` its value.
 template <class Value, class Options, class Choose>
-void bindOptions(const Options& options, Value first, Choose choose) {
-    groupOptions({options.begin(), options.end()});
+void bindOptions(const Options& options, Value first, Choose choose, const QString& name = {}) {
+    groupOptions({options.begin(), options.end()}, name);
     int value = static_cast<int>(first);
     for (QAbstractButton* option : options)
         QObject::connect(option, &QAbstractButton::clicked, option,

@@ -2,6 +2,7 @@
 
 #include "chrome/ui/click_label.h"
 #include "chrome/ui/look.h"
+#include "chrome/ui/pick_list.h"
 #include "chrome/ui/pressed_look.h"
 #include "chrome/ui/widgets.h"
 #include "countdown/timing_choices.h"
@@ -83,10 +84,13 @@ void TimingWindow::buildModes() {
         option->setText(QString::fromUtf8(captions[i]));
         m_Options[static_cast<std::size_t>(i)] = option;
     }
-    bindOptions(m_Options, TimingMode::Counting, [this](TimingMode mode) {
-        m_choices->ShowSet(mode);
-        render();
-    });
+    bindOptions(
+        m_Options, TimingMode::Counting,
+        [this](TimingMode mode) {
+            m_choices->ShowSet(mode);
+            render();
+        },
+        QStringLiteral("计时方式"));
 }
 
 void TimingWindow::buildCountingPanel() {
@@ -116,6 +120,7 @@ void TimingWindow::buildCountdownPanel() {
     m_Units->setAccessibleName(QStringLiteral("精确到"));
     for (const std::string_view item : kUnitItems)
         m_Units->addItem(qs(item));
+    speakPicks(m_Units);
     connect(m_Units, &QComboBox::currentIndexChanged, this, [this](int unit) {
         m_choices->chooseUnit(unit);
         render();

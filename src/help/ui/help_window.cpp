@@ -2,6 +2,7 @@
 
 #include "chrome/ui/click_label.h"
 #include "chrome/ui/look.h"
+#include "chrome/ui/pick_list.h"
 #include "chrome/ui/pressed_look.h"
 
 #include <QComboBox>
@@ -56,6 +57,7 @@ void HelpWindow::buildChooser() {
     prompt->setBuddy(m_Combo1);
     for (int i = 0; i < kHelpTopicCount; ++i)
         m_Combo1->addItem(qs(helpEntry(static_cast<HelpTopic>(i))));
+    speakPicks(m_Combo1);
     connect(m_Combo1, &QComboBox::activated, this, &HelpWindow::choose);
 
     auto* close = new QPushButton(QStringLiteral("关  闭"), this);

@@ -1,7 +1,9 @@
 #include "history/ui/study_stats_window.h"
 
 #include "chrome/ui/click_label.h"
+#include "chrome/ui/live_announcement.h"
 #include "chrome/ui/look.h"
+#include "chrome/ui/pick_list.h"
 #include "chrome/ui/pressed_look.h"
 #include "chrome/ui/qt_path.h"
 #include "chrome/ui/widgets.h"
@@ -137,6 +139,7 @@ void StudyStatsWindow::buildSubjects() {
         m_period->addItem(qs(name));
     m_period->setAccessibleName(QStringLiteral("各科时间的范围"));
     caption->setBuddy(m_period);
+    speakPicks(m_period);
     m_subjects = placed<QListWidget>(this, qs("List1"), twRect(4560, 4920, 4260, 1200));
     m_subjects->setUniformItemSizes(true);
     m_subjects->setAccessibleName(QStringLiteral("各科学习时间，按时间多少排列"));
@@ -238,6 +241,7 @@ void StudyStatsWindow::exportLog() {
         return;
     const bool written = exportStudyLog(choice, m_log->lessons, m_goal->value());
     m_exported->setText(qs((written ? "已导出到 " : "无法写入文件：") + choice.file.string()));
+    announcementOf(this).announce(m_exported->text());
 }
 
 } // namespace qc

@@ -1,7 +1,9 @@
 #include "plan/ui/plan_board_window.h"
 
 #include "chrome/titles.h"
+#include "chrome/ui/arrow_scroll_bar.h"
 #include "chrome/ui/click_label.h"
+#include "chrome/ui/live_announcement.h"
 #include "chrome/ui/look.h"
 #include "chrome/ui/plain_tip.h"
 #include "chrome/ui/pressed_look.h"
@@ -174,8 +176,10 @@ ClickLabel* PlanBoardWindow::addShadowPair(const char* name, int light, QPoint l
 
 void PlanBoardWindow::buildShiftControls() {
     addShadowPair("Label4", 1, {2175, 5745}, {2190, 5760}, QStringLiteral("剩余天数："));
-    m_scroll = new QScrollBar(Qt::Horizontal, this);
+    m_scroll = new ArrowScrollBar(this);
     m_scroll->setObjectName(QStringLiteral("Scroll"));
+    m_scroll->setFocusPolicy(Qt::TabFocus);
+    m_scroll->setAccessibleName(QStringLiteral("推迟天数"));
     m_scroll->setGeometry(twRect(3090, 5700, 1755, 255));
     m_scroll->setRange(0, static_cast<int>(std::min<long long>(m_board->shiftBudget(), INT_MAX)));
     m_scroll->setValue(0);
@@ -246,6 +250,7 @@ void PlanBoardWindow::pageForward() {
         return;
     m_board->next();
     showPage();
+    speakPage();
 }
 
 void PlanBoardWindow::pageBack() {
@@ -253,6 +258,19 @@ void PlanBoardWindow::pageBack() {
         return;
     m_board->previous();
     showPage();
+    speakPage();
+}
+
+// The new month and its days of work, which the board shows only as chalk.
+void PlanBoardWindow::speakPage() {
+    const CalendarPage& page = m_board->page();
+    QStringList said{QStringLiteral("%1年%2月").arg(page.year).arg(page.month)};
+    for (const CalendarCell& cell : page.cells)
+        if (!cell.subject.empty())
+            said << QStringLiteral("%1日 %2 %3")
+                        .arg(qs(cell.day), qs(cell.subject), qs(cell.chapter))
+                        .trimmed();
+    announcementOf(this).announce(said.join(QStringLiteral("；")));
 }
 
 void PlanBoardWindow::shiftPlan() {

@@ -46,6 +46,7 @@ private:
     ClickLabel* addShadowPair(const char* name, int light, QPoint lightAt, QPoint darkAt,
                               const QString& text);
     void showPage();
+    void speakPage();
     void showCellTip(QHelpEvent* help);
     void setAvailable(ClickLabel* area, bool available);
     void pageForward();

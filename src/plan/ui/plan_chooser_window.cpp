@@ -3,6 +3,7 @@
 #include "chrome/ui/click_label.h"
 #include "chrome/ui/hover_look.h"
 #include "chrome/ui/look.h"
+#include "chrome/ui/popup_owner.h"
 #include "chrome/ui/pressed_look.h"
 #include "chrome/ui/widgets.h"
 #include "plan/ui/plan_board_window.h"
@@ -79,10 +80,12 @@ ClickLabel* PlanChooserWindow::addChoice(int index, const QString& text, int lef
 void PlanChooserWindow::openWizard() {
     PlanWizardWindow wizard(folder(), m_clock, m_prompter, this);
     wizard.exec();
+    returnTo(this);
 }
 
 void PlanChooserWindow::openBoard() {
     runPlanBoard(folder(), m_clock, m_prompter, this);
+    returnTo(this);
 }
 
 void openPlanChooser(const ProgramFolder& folder, const Clock& clock, Prompter& prompter, QWidget* parent) {

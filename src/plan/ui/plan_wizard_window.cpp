@@ -1,7 +1,9 @@
 #include "plan/ui/plan_wizard_window.h"
 
 #include "chrome/ui/click_label.h"
+#include "chrome/ui/live_announcement.h"
 #include "chrome/ui/look.h"
+#include "chrome/ui/pick_list.h"
 #include "chrome/ui/pressed_look.h"
 #include "chrome/ui/wait.h"
 #include "chrome/ui/widgets.h"
@@ -17,6 +19,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPushButton>
+
+#include <utility>
 
 namespace qc {
 
@@ -54,6 +58,10 @@ int numberWidth(const QFontMetrics& metrics, long long largest) {
     return widest;
 }
 
+QString budgetText(const WizardFooter& footer) {
+    return QStringLiteral("使用工作日：%1，剩余工作日：%2").arg(footer.usedDays).arg(footer.leftDays);
+}
+
 } // namespace
 
 PlanWizardWindow::PlanWizardWindow(const ProgramFolder& folder, const Clock& clock, Prompter& prompter,
@@ -63,6 +71,7 @@ PlanWizardWindow::PlanWizardWindow(const ProgramFolder& folder, const Clock& clo
       m_face(programPicture(folder, "skin/Dialog5.png")) {
     setObjectName(QStringLiteral("Dialog5"));
     setWindowTitle(QStringLiteral("创建计划"));
+    m_announcement = &announcementOf(this);
 
     m_title = addTitle("Label5", QStringLiteral("创 建 计 划"), QRect(), 12);
     setTextColour(m_title, kInk);
@@ -138,6 +147,7 @@ void PlanWizardWindow::buildWeekdays() {
     m_count->setGeometry(twRect(1200, 2760, 900, 330));
     fillNumbers(m_count, kMaxPlanSubjects);
     m_count->setCurrentIndex(m_editor->rowCount() - 1);
+    speakPicks(m_count);
     connect(m_count, &QComboBox::currentIndexChanged, this,
             [this](int index) { m_editor->setRowCount(index + 1); });
 }
@@ -235,6 +245,7 @@ void PlanWizardWindow::nextPage() {
     }
     setPageOneLocked(true);
     showFooter();
+    m_budget = budgetText(m_editor->wizard()->footer());
 }
 
 void PlanWizardWindow::backToPageOne() {
@@ -255,6 +266,7 @@ void PlanWizardWindow::chooseChapters(int row, int chapters) {
     WarningChange warning = wizard->chooseChapters(row, chapters);
     m_rows->showPasses(row, wizard->row(row));
     showFooter();
+    speakChanges(warning == WarningChange::Flash);
     if (warning == WarningChange::Flash)
         flashWarning();
 }
@@ -270,6 +282,20 @@ void PlanWizardWindow::choosePasses(int row, int position) {
     else if (warning == WarningChange::Hide)
         m_warning->hide();
     showFooter();
+    speakChanges(warning == WarningChange::Show);
+}
+
+// The warning and the work days show beside the lists, out of the focus's way: what a choice
+// changed of them is spoken in one announcement.
+void PlanWizardWindow::speakChanges(bool warningAppeared) {
+    QStringList said;
+    if (warningAppeared)
+        said << m_warning->text().simplified();
+    const QString budget = budgetText(m_editor->wizard()->footer());
+    if (budget != std::exchange(m_budget, budget))
+        said << budget;
+    if (!said.isEmpty())
+        m_announcement->announce(said.join(QStringLiteral("；")));
 }
 
 void PlanWizardWindow::flashWarning() {

@@ -17,6 +17,7 @@ namespace qc {
 
 class ClickLabel;
 class Clock;
+class LiveAnnouncement;
 class PlanWizardEditor;
 class WizardRows;
 
@@ -52,6 +53,7 @@ private:
     void stepRows(bool down);
     void showStepButtons();
     void showFooter();
+    void speakChanges(bool warningAppeared);
     void flashWarning();
     void save();
 
@@ -73,6 +75,8 @@ private:
     QLabel* m_left = nullptr;
     QLabel* m_warning = nullptr;
     WizardRows* m_rows = nullptr;
+    LiveAnnouncement* m_announcement = nullptr;
+    QString m_budget; // the work days as last spoken
 };
 
 } // namespace qc

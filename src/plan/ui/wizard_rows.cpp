@@ -1,6 +1,7 @@
 #include "plan/ui/wizard_rows.h"
 
 #include "chrome/ui/look.h"
+#include "chrome/ui/pick_list.h"
 #include "plan/plan_wizard.h"
 
 #include <QComboBox>
@@ -107,6 +108,10 @@ WizardRows::Row WizardRows::makeRow(int number) {
     auto named = [number](QWidget* widget, const char* name) {
         widget->setObjectName(QStringLiteral("%1_%2").arg(QString::fromUtf8(name)).arg(number));
     };
+    // Every row's boxes sit under one frame caption: each is named by its row and its field.
+    auto spoken = [number](QWidget* box, const char* field) {
+        box->setAccessibleName(QStringLiteral("第 %1 科 %2").arg(number).arg(QString::fromUtf8(field)));
+    };
     Row row{};
     row.caption = new QLabel(QStringLiteral("%1. 科目名称：").arg(number), m_area);
     row.caption->resize(row.caption->fontMetrics().horizontalAdvance(row.caption->text()),
@@ -126,8 +131,13 @@ WizardRows::Row WizardRows::makeRow(int number) {
     named(row.passCaption, "Label3");
     row.passes = new QComboBox(m_area);
     named(row.passes, "Combo2");
+    spoken(row.name, "名称");
+    spoken(row.chapters, "章数");
+    spoken(row.passes, "复习遍数");
     fillNumbers(row.chapters, kMaxWizardChapters);
     fillNumbers(row.passes, kMaxWizardChapters);
+    speakPicks(row.chapters);
+    speakPicks(row.passes);
     const int gap = numberBoxWidth(row.chapters);
     for (GapCaption* caption : {row.chapterCaption, row.passCaption})
         caption->setGap(gap);

@@ -1,8 +1,10 @@
 #include "reminders/ui/reminder_calendar_window.h"
 
+#include "chrome/ui/arrow_scroll_bar.h"
 #include "chrome/ui/click_label.h"
 #include "chrome/ui/live_announcement.h"
 #include "chrome/ui/look.h"
+#include "chrome/ui/pick_list.h"
 #include "chrome/ui/plain_tip.h"
 #include "chrome/ui/pressed_look.h"
 #include "chrome/ui/widgets.h"
@@ -15,6 +17,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableView>
@@ -33,6 +36,10 @@ QLabel* caption(QWidget* parent, const char* name, const char* text, const QRect
 
 QTableView* daysView(QCalendarWidget* calendar) {
     return calendar->findChild<QTableView*>();
+}
+
+QString dayText(const QDate& day) {
+    return QLocale(QLocale::Chinese, QLocale::China).toString(day, QStringLiteral("M月d日 dddd"));
 }
 
 } // namespace
@@ -74,6 +81,7 @@ void ReminderCalendarWindow::buildChoosers() {
     m_month->setAccessibleName(QStringLiteral("月份"));
     for (int month = 1; month <= 12; ++month)
         m_month->addItem(QStringLiteral("%1月").arg(month));
+    speakPicks(m_month);
     connect(m_month, &QComboBox::currentIndexChanged, this, [this](int index) {
         m_state->chooseMonth(index + 1);
         render();
@@ -92,7 +100,9 @@ void ReminderCalendarWindow::buildChoosers() {
     m_yearBox->setGeometry(twRect(2940, 450, 900, 330));
     m_yearBox->setReadOnly(true);
     m_yearBox->setAccessibleName(QStringLiteral("年份"));
-    m_year = new QScrollBar(Qt::Vertical, this);
+    m_yearBox->installEventFilter(this);
+    m_year = new ArrowScrollBar(this, Qt::Vertical);
+    m_year->setFocusPolicy(Qt::TabFocus);
     m_year->setObjectName(QStringLiteral("VScroll1"));
     m_year->setGeometry(twRect(3840, 450, 255, 330));
     m_year->setRange(ReminderCalendar::kFirstYear, ReminderCalendar::kLastYear);
@@ -122,7 +132,7 @@ void ReminderCalendarWindow::buildCalendar() {
     daysView(m_calendar)->setAccessibleName(QStringLiteral("日历"));
     daysView(m_calendar)->viewport()->installEventFilter(this);
     daysView(m_calendar)->installEventFilter(this);
-    m_announcement = new LiveAnnouncement(this);
+    m_announcement = &announcementOf(this);
 }
 
 // The reminders of a day, a line each; empty when it holds none.
@@ -142,8 +152,10 @@ void ReminderCalendarWindow::describeDay(bool spoken) {
         lines.isEmpty() ? QString() : QStringLiteral("有提醒：") + QString(lines).replace(u'\n', u'；');
     daysView(m_calendar)->setAccessibleDescription(description);
     m_calendar->setAccessibleDescription(description);
-    if (spoken && !description.isEmpty() && daysView(m_calendar)->hasFocus())
-        m_announcement->announce(description);
+    // The grid's cells are not spoken as the arrows move: the day chosen is.
+    if (spoken && daysView(m_calendar)->hasFocus())
+        m_announcement->announce(
+            QStringList{dayText(m_calendar->selectedDate()), description}.join(u' ').trimmed());
 }
 
 // Return and Space open the entry window for the chosen day, as a click on it does.
@@ -155,13 +167,30 @@ bool ReminderCalendarWindow::openOnKey(QEvent* event) {
     return true;
 }
 
+// Up and Down in the year box step the year, as the scroller beside it does.
+bool ReminderCalendarWindow::stepYear(int key) {
+    if (key != Qt::Key_Up && key != Qt::Key_Down)
+        return false;
+    const int year = m_state->year() + (key == Qt::Key_Up ? 1 : -1);
+    if (year >= ReminderCalendar::kFirstYear && year <= ReminderCalendar::kLastYear) {
+        m_state->chooseYear(year);
+        render();
+    }
+    return true;
+}
+
+// A new page is spoken, unless the month list that turned it speaks its own choice.
 void ReminderCalendarWindow::render() {
     const QSignalBlocker blockMonth(m_month), blockYear(m_year), blockCalendar(m_calendar);
+    const bool newPage =
+        m_calendar->yearShown() != m_state->year() || m_calendar->monthShown() != m_state->month();
     m_month->setCurrentIndex(m_state->chosenMonth() - 1);
     m_year->setValue(m_state->year());
     m_yearBox->setText(QString::number(m_state->year()));
     m_calendar->setCurrentPage(m_state->year(), m_state->month());
     markPage();
+    if (newPage && isVisible() && !m_month->hasFocus())
+        m_announcement->announce(QStringLiteral("%1年%2月").arg(m_state->year()).arg(m_state->month()));
 }
 
 void ReminderCalendarWindow::refreshMarks() {
@@ -217,6 +246,8 @@ bool ReminderCalendarWindow::eventFilter(QObject* watched, QEvent* event) {
         return showMarkTip(event);
     if (event->type() == QEvent::KeyPress && watched == daysView(m_calendar))
         return openOnKey(event);
+    if (event->type() == QEvent::KeyPress && watched == m_yearBox)
+        return stepYear(static_cast<QKeyEvent*>(event)->key());
     return SkinnedWindow::eventFilter(watched, event);
 }
 

@@ -48,6 +48,7 @@ private:
     bool showMarkTip(QEvent* event);
     QString remindersOf(const QDate& day) const;
     void describeDay(bool spoken);
+    bool stepYear(int key);
     bool openOnKey(QEvent* event);
 
     std::unique_ptr<ReminderCalendar> m_state;

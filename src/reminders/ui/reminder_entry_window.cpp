@@ -7,6 +7,8 @@
 #include "reminders/reminder_entry.h"
 #include "reminders/ui/stretched_mask.h"
 
+#include <QApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
@@ -38,6 +40,31 @@ public:
         cursor = static_cast<int>(qs(fitted->substr(0, at)).size());
         return Acceptable;
     }
+};
+
+// An input method's committed word goes in whole or not at all: cut to the characters that fit, it
+// would be another word. A commit that does not fit is refused with the bell.
+class WholeCommits final : public QObject {
+public:
+    explicit WholeCommits(QLineEdit* box) : QObject(box), m_box(box) { box->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::InputMethod)
+            return false;
+        auto* input = static_cast<QInputMethodEvent*>(event);
+        const auto characters = [](const QString& text) { return text.toUcs4().size(); };
+        const auto kept = characters(m_box->text()) - characters(m_box->selectedText());
+        const auto total = kept + characters(input->commitString());
+        if (input->commitString().isEmpty() || total <= qsizetype{ReminderEntry::kMaxPromptCharacters})
+            return false;
+        input->setCommitString(QString());
+        QApplication::beep();
+        return false;
+    }
+
+private:
+    QLineEdit* m_box;
 };
 
 // A click into a section of the time selects it, as Tab does, so a typed digit replaces the
@@ -98,6 +125,7 @@ void ReminderEntryWindow::buildTop() {
     m_prompt->setObjectName(QStringLiteral("Text1"));
     m_prompt->setGeometry(twRect(1020, 735, 2340, 300));
     m_prompt->setValidator(new PromptLength(m_prompt));
+    new WholeCommits(m_prompt);
     m_prompt->setAccessibleName(QStringLiteral("提示语"));
     connect(m_prompt, &QLineEdit::textChanged, this,
             [this](const QString& text) { m_entry->setPrompt(str(text)); });

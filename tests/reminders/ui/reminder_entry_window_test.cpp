@@ -105,7 +105,8 @@ TEST_F(EntryWindowTest, TheTwentyThirdCharacterIsRefused) {
     });
 }
 
-// A paste or an input method's commit that would pass 22 characters keeps the characters that fit.
+// A paste that would pass 22 characters keeps the characters that fit; an input method's commit goes
+// in whole or not at all, as its characters cut short would be another word.
 TEST_F(EntryWindowTest, AnInsertionPastTheLimitKeepsWhatFits) {
     const QString ten = qs("一二三四五六七八九十");
     struct Case {
@@ -134,7 +135,9 @@ TEST_F(EntryWindowTest, AnInsertionPastTheLimitKeepsWhatFits) {
     const Case cases[] = {
         {"PasteIntoEmpty", QString(), 0, paste(ten + ten + ten), ten + ten + qs("一二"), 22},
         {"PasteInTheMiddle", qs("甲乙"), 1, paste(ten + ten + ten), qs("甲") + ten + ten + qs("乙"), 21},
-        {"CommitAtTwenty", ten + ten, 20, commit(qs("数学作业")), ten + ten + qs("数学"), 22},
+        {"CommitAtTwenty", ten + ten, 20, commit(qs("数学作业")), ten + ten, 20},
+        {"WordAtTwentyOne", ten + ten + qs("一"), 21, commit(qs("作业")), ten + ten + qs("一"), 21},
+        {"WordThatJustFits", ten + ten, 20, commit(qs("作业")), ten + ten + qs("作业"), 22},
         {"CommitThatFits", ten, 10, commit(qs("数学作业")), ten + qs("数学作业"), 14},
     };
     enter(2003, 5, 6, [&] {
