@@ -161,7 +161,7 @@ TEST(LogExport, MinutesOfAnyLessonLength) {
                  {3599, "59.98"},
                  {90, "1.5"}};
     for (const auto& c : cases) {
-        const std::string csv = studyLogCsv({row(1, 8, 1, c.seconds, "语文")}, 0);
+        const std::string csv = studyLogCsv({row(1, 8, 1, c.seconds, "语文")}, 0, ExportTable::Lessons);
         EXPECT_NE(csv.find(std::string(",") + c.minutes + ",语文\r\n"), std::string::npos) << c.seconds;
     }
 }
