@@ -6,6 +6,7 @@
 #include "support/fake_clock.h"
 #include "support/temp_folder.h"
 #include "sync/fake_calendar_server.h"
+#include "sync/sync_device.h"
 #include "sync/sync_state.h"
 
 #include <algorithm>
@@ -17,42 +18,12 @@ namespace {
 constexpr const char* kReminders = "/u/reminders/";
 constexpr const char* kPlan = "/u/plan/";
 
-// One computer: its program folder and its sync.
-struct Device {
-    test::TempFolder dir;
-    ProgramFolder folder{dir.path()};
-    int uids = 0;
-    std::string name;
-
-    explicit Device(std::string n = "pc") : name(std::move(n)) {}
-
-    void write(const std::vector<std::string>& lines) {
-        std::string bytes;
-        for (const std::string& line : lines)
-            bytes += utf8ToGb(line) + "\r\n";
-        test::writeBytes(calendarFile(folder), bytes);
-    }
-    std::vector<std::string> lines() const {
-        std::vector<std::string> out;
-        const std::string bytes = test::readBytes(calendarFile(folder));
-        for (std::string_view line : storedLines(bytes))
-            out.push_back(gbToUtf8(line));
-        std::sort(out.begin(), out.end());
-        return out;
-    }
-    void closeShown(const std::string& line) {
-        ASSERT_EQ(removeStoredLine(folder, utf8ToGb(line)), Removal::Done);
-    }
-};
-
 class SyncSession : public ::testing::Test {
 protected:
-    SyncOutcome sync(Device& device, SyncTarget target = {kReminders, {}, {}}) {
+    SyncOutcome sync(test::Device& device, SyncTarget target = {kReminders, {}, {}}) {
         std::optional<SyncOutcome> outcome;
-        runSync(
-            device.folder, clock, server, std::move(target),
-            [&device] { return device.name + "-" + std::to_string(++device.uids); },
-            [&outcome](SyncOutcome o) { outcome = std::move(o); });
+        runSync(device.folder, clock, server, std::move(target), device.uidMaker(),
+                [&outcome](SyncOutcome o) { outcome = std::move(o); });
         EXPECT_TRUE(outcome) << "the fake answers at once";
         return outcome.value_or(SyncOutcome{});
     }
@@ -85,7 +56,7 @@ protected:
 };
 
 TEST_F(SyncSession, FirstSyncSendsExistingRemindersOnceAndThenAsksOnce) {
-    Device pc;
+    test::Device pc;
     pc.write({"2026-3-14 8:30:00%交作业", "2026-3-14 8:30:00%交作业", "2026-3-15 0:00:00%背单词"});
     const SyncOutcome first = sync(pc);
     EXPECT_TRUE(first.error.ok());
@@ -102,7 +73,7 @@ TEST_F(SyncSession, FirstSyncSendsExistingRemindersOnceAndThenAsksOnce) {
 }
 
 TEST_F(SyncSession, MadeMovedAndDeletedOnEitherSide) {
-    Device pc;
+    test::Device pc;
     pc.write({"2026-3-14 8:30:00%交作业", "2026-3-15 9:00:00%还书"});
     sync(pc);
     // the phone moves one, deletes the other and makes a new one; here one is made
@@ -129,7 +100,7 @@ TEST_F(SyncSession, MadeMovedAndDeletedOnEitherSide) {
 }
 
 TEST_F(SyncSession, ChangedOnBothSidesKeepsBothAndSaysSo) {
-    Device pc;
+    test::Device pc;
     pc.write({"2026-3-14 8:30:00%交作业"});
     sync(pc);
     server.store(hrefOf("交作业"),
@@ -147,7 +118,7 @@ TEST_F(SyncSession, ChangedOnBothSidesKeepsBothAndSaysSo) {
 }
 
 TEST_F(SyncSession, ClosedHereWhileMovedThereComesBack) {
-    Device pc;
+    test::Device pc;
     pc.write({"2026-3-14 8:30:00%交作业"});
     sync(pc);
     server.store(hrefOf("交作业"),
@@ -158,7 +129,7 @@ TEST_F(SyncSession, ClosedHereWhileMovedThereComesBack) {
 }
 
 TEST_F(SyncSession, ChangesWhileTheServerIsDownGoOutWhenItAnswers) {
-    Device pc;
+    test::Device pc;
     pc.write({"2026-3-14 8:30:00%交作业"});
     sync(pc);
     server.isDown = true;
@@ -173,7 +144,7 @@ TEST_F(SyncSession, ChangesWhileTheServerIsDownGoOutWhenItAnswers) {
 }
 
 TEST_F(SyncSession, AServerThatStopsMidSyncNeverDoublesAnything) {
-    Device pc;
+    test::Device pc;
     std::vector<std::string> lines;
     for (int i = 1; i <= 12; ++i)
         lines.push_back("2026-3-" + std::to_string(10 + i) + " 8:00:00%第" + std::to_string(i) + "件");
@@ -193,7 +164,7 @@ TEST_F(SyncSession, AServerThatStopsMidSyncNeverDoublesAnything) {
 }
 
 TEST_F(SyncSession, TwoComputersOnOneCalendar) {
-    Device home("home"), school("school");
+    test::Device home("home"), school("school");
     home.write({"2026-3-14 8:30:00%交作业"});
     school.write({"2026-3-15 8:30:00%还书"});
     sync(home);
@@ -212,7 +183,7 @@ TEST_F(SyncSession, TwoComputersOnOneCalendar) {
 
 TEST_F(SyncSession, ServersWithoutSyncTokensAreComparedByEtag) {
     server.offersTokens = false;
-    Device pc;
+    test::Device pc;
     pc.write({"2026-3-14 8:30:00%交作业"});
     sync(pc);
     phonePut("phone-1", {2026, 3, 16, 7, 0, 0}, "买牛奶");
@@ -223,7 +194,7 @@ TEST_F(SyncSession, ServersWithoutSyncTokensAreComparedByEtag) {
 }
 
 TEST_F(SyncSession, WhatIsNoReminderOfOursIsLeftAloneOnTheServer) {
-    Device pc;
+    test::Device pc;
     phonePut("past", {2026, 3, 1, 8, 0, 0}, "上周的会");
     server.store(
         std::string(kReminders) + "weekly.ics",
@@ -241,7 +212,7 @@ TEST_F(SyncSession, WhatIsNoReminderOfOursIsLeftAloneOnTheServer) {
 }
 
 TEST_F(SyncSession, AWriteHereThatFailedIsDoneAtTheNextSyncOnce) {
-    Device pc;
+    test::Device pc;
     pc.write({});
     phonePut("phone-1", {2026, 3, 16, 7, 0, 0}, "买牛奶");
     // the work file cannot be replaced: Calendar.dat cannot be rewritten this time
@@ -257,7 +228,7 @@ TEST_F(SyncSession, AWriteHereThatFailedIsDoneAtTheNextSyncOnce) {
 }
 
 TEST_F(SyncSession, AnUnwritableStateTouchesNeitherSide) {
-    Device pc;
+    test::Device pc;
     pc.write({"2026-3-14 8:30:00%交作业"});
     phonePut("phone-1", {2026, 3, 16, 7, 0, 0}, "买牛奶");
     std::filesystem::create_directory(syncStateFile(pc.folder));
@@ -267,7 +238,7 @@ TEST_F(SyncSession, AnUnwritableStateTouchesNeitherSide) {
 }
 
 TEST_F(SyncSession, ThePlanGoesOneWayAndIsReplacedWhenItChanges) {
-    Device pc;
+    test::Device pc;
     SyncTarget target{kReminders, kPlan, {{{2026, 3, 10}, "语文 第 1 章"}, {{2026, 3, 11}, "数学 第 1 章"}}};
     sync(pc, target);
     ASSERT_EQ(server.events.size(), 2u);
