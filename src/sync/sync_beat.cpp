@@ -43,7 +43,6 @@ std::optional<long long> SyncBeat::secondsToNextBeat() {
 void SyncBeat::syncEnded() {
     m_running = false;
     m_stamp = stampOf(calendarFile(m_folder));
-    m_due = std::max(m_due, m_clock.epochSeconds() + 1);
 }
 
 void SyncBeat::setEnabled(bool on) {

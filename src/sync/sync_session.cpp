@@ -69,6 +69,7 @@ private:
                                  m_firstSync};
         m_plan = reconcile(m_base, reminderLines(m_folder), m_changes, fetched, context);
         m_outcome.conflicts = m_plan.conflicts;
+        m_reminderOps = !m_plan.ops.empty();
         queuePlanDays();
         if (!writeSyncState(m_folder, savedState()))
             return finish({ServerError::Kind::None, {}}, syncStateNotStored(m_folder));
@@ -199,6 +200,33 @@ private:
         state.syncToken = clean ? m_answer.syncToken : m_base.syncToken;
         state.ctag = clean ? m_answer.ctag : m_base.ctag;
         state.planItems = planItemsAfter();
+        if (clean && m_reminderOps && !state.syncToken.empty())
+            return catchUp(std::move(state));
+        save(state);
+    }
+
+    // Our own writes moved the server's token on: taken when nothing but them came in meanwhile,
+    // so the next sync with nothing changed asks one small question.
+    void catchUp(SyncState state) {
+        auto self = shared_from_this();
+        m_server.changes(m_target.reminders, state.syncToken, state.ctag,
+                         [self, state](ServerError error, ChangesAnswer answer) mutable {
+                             if (error.ok() && !answer.complete && self->onlyOurs(state, answer))
+                                 state.syncToken = answer.syncToken;
+                             self->save(state);
+                         });
+    }
+
+    bool onlyOurs(const SyncState& state, const ChangesAnswer& answer) const {
+        const RemoteChanges changes = changesFromReport(state, answer.entries, {});
+        const auto held = [&](const std::string& href) {
+            return std::any_of(state.items.begin(), state.items.end(),
+                               [&](const SyncedItem& item) { return item.href == href; });
+        };
+        return changes.changed.empty() && std::none_of(answer.removed.begin(), answer.removed.end(), held);
+    }
+
+    void save(const SyncState& state) {
         if (!writeSyncState(m_folder, state))
             return finish({}, syncStateNotStored(m_folder));
         finish(m_outcome.error, m_outcome.message);
@@ -236,6 +264,7 @@ private:
     ChangesAnswer m_answer;
     RemoteChanges m_changes;
     bool m_tokenDone = true;
+    bool m_reminderOps = false;
     SyncPlan m_plan;
     SyncOutcome m_outcome;
     std::vector<RemoteOp> m_queue;

@@ -11,7 +11,7 @@ QString accountKey(const SyncSettings& settings) {
     return qs(settings.user + "@" + settings.server);
 }
 
-const QString kNoKeyring = QStringLiteral("没有可用的密钥环：密码只保留到程序退出");
+const QString kNoKeyring = QStringLiteral("（没有可用的密钥环：密码只保留到程序退出）");
 
 } // namespace
 
@@ -32,15 +32,20 @@ ServerAccount CalendarSync::account(const SyncSettings& settings, const QString&
 }
 
 void CalendarSync::setStatus(const QString& status) {
-    m_status = status;
-    emit statusChanged(status);
+    m_words = status;
+    m_status = m_noKeyring ? status + kNoKeyring : status;
+    emit statusChanged(m_status);
+}
+
+void CalendarSync::keyringAnswered(const QString& error) {
+    m_noKeyring = !error.isEmpty();
+    setStatus(m_words);
 }
 
 void CalendarSync::readPassword() {
     m_passwordAsked = true;
     clients()->readPassword(accountKey(m_settings), [this](QString password, QString error) {
-        if (!error.isEmpty())
-            setStatus(kNoKeyring);
+        keyringAnswered(error);
         m_password = password;
         if (!m_password.isEmpty())
             m_beat.syncSoon();
@@ -84,10 +89,8 @@ bool CalendarSync::apply(const SyncSettings& settings, const QString& password) 
         m_server.reset();
     if (!password.isEmpty() && clients()) {
         m_password = password;
-        clients()->writePassword(accountKey(settings), password, [this](QString error) {
-            if (!error.isEmpty())
-                setStatus(kNoKeyring);
-        });
+        clients()->writePassword(accountKey(settings), password,
+                                 [this](QString error) { keyringAnswered(error); });
     } else if (accountChanged) {
         m_password.clear();
         m_passwordAsked = false;

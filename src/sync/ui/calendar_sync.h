@@ -47,6 +47,8 @@ private:
     void startSync();
     void ended(const SyncOutcome& outcome);
     void setStatus(const QString& status);
+    // Without a keyring the password lives only in this run, and the status line says so.
+    void keyringAnswered(const QString& error);
     void readPassword();
     CalDavClients* clients();
     ServerAccount account(const SyncSettings& settings, const QString& password) const;
@@ -59,6 +61,8 @@ private:
     QString m_password;
     bool m_passwordAsked = false;
     QString m_status;
+    QString m_words; // the status without the keyring's note
+    bool m_noKeyring = false;
     QString m_refused;
     std::unique_ptr<CalendarServer> m_server;
     std::unique_ptr<CalendarServer> m_finder;

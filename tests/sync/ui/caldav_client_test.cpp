@@ -7,6 +7,8 @@
 #include "sync/ui/caldav_backend.h"
 #include "sync/ui/radicale_server.h"
 
+#include <QCryptographicHash>
+#include <QSslCertificate>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -203,9 +205,10 @@ TEST(CalDavServerDown, ChangesWaitUntilTheServerIsBack) {
     auto client = calDavClients(distFolder())->server(account);
     test::FakeClock clock{DateTime{2026, 3, 10, 8, 0, 0}};
     test::Device pc;
+    std::string path;
     const auto syncNow = [&] {
         std::optional<SyncOutcome> outcome;
-        runSync(pc.folder, clock, *client, {"/student/r/", {}, {}}, pc.uidMaker(),
+        runSync(pc.folder, clock, *client, {path, {}, {}}, pc.uidMaker(),
                 [&](SyncOutcome o) { outcome = std::move(o); });
         EXPECT_TRUE(test::eventuallyHandlingEvents([&] { return outcome.has_value(); }));
         return outcome.value_or(SyncOutcome{});
@@ -214,7 +217,7 @@ TEST(CalDavServerDown, ChangesWaitUntilTheServerIsBack) {
     client->discover([&](ServerError, std::vector<FoundCalendar> c) { found = std::move(c); });
     ASSERT_TRUE(test::eventuallyHandlingEvents([&] { return found.has_value(); }));
     ASSERT_EQ(found->size(), 1u);
-    ASSERT_EQ(found->front().path, "/student/r/");
+    path = found->front().path;
 
     pc.write({"2026-3-14 8:30:00%交作业"});
     syncNow();
@@ -238,8 +241,10 @@ public:
             QTcpSocket* socket = m_server.nextPendingConnection();
             QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
                 socket->readAll();
-                if (!m_answer.isEmpty())
+                // One answer a connection: a request may come in more than one piece.
+                if (!m_answer.isEmpty() && !socket->property("answered").toBool())
                     socket->write(m_answer);
+                socket->setProperty("answered", true);
             });
         });
     }
@@ -290,6 +295,51 @@ TEST(CalDavBadAnswers, EachGivesAMessageAndLeavesBothSidesUntouched) {
         EXPECT_EQ(pc.lines(), std::vector<std::string>{"2026-3-14 8:30:00%交作业"});
         EXPECT_FALSE(std::filesystem::exists(syncStateFile(pc.folder)));
     }
+}
+
+} // namespace
+} // namespace qc
+
+namespace qc {
+namespace {
+
+TEST(CalDavCertificate, ASelfSignedServerIsRefusedWithItsFingerprintUntilAccepted) {
+    if (!test::haveRadicale() || !std::filesystem::exists("/usr/bin/openssl"))
+        GTEST_SKIP() << "no radicale or openssl: scripts/bootstrap installs them";
+    test::TempFolder dir;
+    const QString cert = QString::fromStdString((dir / "cert.pem").string());
+    const QString key = QString::fromStdString((dir / "key.pem").string());
+    QProcess openssl;
+    openssl.start(QStringLiteral("/usr/bin/openssl"),
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+                   QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
+                   QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-keyout"), key, QStringLiteral("-out"), cert});
+    ASSERT_TRUE(openssl.waitForFinished(60000));
+    ASSERT_EQ(openssl.exitCode(), 0);
+    test::RadicaleServer server(cert.toStdString(), key.toStdString());
+    ASSERT_TRUE(server.ready);
+    ASSERT_EQ(server.phone({QStringLiteral("make-calendar"), QStringLiteral("r")}), QString());
+
+    const auto discover = [&](const QByteArray& pinned) {
+        ServerAccount account{server.url(), QStringLiteral("student"), QStringLiteral("secret"), pinned, 10000};
+        auto client = calDavClients(distFolder())->server(account);
+        std::optional<std::pair<ServerError, std::size_t>> answer;
+        client->discover([&](ServerError error, std::vector<FoundCalendar> found) {
+            answer = {error, found.size()};
+        });
+        EXPECT_TRUE(test::eventuallyHandlingEvents([&] { return answer.has_value(); }));
+        return answer.value_or(std::pair<ServerError, std::size_t>{});
+    };
+    const auto [refused, none] = discover({});
+    ASSERT_EQ(refused.kind, ServerError::Kind::Untrusted);
+    const QByteArray digest = QSslCertificate::fromPath(cert).value(0).digest(QCryptographicHash::Sha256);
+    EXPECT_EQ(fingerprintDigest(QString::fromStdString(refused.detail)), digest);
+    EXPECT_EQ(serverErrorText(refused).rfind("证书不受信任：", 0), 0u);
+    EXPECT_EQ(none, 0u);
+
+    const auto [accepted, found] = discover(fingerprintDigest(QString::fromStdString(refused.detail)));
+    EXPECT_TRUE(accepted.ok()) << accepted.detail;
+    EXPECT_EQ(found, 1u);
 }
 
 } // namespace

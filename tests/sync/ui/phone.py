@@ -30,7 +30,8 @@ def event_text(uid, start, summary):
 
 def main():
     url, user, password, command, *args = sys.argv[1:]
-    principal = caldav.DAVClient(url, username=user, password=password).principal()
+    # The test server may serve a self-signed certificate: the phone takes it as it is.
+    principal = caldav.DAVClient(url, username=user, password=password, ssl_verify_cert=False).principal()
     if command == "make-calendar":
         comps = ["VTODO"] if args[1:] == ["todo"] else ["VEVENT"]
         principal.make_calendar(name=args[0], supported_calendar_component_set=comps)

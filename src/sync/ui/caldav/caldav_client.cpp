@@ -30,7 +30,6 @@ ServerError statusError(int status) {
     const QString code = QStringLiteral("HTTP %1").arg(status);
     switch (status) {
     case 401:
-    case 403:
         return {ServerError::Kind::Unauthorized, code.toStdString()};
     case 404:
     case 410:
