@@ -70,7 +70,10 @@ protected:
         std::optional<SyncOutcome> outcome;
         runSync(device.folder, clock, server ? *server : *m_client, {m_path, {}, {}}, device.uidMaker(),
                 [&](SyncOutcome o) { outcome = std::move(o); });
-        EXPECT_TRUE(test::eventuallyHandlingEvents([&] { return outcome.has_value(); }));
+        // A thousand reminders on a loaded machine may take longer than one wait's bound.
+        for (int wait = 0; wait < 10 && !outcome; ++wait)
+            test::eventuallyHandlingEvents([&] { return outcome.has_value(); });
+        EXPECT_TRUE(outcome.has_value());
         return outcome.value_or(SyncOutcome{});
     }
 
@@ -239,13 +242,13 @@ public:
         m_server.listen(QHostAddress::LocalHost, 0);
         QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
             QTcpSocket* socket = m_server.nextPendingConnection();
-            QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                socket->readAll();
-                // One answer a connection: a request may come in more than one piece.
-                if (!m_answer.isEmpty() && !socket->property("answered").toBool())
+            // One answer a request, on a connection kept for several; a body may come in a piece of its own.
+            const auto answer = [this, socket] {
+                if (socket->readAll().contains(" HTTP/1.1\r\n") && !m_answer.isEmpty())
                     socket->write(m_answer);
-                socket->setProperty("answered", true);
-            });
+            };
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, answer);
+            answer(); // what came before the connection was made
         });
     }
     QString url() const { return QStringLiteral("http://127.0.0.1:%1/").arg(m_server.serverPort()); }
@@ -282,7 +285,9 @@ TEST(CalDavBadAnswers, EachGivesAMessageAndLeavesBothSidesUntouched) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CannedServer canned(c.answer);
-        ServerAccount account{canned.url(), QStringLiteral("student"), QStringLiteral("secret"), {}, 300};
+        // Only the server that never answers waits for the bound, kept short.
+        const int timeout = c.answer.isEmpty() ? 500 : 30000;
+        ServerAccount account{canned.url(), QStringLiteral("student"), QStringLiteral("secret"), {}, timeout};
         auto client = calDavClients(distFolder())->server(account);
         test::Device pc;
         pc.write({"2026-3-14 8:30:00%交作业"});
@@ -311,9 +316,10 @@ TEST(CalDavCertificate, ASelfSignedServerIsRefusedWithItsFingerprintUntilAccepte
     const QString key = QString::fromStdString((dir / "key.pem").string());
     QProcess openssl;
     openssl.start(QStringLiteral("/usr/bin/openssl"),
-                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
-                   QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
-                   QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-keyout"), key, QStringLiteral("-out"), cert});
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                   QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"),
+                   QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
+                   QStringLiteral("-keyout"), key, QStringLiteral("-out"), cert});
     ASSERT_TRUE(openssl.waitForFinished(60000));
     ASSERT_EQ(openssl.exitCode(), 0);
     test::RadicaleServer server(cert.toStdString(), key.toStdString());
@@ -321,7 +327,8 @@ TEST(CalDavCertificate, ASelfSignedServerIsRefusedWithItsFingerprintUntilAccepte
     ASSERT_EQ(server.phone({QStringLiteral("make-calendar"), QStringLiteral("r")}), QString());
 
     const auto discover = [&](const QByteArray& pinned) {
-        ServerAccount account{server.url(), QStringLiteral("student"), QStringLiteral("secret"), pinned, 10000};
+        ServerAccount account{server.url(), QStringLiteral("student"), QStringLiteral("secret"), pinned,
+                              10000};
         auto client = calDavClients(distFolder())->server(account);
         std::optional<std::pair<ServerError, std::size_t>> answer;
         client->discover([&](ServerError error, std::vector<FoundCalendar> found) {

@@ -31,8 +31,8 @@ protected:
 TEST_F(CalendarSyncWindowTest, EveryControlIsNamedAndReachedByTab) {
     CalendarSync sync(folder, clock, notifier);
     CalendarSyncWindow window(sync);
-    const char* controls[] = {"syncOn",   "server",       "user",    "password", "findCalendars",
-                              "calendar", "planOn",       "planCalendar", "syncNow"};
+    const char* controls[] = {"syncOn",   "server", "user",         "password", "findCalendars",
+                              "calendar", "planOn", "planCalendar", "syncNow"};
     const std::vector<QWidget*> chain = test::tabChain(window);
     for (const char* name : controls) {
         QWidget* control = test::findWidget(window, name);
@@ -65,10 +65,12 @@ TEST_F(CalendarSyncWindowTest, FindsTheCalendarsAndSyncsWithThePasswordKeptOutOf
     test::findWidget<QCheckBox>(window, "syncOn")->setChecked(true);
     test::click(window, "syncNow");
     auto* status = test::findWidget<QLabel>(window, "status");
-    ASSERT_TRUE(test::eventuallyHandlingEvents([&] { return status->text().startsWith(qs("上次同步：08:00")); }))
-        << status->text().toStdString();
+    ASSERT_TRUE(test::eventuallyHandlingEvents([&] {
+        return status->text().startsWith(qs("上次同步：08:00"));
+    })) << status->text().toStdString();
     EXPECT_EQ(status->accessibleDescription(), status->text());
-    EXPECT_EQ(server.phone({QStringLiteral("list"), qs("提醒")}).section(QLatin1Char('\t'), 1), qs("20260314T083000\t交作业"));
+    EXPECT_EQ(server.phone({QStringLiteral("list"), qs("提醒")}).section(QLatin1Char('\t'), 1),
+              qs("20260314T083000\t交作业"));
     const std::string ini = test::readBytes(folder.okIni());
     EXPECT_EQ(ini.find("secret"), std::string::npos);
     EXPECT_NE(ini.find("Calendar="), std::string::npos);

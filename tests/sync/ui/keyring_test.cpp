@@ -1,8 +1,8 @@
 // The password in the desktop's keyring through caldav.so: a gnome-keyring on a private session bus
 // (the test "sync_keyring_session" runs this program under dbus-run-session), and no keyring at all.
-#include "sync/ui/caldav_backend.h"
 #include "support/event_loop.h"
 #include "support/temp_folder.h"
+#include "sync/ui/caldav_backend.h"
 
 #include <QProcess>
 

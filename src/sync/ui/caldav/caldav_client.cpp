@@ -153,7 +153,7 @@ void CalDavClient::send(const QByteArray& verb, const QString& path, const QByte
 void CalDavClient::finished(QNetworkReply* reply, const Answer& answer) {
     reply->deleteLater();
     DavReply got;
-    got.body = reply->readAll();
+    got.body = reply->isOpen() ? reply->readAll() : QByteArray();
     got.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     got.etag = reply->rawHeader("ETag");
     got.contentType = reply->rawHeader("Content-Type").toLower();
