@@ -42,8 +42,10 @@ QString store(const QString& account, const QString& password) {
 TEST(Keyring, KeepsThePasswordInTheSecretService) {
     if (qEnvironmentVariableIsEmpty("QC_KEYRING_SESSION"))
         GTEST_SKIP() << "run as sync_keyring_session, on a private bus with gnome-keyring";
-    // An unlocked login keyring of its own folder, as a desktop session has.
+    // An unlocked login keyring of its own folder, as a desktop session has; its password comes on
+    // standard input as a log-in gives it.
     test::TempFolder home;
+    std::filesystem::create_directories(home / "data" / "keyrings");
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_DATA_HOME"), QString::fromStdString((home / "data").string()));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(home.path().string()));
@@ -51,7 +53,7 @@ TEST(Keyring, KeepsThePasswordInTheSecretService) {
     daemon.setProcessEnvironment(environment);
     daemon.start(QStringLiteral("gnome-keyring-daemon"),
                  {QStringLiteral("--unlock"), QStringLiteral("--components=secrets")});
-    daemon.write("");
+    daemon.write("test-session");
     daemon.closeWriteChannel();
     ASSERT_TRUE(daemon.waitForFinished(30000));
     EXPECT_EQ(store(QStringLiteral("student@https://cal.example"), QStringLiteral("秘密 pass")), QString());
