@@ -21,7 +21,8 @@ struct Rig {
 
     Rig() {
         auto* clients = qc::calDavClients(QC_DIST_DIR_PATH);
-        client = clients->server({server.url(), QStringLiteral("student"), QStringLiteral("secret"), {}, 60000});
+        client =
+            clients->server({server.url(), QStringLiteral("student"), QStringLiteral("secret"), {}, 60000});
         counted = dynamic_cast<QObject*>(client.get());
     }
     std::string newCalendar() {
@@ -52,8 +53,8 @@ struct Rig {
 std::vector<std::string> thousandReminders() {
     std::vector<std::string> lines;
     for (int i = 0; i < 1000; ++i)
-        lines.push_back("2026-4-" + std::to_string(1 + i % 28) + " 8:" + std::to_string(10 + i % 50) + ":00%第" +
-                        std::to_string(i) + "条复习");
+        lines.push_back("2026-4-" + std::to_string(1 + i % 28) + " 8:" + std::to_string(10 + i % 50) +
+                        ":00%第" + std::to_string(i) + "条复习");
     return lines;
 }
 

@@ -11,8 +11,8 @@ namespace {
 
 TEST(SyncSettings, AreReadBackAsStoredAndHoldNoPassword) {
     test::TempFolder dir;
-    const SyncSettings settings{true, "https://cloud.example/remote.php/dav", "学生", "/学生/r/", true, "/学生/p/",
-                                "AB:CD"};
+    const SyncSettings settings{
+        true, "https://cloud.example/remote.php/dav", "学生", "/学生/r/", true, "/学生/p/", "AB:CD"};
     EXPECT_EQ(readSyncSettings(dir / "ok.ini"), SyncSettings{});
     ASSERT_TRUE(saveSyncSettings(dir / "ok.ini", settings));
     EXPECT_EQ(readSyncSettings(dir / "ok.ini"), settings);
@@ -20,7 +20,8 @@ TEST(SyncSettings, AreReadBackAsStoredAndHoldNoPassword) {
 
 TEST(SyncSettings, ThePlanGoesOnlyWhenSwitchedOnToACalendarOfItsOwn) {
     test::TempFolder dir;
-    ASSERT_TRUE(savePlan(dir / "ok.ini", test::newPlan({test::subject("语文", 2, 1)}, {2003, 5, 5}, {2003, 5, 9}, {}, 1)));
+    ASSERT_TRUE(savePlan(dir / "ok.ini",
+                         test::newPlan({test::subject("语文", 2, 1)}, {2003, 5, 5}, {2003, 5, 9}, {}, 1)));
     SyncSettings settings{true, "s", "u", "/u/r/", true, "/u/p/", ""};
     const SyncTarget target = syncTarget(dir / "ok.ini", settings);
     EXPECT_EQ(target.plan, "/u/p/");
