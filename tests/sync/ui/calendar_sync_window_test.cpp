@@ -1,6 +1,8 @@
 // "日历同步" in the running program: typed in, calendars found on a real Radicale, 立即同步, and the
 // status line; every control named for screen readers and reached by Tab.
+#include "app/tray_icon.h"
 #include "chrome/ui/look.h"
+#include "reminders/ui/reminder_calendar_window.h"
 #include "support/doubles.h"
 #include "support/fake_clock.h"
 #include "support/keyboard.h"
@@ -13,6 +15,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -91,6 +95,31 @@ TEST_F(CalendarSyncWindowTest, AWrongPasswordIsToldInPlainWords) {
     auto* status = test::findWidget<QLabel>(window, "status");
     ASSERT_TRUE(test::eventuallyHandlingEvents([&] { return status->text() == qs("用户名或密码不对"); }))
         << status->text().toStdString();
+}
+
+TEST_F(CalendarSyncWindowTest, IsReachedFromTheTrayMenuAndTheReminderWindow) {
+    QWidget main;
+    TrayIcon tray(folder, &main);
+    QSignalSpy chosen(&tray, &TrayIcon::calendarSyncChosen);
+    QAction* item = nullptr;
+    for (QAction* action : main.findChildren<QAction*>())
+        if (action->text() == qs("日历同步"))
+            item = action;
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    EXPECT_EQ(chosen.count(), 1);
+
+    ReminderCalendarWindow reminders(folder, clock, notifier);
+    int opened = 0;
+    reminders.addCalendarSyncOpener([&opened] { ++opened; });
+    reminders.show();
+    QWidget* opener = test::findWidget(reminders, "calendarSync");
+    ASSERT_NE(opener, nullptr);
+    EXPECT_FALSE(opener->accessibleName().isEmpty() && opener->property("text").toString().isEmpty());
+    test::click(reminders, "calendarSync");
+    opener->setFocus();
+    QTest::keyClick(opener, Qt::Key_Space);
+    EXPECT_EQ(opened, 2) << "by mouse and by keyboard";
 }
 
 } // namespace
