@@ -43,7 +43,9 @@ struct Rig {
         std::optional<qc::SyncOutcome> outcome;
         qc::runSync(device.folder, clock, *client, {calendar, {}, {}}, device.uidMaker(),
                     [&](qc::SyncOutcome o) { outcome = std::move(o); });
-        qc::test::eventuallyHandlingEvents([&] { return outcome.has_value(); });
+        // A thousand PUTs may outlast one wait's bound.
+        for (int wait = 0; wait < 20 && !outcome; ++wait)
+            qc::test::eventuallyHandlingEvents([&] { return outcome.has_value(); });
         return outcome.value_or(qc::SyncOutcome{});
     }
     qint64 requests() const { return counted->property(qc::kRequestsProperty).toLongLong(); }
