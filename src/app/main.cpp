@@ -10,6 +10,7 @@
 #include "app/qt_texts.h"
 #include "app/resume_load_window.h"
 #include "app/single_instance.h"
+#include "app/tray_icon.h"
 #include "app/tray_states.h"
 #include "beat/program_beat.h"
 #include "beat/timed_jobs.h"
@@ -48,6 +49,8 @@
 #include "reminders/ui/reminder_calendar_window.h"
 #include "settings/clock.h"
 #include "settings/ini_file.h"
+#include "sync/ui/calendar_sync.h"
+#include "sync/ui/calendar_sync_window.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -163,11 +166,18 @@ int main(int argc, char** argv) {
     qc::QtMediaPlayer meds2(folder);
     qc::HourAnnouncement announcement(folder, clock, {meds, meds2, awayNotices});
     qc::tellVoiceFailures(meds, meds2, announcement);
+    // Calendar sync loads its network client only once it is switched on.
+    qc::CalendarSync calendarSync(folder, clock, notifier);
+    std::function<void()> keptCalendarSync =
+        keptWindow<qc::CalendarSyncWindow>([&] { return new qc::CalendarSyncWindow(calendarSync, &window); });
+    // One window, whichever way it is opened.
+    const auto openCalendarSync = [&keptCalendarSync] { keptCalendarSync(); };
     qc::addTimedJobs(beat, {engine,
                             strips,
                             {&pendingSettings, &reminders, &sleepWatch},
                             {&awayWatch, &recorder},
-                            &announcement});
+                            &announcement,
+                            &calendarSync.beat()});
     const qc::AnnouncementParts announcementParts{autostart, starter, awayNotices};
     qc::AnnouncementOpener announcementWindow(&window, folder, announcement, announcementParts);
     using qc::RowButton;
@@ -184,6 +194,7 @@ int main(int argc, char** argv) {
         {RowButton::Reminders, keptWindow<qc::ReminderCalendarWindow>([&] {
              auto* calendar = new qc::ReminderCalendarWindow(folder, clock, notices, &window);
              reminders.setOnStoreChanged([calendar] { calendar->refreshMarks(); });
+             calendar->addCalendarSyncOpener(openCalendarSync);
              return calendar;
          })},
         {RowButton::BellSettings, keptWindow<qc::BellSettingsWindow>([&] {
@@ -219,6 +230,8 @@ int main(int argc, char** argv) {
     qc::afterFirstFrame(&window, [&] {
         setProgramIcon();
         window.addTrayIcon();
+        if (auto* tray = window.findChild<qc::TrayIcon*>())
+            QObject::connect(tray, &qc::TrayIcon::calendarSyncChosen, &window, openCalendarSync);
         announcementWindow.LoadVoiceTime();
     });
     QObject::connect(&instance, &qc::SingleInstance::anotherStarted, &window.places(),

@@ -40,6 +40,8 @@ QMenu* TrayIcon::buildMenu() {
     m_ringWhileHidden = menu->addAction(QStringLiteral("隐藏时也打铃"));
     m_ringWhileHidden->setCheckable(true);
     connect(m_ringWhileHidden, &QAction::triggered, this, &TrayIcon::ringWhileHiddenChosen);
+    connect(menu->addAction(QStringLiteral("日历同步")), &QAction::triggered, this,
+            &TrayIcon::calendarSyncChosen);
     menu->addSeparator();
     connect(menu->addAction(QStringLiteral("退出")), &QAction::triggered, this, &TrayIcon::quitChosen);
     return menu;

@@ -34,9 +34,10 @@ public:
 signals:
     // A left or middle click on the icon.
     void pressed();
-    // The icon's menu: "显示主窗口", "学习统计", "隐藏时也打铃", "退出".
+    // The icon's menu: "显示主窗口", "学习统计", "隐藏时也打铃", "日历同步", "退出".
     void showWindowChosen();
     void statisticsChosen();
+    void calendarSyncChosen();
     void quitChosen();
     // The check item "隐藏时也打铃" chosen: whether it is on now.
     void ringWhileHiddenChosen(bool on);

@@ -117,12 +117,23 @@ void addHourAnnouncement(ProgramBeat& beat, HourAnnouncement& announcement) {
               .resting = WhileResting::OwnCadence});
 }
 
+// Looks each second whether a sync is due; out of sight only at the wake-ups it asks for.
+void addCalendarSync(ProgramBeat& beat, Beat& sync) {
+    beat.add({.name = "CalendarSync",
+              .state = [] { return always(kSecond); },
+              .tick = [&sync](long long) { sync.beat(); },
+              .resting = WhileResting::AtEachWake,
+              .secondsToDue = [&sync] { return sync.secondsToNextBeat(); }});
+}
+
 void addTimedJobs(ProgramBeat& beat, const TimedJobs& jobs) {
     addLessonDay(beat, jobs.engine);
     addStripsAndChecks(beat, jobs);
     addDayMinute(beat, jobs);
     if (jobs.announcement)
         addHourAnnouncement(beat, *jobs.announcement);
+    if (jobs.calendarSync)
+        addCalendarSync(beat, *jobs.calendarSync);
 }
 
 } // namespace qc

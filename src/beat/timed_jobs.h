@@ -21,11 +21,15 @@ struct TimedJobs {
     // Once a minute while a day runs: the away watch, the day's recorder.
     std::vector<Beat*> eachMinuteOfADay;
     HourAnnouncement* announcement = nullptr; // Timer1 … Timer3
+    // With calendar sync on: its row, which says itself when the next sync is due.
+    Beat* calendarSync = nullptr;
 };
 
 // Adds the rows in the order their ticks run when they fall together.
 void addTimedJobs(ProgramBeat& beat, const TimedJobs& jobs);
 // Timer1 … Timer3 alone, as addTimedJobs adds them last.
 void addHourAnnouncement(ProgramBeat& beat, HourAnnouncement& announcement);
+// CalendarSync alone, as addTimedJobs adds it after them.
+void addCalendarSync(ProgramBeat& beat, Beat& sync);
 
 } // namespace qc

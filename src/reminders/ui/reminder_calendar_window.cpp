@@ -72,6 +72,16 @@ void ReminderCalendarWindow::buildChrome() {
     });
 }
 
+void ReminderCalendarWindow::addCalendarSyncOpener(std::function<void()> open) {
+    auto* opener = new ClickLabel(QStringLiteral("日历同步"), this);
+    opener->setObjectName(QStringLiteral("calendarSync"));
+    opener->setGeometry(twRect(150, 90, 900, 240));
+    opener->setCursor(programCursor(folder()));
+    opener->actAsButton();
+    connect(opener, &ClickLabel::clicked, this, [open = std::move(open)](Qt::MouseButton) { open(); });
+    opener->show();
+}
+
 void ReminderCalendarWindow::buildChoosers() {
     QLabel* monthCaption = caption(this, "Label2", "月份", twRect(300, 465, 480, 300));
     m_month = new QComboBox(this);

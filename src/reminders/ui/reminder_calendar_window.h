@@ -7,6 +7,7 @@
 
 #include <QDate>
 
+#include <functional>
 #include <memory>
 
 class QCalendarWidget;
@@ -32,6 +33,8 @@ public:
 
     // The marks follow the store: after a save here and after each check that took records out.
     void refreshMarks();
+    // A button "日历同步" that opens the calendar sync's window.
+    void addCalendarSyncOpener(std::function<void()> open);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
