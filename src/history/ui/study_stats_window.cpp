@@ -177,13 +177,14 @@ void StudyStatsWindow::buildGoal() {
     buildAwayChoices();
 }
 
-// Beside the option: how long without input counts as away, "无操作满 5 分钟". A list box is named by
-// its value on this desktop, so its caption labels it for a screen reader. A stored number the list
+// Beside the option: how long without input counts as away, "无操作满 5 分钟", which is also what a
+// screen reader hears of it. A stored number the list
 // lacks (a log edited by hand) is shown as it is.
 void StudyStatsWindow::buildAwayChoices() {
     auto* caption = figure("Label14", twRect(2940, 6270, 720, 300), "无操作满");
     m_awayMinutes = placed<QComboBox>(this, qs("Combo2"), twRect(3735, 6240, 1080, 330));
     caption->setBuddy(m_awayMinutes);
+    speakPicks(m_awayMinutes);
     std::vector<long long> minutes(kAwayMinuteChoices.begin(), kAwayMinuteChoices.end());
     if (std::find(minutes.begin(), minutes.end(), m_log->awayAfterMinutes) == minutes.end())
         minutes.insert(std::upper_bound(minutes.begin(), minutes.end(), m_log->awayAfterMinutes),

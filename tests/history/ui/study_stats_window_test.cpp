@@ -237,8 +237,8 @@ TEST_F(StudyStatsWindowTest, TimeAwayIsTakenOffOnlyWhileTheOptionIsOn) {
     EXPECT_EQ(text("Label10"), qs("今天 33 分钟，完成 1 节，离开 12 分钟")); // of unknown length: whole
 }
 
-// Beside the option, reached by Tab after it, labelled for a screen reader by its caption, chosen with the
-// arrow keys and kept in the log; a number the list lacks shows as it is.
+// Beside the option, reached by Tab after it, named for a screen reader by its caption and value, chosen with
+// the arrow keys and kept in the log; a number the list lacks shows as it is.
 TEST_F(StudyStatsWindowTest, TheMinutesThatCountAsAwayAreAChoiceBesideTheOption) {
     open();
     auto* minutes = find<QComboBox>("Combo2");
@@ -248,9 +248,7 @@ TEST_F(StudyStatsWindowTest, TheMinutesThatCountAsAwayAreAChoiceBesideTheOption)
         items << minutes->itemText(i);
     EXPECT_EQ(items, (QStringList{qs("3 分钟"), qs("5 分钟"), qs("10 分钟"), qs("15 分钟")}));
     EXPECT_EQ(minutes->currentText(), qs("5 分钟"));
-    const auto labels = test::accessible(minutes)->relations(QAccessible::Label);
-    ASSERT_EQ(labels.size(), 1);
-    EXPECT_EQ(labels[0].first->text(QAccessible::Name), qs("无操作满"));
+    EXPECT_EQ(test::accessible(minutes)->text(QAccessible::Name), qs("无操作满 5 分钟"));
     const std::vector<QWidget*> chain = test::tabChain(*window);
     const auto option = std::find(chain.begin(), chain.end(), find("Check1"));
     ASSERT_NE(option, chain.end());
