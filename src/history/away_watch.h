@@ -1,8 +1,8 @@
 #pragma once
 // "离开电脑时不计入学习时间": asked once a minute while a day runs, it logs each span without input
 // as long as the user's chosen minutes (five unless chosen) or longer as away time; the statistics take it
-// off the lessons it overlaps. The day itself (its clock, bells and ok.ini) never hears of it. Nothing is
-// asked of the log while the user is at the desk or the option is off. A span that cannot be logged for good
+// off the lessons it overlaps. The day itself (its clock, bells and ok.ini) never hears of it. The desktop
+// is asked for its idle count only while the option is on. A span that cannot be logged for good
 // (not a busy file) is told once per run; the next minute tries it again.
 #include "chrome/beat.h"
 #include "chrome/seams.h"
@@ -23,7 +23,7 @@ public:
     void beat() override;
 
 private:
-    void answered(std::optional<long long> idle);
+    void answered(std::optional<long long> idle, long long awayAfterSeconds);
 
     StudyLog& m_log;
     IdleSource& m_idle;

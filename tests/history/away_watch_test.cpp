@@ -84,6 +84,17 @@ TEST_F(AwayWatchTest, ShortBreaksAndTheOptionOffLogNothing) {
     }
 }
 
+// The desktop's idle count costs a round trip to the display: it is asked only while the option is on.
+TEST_F(AwayWatchTest, TheDesktopIsAskedOnlyWhileTheOptionIsOn) {
+    for (const bool on : {false, true}) {
+        ASSERT_TRUE(log.setAwayNotCounted(on));
+        idle.asked = 0;
+        for (int minute = 0; minute < 5; ++minute)
+            watch.beat();
+        EXPECT_EQ(idle.asked, on ? 5 : 0) << on;
+    }
+}
+
 // The minutes without input that make a span are the user's choice, five until chosen.
 TEST_F(AwayWatchTest, TheChosenMinutesMakeASpan) {
     const struct {
