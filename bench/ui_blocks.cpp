@@ -40,7 +40,7 @@ double longestBlockMs(const std::function<void()>& begin, const std::function<bo
     qint64 last = 0;
     qint64 longest = 0;
     const auto served = [&] {
-        const qint64 now = clock.elapsed();
+        const qint64 now = clock.nsecsElapsed();
         longest = std::max(longest, now - last);
         last = now;
     };
@@ -52,7 +52,7 @@ double longestBlockMs(const std::function<void()>& begin, const std::function<bo
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QApplication::processEvents(); // the first paint of what is shown
     served();
-    return static_cast<double>(longest);
+    return static_cast<double>(longest) / 1e6;
 }
 
 long residentKb() {
@@ -79,7 +79,7 @@ void BM_Floor_BareWindow(benchmark::State& state) {
                           [&] { return window->isVisible(); }));
     }
 }
-BENCHMARK(BM_Floor_BareWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Floor_BareWindow)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 void BM_RecordViewer(benchmark::State& state) {
     qc::test::TempFolder dir;
@@ -139,7 +139,7 @@ BENCHMARK_DEFINE_F(ManyReminders, Calendar)(benchmark::State& state) {
                           [&] { return window->isVisible(); }));
     }
 }
-BENCHMARK_REGISTER_F(ManyReminders, Calendar)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_REGISTER_F(ManyReminders, Calendar)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_DEFINE_F(ManyReminders, FirstCheck)(benchmark::State& state) {
     const qc::test::FakeClock before{qc::DateTime{2029, 12, 31, 20, 0, 0}}; // none due yet, as most days
@@ -154,7 +154,10 @@ BENCHMARK_DEFINE_F(ManyReminders, FirstCheck)(benchmark::State& state) {
                           [&] { return checked; }));
     }
 }
-BENCHMARK_REGISTER_F(ManyReminders, FirstCheck)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_REGISTER_F(ManyReminders, FirstCheck)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 
 // Twenty years of days of eight lessons, every seventh day free.
 class TwentyYears : public benchmark::Fixture {
@@ -196,7 +199,7 @@ BENCHMARK_DEFINE_F(TwentyYears, Statistics)(benchmark::State& state) {
                           [&] { return window->isVisible(); }));
     }
 }
-BENCHMARK_REGISTER_F(TwentyYears, Statistics)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_REGISTER_F(TwentyYears, Statistics)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
