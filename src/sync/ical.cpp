@@ -2,14 +2,17 @@
 
 #include "plan/plan_ical.h"
 #include "settings/clock.h"
+#include "settings/date_time.h"
 
 #include <cstdio>
-#include <ctime>
 #include <vector>
 
 namespace qc {
 
 namespace {
+
+// 1970-01-01 0:00:00 in the seconds of toSeconds: a UTC moment is an epoch count from there.
+const long long kUnixEpoch = toSeconds(DateTime{1970, 1, 1, 0, 0, 0});
 
 std::string digits(int value, int width) {
     char text[16];
@@ -132,14 +135,7 @@ std::optional<Moment> parseMoment(std::string_view value) {
         return std::nullopt;
     DateTime t{*year, *month, *day, *hour, *minute, std::min(*second, 59)};
     if (value.size() == 16 && value[15] == 'Z') {
-        std::tm utc{};
-        utc.tm_year = t.year - 1900;
-        utc.tm_mon = t.month - 1;
-        utc.tm_mday = t.day;
-        utc.tm_hour = t.hour;
-        utc.tm_min = t.minute;
-        utc.tm_sec = t.second;
-        return Moment{localOfEpoch(timegm(&utc)), false};
+        return Moment{localOfEpoch(toSeconds(t) - kUnixEpoch), false};
     }
     return value.size() == 15 ? std::optional<Moment>(Moment{t, false}) : std::nullopt;
 }
@@ -248,12 +244,7 @@ std::string icalLocalTime(const DateTime& t) {
 }
 
 std::string icalUtcTime(long long epochSeconds) {
-    const std::time_t t = epochSeconds;
-    std::tm utc{};
-    gmtime_r(&t, &utc);
-    return icalLocalTime(
-               {utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec}) +
-           "Z";
+    return icalLocalTime(fromSeconds(epochSeconds + kUnixEpoch)) + "Z";
 }
 
 std::string reminderCalendarObject(const CalendarEvent& event, long long stampEpoch) {
