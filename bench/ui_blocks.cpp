@@ -55,6 +55,17 @@ double longestBlockMs(const std::function<void()>& begin, const std::function<bo
     return static_cast<double>(longest) / 1e6;
 }
 
+// The longest block while the window `make` builds is made and shown.
+double showingBlockMs(const std::function<std::unique_ptr<QWidget>()>& make) {
+    std::unique_ptr<QWidget> window;
+    return longestBlockMs(
+        [&] {
+            window = make();
+            window->show();
+        },
+        [&] { return window->isVisible(); });
+}
+
 long residentKb() {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
@@ -69,14 +80,11 @@ void report(benchmark::State& state, double blockMs) {
 
 void BM_Floor_BareWindow(benchmark::State& state) {
     for (auto _ : state) {
-        std::unique_ptr<QWidget> window;
-        report(state, longestBlockMs(
-                          [&] {
-                              window = std::make_unique<QWidget>();
-                              window->resize(440, 280);
-                              window->show();
-                          },
-                          [&] { return window->isVisible(); }));
+        report(state, showingBlockMs([] {
+                   auto window = std::make_unique<QWidget>();
+                   window->resize(440, 280);
+                   return window;
+               }));
     }
 }
 BENCHMARK(BM_Floor_BareWindow)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
@@ -130,13 +138,9 @@ public:
 
 BENCHMARK_DEFINE_F(ManyReminders, Calendar)(benchmark::State& state) {
     for (auto _ : state) {
-        std::unique_ptr<qc::ReminderCalendarWindow> window;
-        report(state, longestBlockMs(
-                          [&] {
-                              window = std::make_unique<qc::ReminderCalendarWindow>(folder, clock, notifier);
-                              window->show();
-                          },
-                          [&] { return window->isVisible(); }));
+        report(state, showingBlockMs([&] {
+                   return std::make_unique<qc::ReminderCalendarWindow>(folder, clock, notifier);
+               }));
     }
 }
 BENCHMARK_REGISTER_F(ManyReminders, Calendar)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
@@ -190,13 +194,8 @@ public:
 
 BENCHMARK_DEFINE_F(TwentyYears, Statistics)(benchmark::State& state) {
     for (auto _ : state) {
-        std::unique_ptr<qc::StudyStatsWindow> window;
-        report(state, longestBlockMs(
-                          [&] {
-                              window = std::make_unique<qc::StudyStatsWindow>(folder, clock, notifier);
-                              window->show();
-                          },
-                          [&] { return window->isVisible(); }));
+        report(state, showingBlockMs(
+                          [&] { return std::make_unique<qc::StudyStatsWindow>(folder, clock, notifier); }));
     }
 }
 BENCHMARK_REGISTER_F(TwentyYears, Statistics)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
