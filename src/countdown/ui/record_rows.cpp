@@ -29,24 +29,19 @@ void RecordRows::read(const std::filesystem::path& file) {
     auto pieces = std::make_shared<RecordPieces>(file);
     if (auto first = pieces->next(kFirstPiece))
         append(std::move(*first));
-    m_done = false;
     m_reader = std::jthread([this, pieces, reading = m_reading](std::stop_token stop) {
         while (!stop.stop_requested()) {
-            auto piece = std::make_shared<std::optional<RecordLines>>(pieces->next(kLaterPiece));
-            const bool last = !piece->has_value();
+            std::optional<RecordLines> next = pieces->next(kLaterPiece);
+            if (!next)
+                return;
+            auto piece = std::make_shared<RecordLines>(std::move(*next));
             QMetaObject::invokeMethod(
                 this,
-                [this, piece, last, reading] {
-                    if (reading != m_reading)
-                        return; // sent before a stop
-                    if (last)
-                        m_done = true;
-                    else
-                        append(std::move(**piece));
+                [this, piece, reading] {
+                    if (reading == m_reading) // else sent before a stop
+                        append(std::move(*piece));
                 },
                 Qt::QueuedConnection);
-            if (last)
-                return;
         }
     });
 }
@@ -66,7 +61,6 @@ void RecordRows::stop() {
         m_reader.request_stop();
         m_reader.join();
     }
-    m_done = true;
 }
 
 void RecordRows::append(RecordLines piece) {

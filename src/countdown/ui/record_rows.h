@@ -24,7 +24,6 @@ public:
     void read(const std::filesystem::path& file);
     // No rows, and no reading.
     void clear();
-    bool reading() const { return m_reader.joinable() && !m_done; }
 
     int rowCount(const QModelIndex& parent) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -38,7 +37,6 @@ private:
     std::vector<RecordLines> m_pieces;
     std::vector<std::size_t> m_ends; // the row after each piece's last
     std::size_t m_longest = 0;
-    bool m_done = true;
     unsigned m_reading = 0; // which read a piece on its way belongs to
     std::jthread m_reader;
 };
